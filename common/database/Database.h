@@ -1,0 +1,86 @@
+#pragma once
+
+#include "DatabaseError.h"
+#include "Row.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+
+class Statement;
+
+// Where a database lives: a local file (opened through the embedded engine) or
+// a server path "host/3050:/path/file.fdb".
+struct DatabasePath {
+    static bool isServerPath(const QString& path);
+    // The form the client library takes for a local file, with the case-folding
+    // rule of the installation applied ("TEZVANPRO.GDB" and "TezvanPro.gdb" meet).
+    static QString resolveLocal(const QString& path);
+};
+
+// One attachment with its one transaction (read_committed, rec_version,
+// nowait), user SYSDBA, character set WIN1254, dialect 1.
+//
+// Statements are prepared once per SQL text and kept for the life of the
+// attachment. Text parameters are cut to the width of the column they are
+// written to; in a comparison a longer text keeps its full length.
+class Database {
+public:
+    Database();
+    ~Database(); // commits
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void open(const QString& path, const QString& password);
+    void close(); // commits what is open
+    bool isOpen() const;
+    const QString& path() const { return m_path; }
+
+    // The commit point: the work so far is committed for good and a fresh
+    // transaction with the same parameters is started.
+    void commit();
+
+    QList<Row> query(const QString& sql, const QVariantList& params = {});
+    std::optional<Row> queryOne(const QString& sql, const QVariantList& params = {});
+    // For statements without a result set; the number of rows changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // For "... RETURNING" statements: the returned row, if any row was changed.
+    std::optional<Row> executeReturning(const QString& sql, const QVariantList& params = {});
+
+    // Draws a key: SELECT GEN_ID(generator, increment) FROM RDB$DATABASE.
+    int nextKey(const QString& generator, int increment = 1);
+
+    // Savepoints, for operations whose rows must land together (see Savepoint).
+    QString beginSavepoint();
+    void releaseSavepoint(const QString& name);
+    void rollbackToSavepoint(const QString& name);
+
+    // Creates a new, empty database file (dialect 1, default character set
+    // WIN1254) and leaves this object attached to it.
+    void create(const QString& path, const QString& password, int pageSize = 8192);
+
+    struct Impl;
+
+private:
+    Statement& statement(const QString& sql);
+    std::unique_ptr<Impl> d;
+    QString m_path;
+    int m_savepoints = 0;
+};
+
+// The rows written inside a guard land together or not at all: unless commit()
+// is called, the destructor rolls back to the savepoint taken at construction.
+class Savepoint {
+public:
+    explicit Savepoint(Database& db);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    void release(); // keep the rows (they are committed by the next commit point)
+
+private:
+    Database& m_db;
+    QString m_name;
+    bool m_done = false;
+};

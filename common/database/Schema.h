@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The store database as data: every table, column, type, width, required flag,
+// key and generator that the programs expect to find.
+enum class ColumnType { Integer, SmallInt, Double, String, Timestamp };
+
+struct ColumnDef {
+    QString name;
+    ColumnType type;
+    int width = 0; // characters, for String
+    bool required = false;
+    QString sqlType() const; // as written in CREATE TABLE (dialect 1)
+};
+
+struct TableDef {
+    QString name;
+    QList<ColumnDef> columns;
+    QStringList key;     // primary key columns; empty: no key
+    QString generator;   // empty: the key comes from the writing window
+    QStringList indexes; // secondary indexes, one column each
+    const ColumnDef* column(const QString& name) const;
+};
+
+struct Schema {
+    QList<TableDef> tables;
+    const TableDef* table(const QString& name) const;
+    const ColumnDef* column(const QString& table, const QString& column) const;
+    // Width of a string column, 0 for other columns or unknown names.
+    int width(const QString& table, const QString& column) const;
+};
+
+const Schema& storeSchema();
+
+// Creates the tables, keys, indexes and generators of the schema in an empty database.
+void createSchema(Database& db, const Schema& schema);
+
+// Every difference between the database and the schema, one readable line each
+// (missing table, column, key, generator; another type or width). Empty: they match.
+QStringList compareSchema(Database& db, const Schema& schema);
