@@ -48,6 +48,9 @@ public:
     // For "... RETURNING" statements: the returned row, if any row was changed.
     std::optional<Row> executeReturning(const QString& sql, const QVariantList& params = {});
 
+    // The result columns of a query, also when it returns no row.
+    QSharedPointer<const Row::Columns> columns(const QString& sql);
+
     // Draws a key: SELECT GEN_ID(generator, increment) FROM RDB$DATABASE.
     int nextKey(const QString& generator, int increment = 1);
 
@@ -69,7 +72,7 @@ private:
     int m_savepoints = 0;
 };
 
-// The rows written inside a guard land together or not at all: unless commit()
+// The rows written inside a guard land together or not at all: unless release()
 // is called, the destructor rolls back to the savepoint taken at construction.
 class Savepoint {
 public:

@@ -27,8 +27,8 @@ public:
                QObject* parent = nullptr);
 
     void setParams(const QVariantList& params) { m_params = params; }
-    void open();   // reads the rows, current row is the first
-    void close();  // drops rows and pending changes
+    void open();    // reads the rows, current row is the first
+    void close();   // drops rows and pending changes
     void refresh(); // re-reads, keeps the current row by key where it still exists
     bool isOpen() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
@@ -40,7 +40,10 @@ public:
     bool atLast() const { return m_current >= count() - 1; }
     const Row& row(int i) const { return m_rows.at(i); }
     const Row& current() const; // an empty Row where there is none
-    QVariant value(const QString& column) const { return current().isEmpty() ? QVariant() : current().value(column); }
+    QVariant value(const QString& column) const
+    {
+        return current().isEmpty() ? QVariant() : current().value(column);
+    }
     QString text(const QString& column) const { return value(column).toString(); }
 
     // Moving posts a row that is being edited or inserted first.
@@ -52,15 +55,15 @@ public:
     bool locate(const QString& column, const QString& value, Match match = Match::Exact);
 
     void edit();
-    void insert(); // a new empty row after the current one
-    void append(); // a new empty row at the end
+    void insert();                                               // a new empty row after the current one
+    void append();                                               // a new empty row at the end
     void setValue(const QString& column, const QVariant& value); // enters edit state in browse
     void post();
     void cancel();
     void remove(); // deletes the current row (pending until applied)
 
     bool hasPendingChanges() const { return !m_pending.isEmpty(); }
-    void applyUpdates(); // writes pending inserts, updates and deletes, in order
+    void applyUpdates();  // writes pending inserts, updates and deletes, in order
     void cancelUpdates(); // drops pending changes, re-reads
 
 signals:
@@ -72,8 +75,8 @@ signals:
 private:
     struct Pending {
         enum Kind { Insert, Update, Delete } kind;
-        QVariant key;     // for update and delete: the key as read
-        Row row;          // for insert and update: the row as posted
+        QVariant key; // for update and delete: the key as read
+        Row row;      // for insert and update: the row as posted
     };
     void ensureBrowse();
     void setState(State s);

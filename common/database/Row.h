@@ -18,7 +18,9 @@ public:
 
     Row() = default;
     Row(QSharedPointer<const Columns> columns, QVariantList values)
-        : m_columns(std::move(columns)), m_values(std::move(values)) {}
+        : m_columns(std::move(columns)), m_values(std::move(values))
+    {
+    }
 
     bool isEmpty() const { return m_values.isEmpty(); }
     int count() const { return int(m_values.size()); }

@@ -8,4 +8,7 @@
 // A character the code page cannot hold is written as '?'.
 QByteArray toWin1254(const QString& text);
 QString fromWin1254(const char* data, qsizetype size);
-inline QString fromWin1254(const QByteArray& bytes) { return fromWin1254(bytes.constData(), bytes.size()); }
+inline QString fromWin1254(const QByteArray& bytes)
+{
+    return fromWin1254(bytes.constData(), bytes.size());
+}

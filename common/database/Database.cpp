@@ -1,0 +1,708 @@
+#include "Database.h"
+
+#include "Win1254.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+#include <cstring>
+#include <firebird/Interface.h>
+#include <unordered_map>
+#include <vector>
+
+using namespace Firebird;
+
+namespace {
+
+IMaster* master()
+{
+    static IMaster* m = fb_get_master_interface();
+    return m;
+}
+
+QString decodeMessage(const char* text)
+{
+    const QByteArray bytes(text);
+    const QString utf8 = QString::fromUtf8(bytes);
+    return utf8.contains(QChar::ReplacementCharacter) ? fromWin1254(bytes) : utf8;
+}
+
+DatabaseError errorFrom(const IStatus* status)
+{
+    char text[4096] = {};
+    master()->getUtilInterface()->formatStatus(text, sizeof text - 1, const_cast<IStatus*>(status));
+    QList<long> codes;
+    const intptr_t* v = status->getErrors();
+    while (v && *v != isc_arg_end) {
+        switch (v[0]) {
+        case isc_arg_gds:
+            codes << long(v[1]);
+            v += 2;
+            break;
+        case isc_arg_cstring:
+            v += 3;
+            break;
+        default:
+            v += 2;
+        }
+    }
+    char state[FB_SQLSTATE_SIZE] = {};
+    fb_sqlstate(state, status->getErrors());
+    return DatabaseError(decodeMessage(text).trimmed(), codes, QString::fromLatin1(state));
+}
+
+// Runs `f`, turning the client library's exception into a DatabaseError.
+template <typename F> auto guarded(F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const FbException& e) {
+        throw errorFrom(e.getStatus());
+    }
+}
+
+// ISC_DATE counts days from 17 November 1858; ISC_TIME tenths of milliseconds.
+constexpr qint64 iscEpochJulianDay = 2400001;
+
+ISC_TIMESTAMP toTimestamp(const QDateTime& dt)
+{
+    ISC_TIMESTAMP ts;
+    ts.timestamp_date = ISC_DATE(dt.date().toJulianDay() - iscEpochJulianDay);
+    ts.timestamp_time = ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10;
+    return ts;
+}
+
+QDateTime fromTimestamp(const ISC_TIMESTAMP& ts)
+{
+    return QDateTime(QDate::fromJulianDay(ts.timestamp_date + iscEpochJulianDay),
+                     QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
+}
+
+QDateTime toDateTime(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    return v.toDateTime();
+}
+
+double toDouble(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        QString s = v.toString().trimmed();
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+        return s.toDouble();
+    }
+    return v.toDouble();
+}
+
+QByteArray toText(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? QByteArrayLiteral("True") : QByteArrayLiteral("False");
+    case QMetaType::QDate:
+        return toWin1254(v.toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    case QMetaType::QDateTime:
+        return toWin1254(v.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    default:
+        return toWin1254(v.toString());
+    }
+}
+
+bool isIdentifier(const QString& name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    return re.match(name).hasMatch();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+bool DatabasePath::isServerPath(const QString& path)
+{
+    // "host/3050:/path" or "host:/path"; "C:\..." is a drive letter, not a host.
+    static const QRegularExpression re(QStringLiteral("^[^/\\\\:]{2,}(/[0-9A-Za-z_]+)?:"));
+    return re.match(path).hasMatch();
+}
+
+QString DatabasePath::resolveLocal(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QFileInfo fi(p);
+    if (fi.exists())
+        return fi.absoluteFilePath();
+    // Windows file names ignore case: find the file whatever its spelling.
+    const QDir dir = fi.absoluteDir();
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString& e : entries)
+        if (e.compare(fi.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(e);
+    return fi.absoluteFilePath();
+}
+
+// ---------------------------------------------------------------------------
+
+class Statement {
+public:
+    struct Field {
+        unsigned type = 0;
+        unsigned length = 0;
+        int scale = 0;
+        unsigned subType = 0;
+        unsigned offset = 0;
+        unsigned nullOffset = 0;
+    };
+
+    IStatement* stmt = nullptr;
+    unsigned type = 0;
+    IMessageMetadata* inMeta = nullptr;
+    IMessageMetadata* outMeta = nullptr;
+    std::vector<Field> inFields, outFields;
+    unsigned inLength = 0, outLength = 0;
+    QSharedPointer<Row::Columns> columns;
+    bool writes = false; // INSERT / UPDATE / DELETE: text is cut to its column
+
+    ~Statement()
+    {
+        if (inMeta)
+            inMeta->release();
+        if (outMeta)
+            outMeta->release();
+        if (stmt)
+            stmt->release();
+    }
+
+    static std::vector<Field> fields(ThrowStatusWrapper& st, IMessageMetadata* meta)
+    {
+        std::vector<Field> out;
+        const unsigned n = meta->getCount(&st);
+        for (unsigned i = 0; i < n; ++i) {
+            Field f;
+            f.type = meta->getType(&st, i);
+            f.length = meta->getLength(&st, i);
+            f.scale = meta->getScale(&st, i);
+            f.subType = unsigned(meta->getSubType(&st, i));
+            f.offset = meta->getOffset(&st, i);
+            f.nullOffset = meta->getNullOffset(&st, i);
+            out.push_back(f);
+        }
+        return out;
+    }
+};
+
+struct Database::Impl {
+    IStatus* statusObject = master()->getStatus();
+    ThrowStatusWrapper st{statusObject};
+    IAttachment* att = nullptr;
+    ITransaction* tra = nullptr;
+    std::unordered_map<QString, std::unique_ptr<Statement>> statements;
+
+    ~Impl() { statusObject->dispose(); }
+
+    void startTransaction()
+    {
+        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                            isc_tpb_rec_version, isc_tpb_nowait};
+        tra = att->startTransaction(&st, sizeof tpb, tpb);
+    }
+
+    IXpbBuilder* connectionParams(const QString& password, bool creating, int pageSize)
+    {
+        IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+        dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+        dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1254");
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 1);
+        if (creating) {
+            dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1254");
+            dpb->insertInt(&st, isc_dpb_page_size, pageSize);
+        }
+        return dpb;
+    }
+
+    void releaseStatements() { statements.clear(); }
+};
+
+Database::Database() : d(std::make_unique<Impl>()) {}
+
+Database::~Database()
+{
+    try {
+        close();
+    } catch (const DatabaseError&) {
+        // The destructor cannot report; the engine keeps what was committed.
+    }
+}
+
+static QString clientPath(const QString& path)
+{
+    return DatabasePath::isServerPath(path) ? path : DatabasePath::resolveLocal(path);
+}
+
+void Database::open(const QString& path, const QString& password)
+{
+    close();
+    if (path.trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("Veri yolu boş: açılacak veritabanı belirtilmedi."));
+    guarded([&] {
+        IXpbBuilder* dpb = d->connectionParams(password, false, 0);
+        IProvider* provider = master()->getDispatcher();
+        try {
+            d->att = provider->attachDatabase(&d->st, toWin1254(clientPath(path)).constData(),
+                                              dpb->getBufferLength(&d->st), dpb->getBuffer(&d->st));
+        } catch (...) {
+            dpb->dispose();
+            provider->release();
+            throw;
+        }
+        dpb->dispose();
+        provider->release();
+        d->startTransaction();
+    });
+    m_path = path;
+}
+
+void Database::create(const QString& path, const QString& password, int pageSize)
+{
+    close();
+    guarded([&] {
+        IXpbBuilder* dpb = d->connectionParams(password, true, pageSize);
+        IProvider* provider = master()->getDispatcher();
+        const QString target = DatabasePath::isServerPath(path) ? path : QFileInfo(path).absoluteFilePath();
+        try {
+            d->att = provider->createDatabase(&d->st, toWin1254(target).constData(),
+                                              dpb->getBufferLength(&d->st), dpb->getBuffer(&d->st));
+        } catch (...) {
+            dpb->dispose();
+            provider->release();
+            throw;
+        }
+        dpb->dispose();
+        provider->release();
+        d->startTransaction();
+    });
+    m_path = path;
+}
+
+bool Database::isOpen() const
+{
+    return d->att != nullptr;
+}
+
+void Database::close()
+{
+    if (!d->att)
+        return;
+    d->releaseStatements();
+    m_savepoints = 0;
+    std::optional<DatabaseError> failure;
+    try {
+        guarded([&] {
+            if (d->tra) {
+                d->tra->commit(&d->st);
+                d->tra = nullptr;
+            }
+        });
+    } catch (const DatabaseError& e) {
+        failure = e;
+    }
+    try {
+        guarded([&] {
+            if (d->tra) {
+                d->tra->rollback(&d->st);
+                d->tra = nullptr;
+            }
+            d->att->detach(&d->st);
+            d->att = nullptr;
+        });
+    } catch (const DatabaseError&) {
+        if (d->tra)
+            d->tra->release();
+        d->att->release();
+        d->tra = nullptr;
+        d->att = nullptr;
+    }
+    m_path.clear();
+    if (failure)
+        throw *failure;
+}
+
+void Database::commit()
+{
+    if (!d->att)
+        throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    guarded([&] {
+        d->tra->commit(&d->st);
+        d->tra = nullptr;
+        d->startTransaction();
+    });
+    m_savepoints = 0;
+}
+
+Statement& Database::statement(const QString& sql)
+{
+    if (!d->att)
+        throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    auto it = d->statements.find(sql);
+    if (it != d->statements.end())
+        return *it->second;
+    auto s = std::make_unique<Statement>();
+    guarded([&] {
+        ThrowStatusWrapper& st = d->st;
+        s->stmt = d->att->prepare(&st, d->tra, 0, toWin1254(sql).constData(), 1,
+                                  IStatement::PREPARE_PREFETCH_METADATA);
+        s->type = s->stmt->getType(&st);
+        s->writes = s->type == isc_info_sql_stmt_insert || s->type == isc_info_sql_stmt_update ||
+                    s->type == isc_info_sql_stmt_delete || s->type == isc_info_sql_stmt_exec_procedure;
+        s->inMeta = s->stmt->getInputMetadata(&st);
+        s->inFields = Statement::fields(st, s->inMeta);
+        s->inLength = s->inMeta->getMessageLength(&st);
+        s->outMeta = s->stmt->getOutputMetadata(&st);
+        s->outFields = Statement::fields(st, s->outMeta);
+        s->outLength = s->outMeta->getMessageLength(&st);
+        auto cols = QSharedPointer<Row::Columns>::create();
+        for (unsigned i = 0; i < s->outFields.size(); ++i) {
+            QString name = decodeMessage(s->outMeta->getAlias(&st, i)).toUpper();
+            if (name.isEmpty())
+                name = decodeMessage(s->outMeta->getField(&st, i)).toUpper();
+            cols->index.insert(name, int(i));
+            cols->names << name;
+        }
+        s->columns = cols;
+    });
+    Statement& ref = *s;
+    d->statements.emplace(sql, std::move(s));
+    return ref;
+}
+
+namespace {
+
+// The input message of one execution. Text that is longer than a compared
+// column keeps its length (a longer code must not match a shorter one);
+// written text is cut to its column.
+struct InputMessage {
+    std::vector<unsigned char> buffer;
+    IMessageMetadata* meta = nullptr;
+    bool ownsMeta = false;
+    ThrowStatusWrapper& st;
+
+    InputMessage(ThrowStatusWrapper& s) : st(s) {}
+    ~InputMessage()
+    {
+        if (ownsMeta)
+            meta->release();
+    }
+
+    void build(Statement& s, const QVariantList& params)
+    {
+        if (unsigned(params.size()) != s.inFields.size())
+            throw DatabaseError(QStringLiteral("Parametre sayısı uyuşmuyor: %1 beklenen, %2 verilen")
+                                    .arg(s.inFields.size())
+                                    .arg(params.size()));
+        std::vector<QByteArray> texts(params.size());
+        std::vector<Statement::Field> fields = s.inFields;
+        IMetadataBuilder* builder = nullptr;
+        for (unsigned i = 0; i < fields.size(); ++i) {
+            Statement::Field& f = fields[i];
+            if ((f.type == SQL_VARYING || f.type == SQL_TEXT) && !params[int(i)].isNull()) {
+                texts[i] = toText(params[int(i)]);
+                if (unsigned(texts[i].size()) > f.length) {
+                    if (s.writes) {
+                        texts[i].truncate(f.length);
+                    } else {
+                        if (!builder)
+                            builder = s.inMeta->getBuilder(&st);
+                        builder->setType(&st, i, SQL_VARYING + 1);
+                        builder->setLength(&st, i, unsigned(texts[i].size()));
+                    }
+                }
+            }
+        }
+        if (builder) {
+            meta = builder->getMetadata(&st);
+            builder->release();
+            ownsMeta = true;
+            std::vector<Statement::Field> rebuilt = Statement::fields(st, meta);
+            fields = rebuilt;
+        } else {
+            meta = s.inMeta;
+        }
+        buffer.assign(meta->getMessageLength(&st), 0);
+        for (unsigned i = 0; i < fields.size(); ++i)
+            put(fields[i], params[int(i)], texts[i]);
+    }
+
+    void put(const Statement::Field& f, const QVariant& v, const QByteArray& text)
+    {
+        unsigned char* p = buffer.data() + f.offset;
+        auto* null = reinterpret_cast<short*>(buffer.data() + f.nullOffset);
+        if (v.isNull()) {
+            *null = -1;
+            return;
+        }
+        *null = 0;
+        switch (f.type) {
+        case SQL_VARYING: {
+            const unsigned short n = ushort(std::min<qsizetype>(text.size(), f.length));
+            std::memcpy(p, &n, 2);
+            std::memcpy(p + 2, text.constData(), n);
+            break;
+        }
+        case SQL_TEXT: {
+            const unsigned n = unsigned(std::min<qsizetype>(text.size(), f.length));
+            std::memset(p, ' ', f.length);
+            std::memcpy(p, text.constData(), n);
+            break;
+        }
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: {
+            const double scaled = toDouble(v) * std::pow(10.0, -f.scale);
+            const qint64 n = qint64(std::llround(scaled));
+            if (f.type == SQL_SHORT) {
+                const short x = short(n);
+                std::memcpy(p, &x, sizeof x);
+            } else if (f.type == SQL_LONG) {
+                const qint32 x = qint32(n);
+                std::memcpy(p, &x, sizeof x);
+            } else {
+                std::memcpy(p, &n, sizeof n);
+            }
+            break;
+        }
+        case SQL_FLOAT: {
+            const float x = float(toDouble(v));
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: {
+            const double x = toDouble(v);
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            const ISC_TIMESTAMP ts = toTimestamp(toDateTime(v));
+            std::memcpy(p, &ts, sizeof ts);
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            const ISC_TIMESTAMP ts = toTimestamp(toDateTime(v));
+            std::memcpy(p, &ts.timestamp_date, sizeof ts.timestamp_date);
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            const ISC_TIME t = ISC_TIME(v.toTime().msecsSinceStartOfDay()) * 10;
+            std::memcpy(p, &t, sizeof t);
+            break;
+        }
+        case SQL_BOOLEAN:
+            *p = v.toBool() ? 1 : 0;
+            break;
+        default:
+            throw DatabaseError(QStringLiteral("Desteklenmeyen parametre türü %1").arg(f.type));
+        }
+    }
+};
+
+QVariant readField(const Statement::Field& f, const unsigned char* buffer)
+{
+    if (*reinterpret_cast<const short*>(buffer + f.nullOffset))
+        return {};
+    const unsigned char* p = buffer + f.offset;
+    auto scaled = [&](qint64 n) -> QVariant {
+        if (f.scale == 0)
+            return f.type == SQL_INT64 ? QVariant(qlonglong(n)) : QVariant(int(n));
+        return double(n) * std::pow(10.0, f.scale);
+    };
+    switch (f.type) {
+    case SQL_VARYING: {
+        unsigned short n;
+        std::memcpy(&n, p, 2);
+        return fromWin1254(reinterpret_cast<const char*>(p + 2), n);
+    }
+    case SQL_TEXT: {
+        qsizetype n = f.length;
+        while (n > 0 && p[n - 1] == ' ')
+            --n;
+        return fromWin1254(reinterpret_cast<const char*>(p), n);
+    }
+    case SQL_SHORT: {
+        short x;
+        std::memcpy(&x, p, sizeof x);
+        return scaled(x);
+    }
+    case SQL_LONG: {
+        qint32 x;
+        std::memcpy(&x, p, sizeof x);
+        return scaled(x);
+    }
+    case SQL_INT64: {
+        qint64 x;
+        std::memcpy(&x, p, sizeof x);
+        return scaled(x);
+    }
+    case SQL_FLOAT: {
+        float x;
+        std::memcpy(&x, p, sizeof x);
+        return double(x);
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        double x;
+        std::memcpy(&x, p, sizeof x);
+        return x;
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP ts;
+        std::memcpy(&ts, p, sizeof ts);
+        return fromTimestamp(ts);
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE date;
+        std::memcpy(&date, p, sizeof date);
+        return QDate::fromJulianDay(date + iscEpochJulianDay);
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME t;
+        std::memcpy(&t, p, sizeof t);
+        return QTime::fromMSecsSinceStartOfDay(int(t / 10));
+    }
+    case SQL_BOOLEAN:
+        return bool(*p);
+    default:
+        return {}; // blobs and arrays are not part of the store database
+    }
+}
+
+Row readRow(const Statement& s, const unsigned char* buffer)
+{
+    QVariantList values;
+    values.reserve(qsizetype(s.outFields.size()));
+    for (const Statement::Field& f : s.outFields)
+        values << readField(f, buffer);
+    return Row(s.columns, std::move(values));
+}
+
+} // namespace
+
+QList<Row> Database::query(const QString& sql, const QVariantList& params)
+{
+    Statement& s = statement(sql);
+    return guarded([&] {
+        QList<Row> rows;
+        InputMessage in(d->st);
+        in.build(s, params);
+        std::vector<unsigned char> out(s.outLength);
+        if (s.type == isc_info_sql_stmt_select || s.type == isc_info_sql_stmt_select_for_upd) {
+            IResultSet* rs = s.stmt->openCursor(&d->st, d->tra, in.meta, in.buffer.data(), s.outMeta, 0);
+            try {
+                while (rs->fetchNext(&d->st, out.data()) == IStatus::RESULT_OK)
+                    rows << readRow(s, out.data());
+                rs->close(&d->st);
+            } catch (...) {
+                rs->release();
+                throw;
+            }
+        } else {
+            s.stmt->execute(&d->st, d->tra, in.meta, in.buffer.data(),
+                            s.outFields.empty() ? nullptr : s.outMeta,
+                            s.outFields.empty() ? nullptr : out.data());
+            if (!s.outFields.empty())
+                rows << readRow(s, out.data());
+        }
+        return rows;
+    });
+}
+
+std::optional<Row> Database::queryOne(const QString& sql, const QVariantList& params)
+{
+    const QList<Row> rows = query(sql, params);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+int Database::execute(const QString& sql, const QVariantList& params)
+{
+    Statement& s = statement(sql);
+    return guarded([&] {
+        InputMessage in(d->st);
+        in.build(s, params);
+        std::vector<unsigned char> out(s.outLength);
+        s.stmt->execute(&d->st, d->tra, in.meta, in.buffer.data(), s.outFields.empty() ? nullptr : s.outMeta,
+                        s.outFields.empty() ? nullptr : out.data());
+        return int(s.stmt->getAffectedRecords(&d->st));
+    });
+}
+
+std::optional<Row> Database::executeReturning(const QString& sql, const QVariantList& params)
+{
+    Statement& s = statement(sql);
+    return guarded([&]() -> std::optional<Row> {
+        InputMessage in(d->st);
+        in.build(s, params);
+        std::vector<unsigned char> out(s.outLength);
+        s.stmt->execute(&d->st, d->tra, in.meta, in.buffer.data(), s.outMeta, out.data());
+        if (s.stmt->getAffectedRecords(&d->st) == 0)
+            return std::nullopt;
+        return readRow(s, out.data());
+    });
+}
+
+QSharedPointer<const Row::Columns> Database::columns(const QString& sql)
+{
+    return statement(sql).columns;
+}
+
+int Database::nextKey(const QString& generator, int increment)
+{
+    if (!isIdentifier(generator))
+        throw DatabaseError(QStringLiteral("Geçersiz üreteç adı: %1").arg(generator));
+    const auto row =
+        queryOne(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(increment));
+    return row ? row->at(0).toInt() : 0;
+}
+
+QString Database::beginSavepoint()
+{
+    const QString name = QStringLiteral("TZ_SP%1").arg(++m_savepoints);
+    execute(QStringLiteral("SAVEPOINT %1").arg(name));
+    return name;
+}
+
+void Database::releaseSavepoint(const QString& name)
+{
+    execute(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(name));
+}
+
+void Database::rollbackToSavepoint(const QString& name)
+{
+    execute(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(name));
+    // Rolling back keeps the savepoint itself; it is not needed any more.
+    execute(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(name));
+}
+
+// ---------------------------------------------------------------------------
+
+Savepoint::Savepoint(Database& db) : m_db(db), m_name(db.beginSavepoint()) {}
+
+Savepoint::~Savepoint()
+{
+    if (m_done)
+        return;
+    try {
+        m_db.rollbackToSavepoint(m_name);
+    } catch (const DatabaseError&) {
+        // The connection is gone; nothing of the operation can land any more.
+    }
+}
+
+void Savepoint::release()
+{
+    m_db.releaseSavepoint(m_name);
+    m_done = true;
+}

@@ -1,0 +1,190 @@
+#include "Schema.h"
+
+#include "Database.h"
+
+QString ColumnDef::sqlType() const
+{
+    switch (type) {
+    case ColumnType::Integer:
+        return QStringLiteral("INTEGER");
+    case ColumnType::SmallInt:
+        return QStringLiteral("SMALLINT");
+    case ColumnType::Double:
+        return QStringLiteral("DOUBLE PRECISION");
+    case ColumnType::String:
+        return QStringLiteral("VARCHAR(%1)").arg(width);
+    case ColumnType::Timestamp:
+        return QStringLiteral("DATE"); // date and time in dialect 1
+    }
+    return {};
+}
+
+const ColumnDef* TableDef::column(const QString& n) const
+{
+    for (const ColumnDef& c : columns)
+        if (c.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+const TableDef* Schema::table(const QString& name) const
+{
+    for (const TableDef& t : tables)
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const ColumnDef* Schema::column(const QString& t, const QString& c) const
+{
+    const TableDef* def = table(t);
+    return def ? def->column(c) : nullptr;
+}
+
+int Schema::width(const QString& t, const QString& c) const
+{
+    const ColumnDef* def = column(t, c);
+    return def && def->type == ColumnType::String ? def->width : 0;
+}
+
+void createSchema(Database& db, const Schema& schema)
+{
+    for (const TableDef& t : schema.tables) {
+        QStringList parts;
+        for (const ColumnDef& c : t.columns)
+            parts << c.name + QLatin1Char(' ') + c.sqlType() +
+                         (c.required ? QStringLiteral(" NOT NULL") : QString());
+        if (!t.key.isEmpty())
+            parts << QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY (%2)")
+                         .arg(t.name, t.key.join(QLatin1String(", ")));
+        db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, parts.join(QLatin1String(", "))));
+        if (!t.generator.isEmpty())
+            db.execute(QStringLiteral("CREATE GENERATOR %1").arg(t.generator));
+        for (const QString& ix : t.indexes)
+            db.execute(QStringLiteral("CREATE INDEX IX_%1_%2 ON %1 (%2)").arg(t.name, ix));
+    }
+    db.commit();
+}
+
+namespace {
+
+struct FoundColumn {
+    int type = 0;
+    int length = 0;
+    bool required = false;
+};
+
+QString describe(int fbType, int length)
+{
+    switch (fbType) {
+    case 7:
+        return QStringLiteral("SMALLINT");
+    case 8:
+        return QStringLiteral("INTEGER");
+    case 10:
+        return QStringLiteral("FLOAT");
+    case 16:
+        return QStringLiteral("BIGINT/NUMERIC");
+    case 27:
+        return QStringLiteral("DOUBLE PRECISION");
+    case 35:
+        return QStringLiteral("DATE");
+    case 12:
+        return QStringLiteral("DATE (only date)");
+    case 13:
+        return QStringLiteral("TIME");
+    case 14:
+        return QStringLiteral("CHAR(%1)").arg(length);
+    case 37:
+        return QStringLiteral("VARCHAR(%1)").arg(length);
+    case 261:
+        return QStringLiteral("BLOB");
+    }
+    return QStringLiteral("tür %1").arg(fbType);
+}
+
+int expectedType(ColumnType t)
+{
+    switch (t) {
+    case ColumnType::Integer:
+        return 8;
+    case ColumnType::SmallInt:
+        return 7;
+    case ColumnType::Double:
+        return 27;
+    case ColumnType::String:
+        return 37;
+    case ColumnType::Timestamp:
+        return 35;
+    }
+    return 0;
+}
+
+} // namespace
+
+QStringList compareSchema(Database& db, const Schema& schema)
+{
+    QStringList diffs;
+    for (const TableDef& t : schema.tables) {
+        if (!db.queryOne(
+                QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
+                {t.name})) {
+            diffs << QStringLiteral("eksik tablo: %1").arg(t.name);
+        } else {
+            QHash<QString, FoundColumn> found;
+            const QList<Row> cols = db.query(
+                QStringLiteral(
+                    "SELECT rf.RDB$FIELD_NAME NAME, f.RDB$FIELD_TYPE FTYPE, f.RDB$CHARACTER_LENGTH CLEN, "
+                    "f.RDB$FIELD_LENGTH FLEN, rf.RDB$NULL_FLAG RNULL, f.RDB$NULL_FLAG FNULL "
+                    "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                    "WHERE rf.RDB$RELATION_NAME = ?"),
+                {t.name});
+            for (const Row& r : cols) {
+                FoundColumn c;
+                c.type = r.integer(QStringLiteral("FTYPE"));
+                c.length = r.isNull(QStringLiteral("CLEN")) ? r.integer(QStringLiteral("FLEN"))
+                                                            : r.integer(QStringLiteral("CLEN"));
+                c.required =
+                    r.integer(QStringLiteral("RNULL")) == 1 || r.integer(QStringLiteral("FNULL")) == 1;
+                found.insert(r.text(QStringLiteral("NAME")).trimmed(), c);
+            }
+            for (const ColumnDef& c : t.columns) {
+                const auto it = found.constFind(c.name);
+                if (it == found.constEnd()) {
+                    diffs << QStringLiteral("eksik sütun: %1.%2").arg(t.name, c.name);
+                    continue;
+                }
+                const int want = expectedType(c.type);
+                const bool widthDiffers = c.type == ColumnType::String && it->length != c.width;
+                if (it->type != want || widthDiffers)
+                    diffs << QStringLiteral("farklı tür: %1.%2 %3, beklenen %4")
+                                 .arg(t.name, c.name, describe(it->type, it->length), c.sqlType());
+                if (c.required && !it->required)
+                    diffs << QStringLiteral("zorunlu değil: %1.%2 (NOT NULL beklenir)").arg(t.name, c.name);
+            }
+            if (!t.key.isEmpty()) {
+                QStringList key;
+                const QList<Row> segs =
+                    db.query(QStringLiteral(
+                                 "SELECT s.RDB$FIELD_NAME NAME FROM RDB$RELATION_CONSTRAINTS rc "
+                                 "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
+                                 "WHERE rc.RDB$RELATION_NAME = ? AND rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                                 "ORDER BY s.RDB$FIELD_POSITION"),
+                             {t.name});
+                for (const Row& r : segs)
+                    key << r.text(QStringLiteral("NAME")).trimmed();
+                if (key != t.key)
+                    diffs << QStringLiteral("anahtar farklı: %1 (%2), beklenen (%3)")
+                                 .arg(t.name,
+                                      key.isEmpty() ? QStringLiteral("yok") : key.join(QLatin1String(", ")),
+                                      t.key.join(QLatin1String(", ")));
+            }
+        }
+        if (!t.generator.isEmpty() &&
+            !db.queryOne(
+                QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"),
+                {t.generator}))
+            diffs << QStringLiteral("eksik üreteç: %1 (%2 tablosu için)").arg(t.generator, t.name);
+    }
+    return diffs;
+}
