@@ -1,0 +1,89 @@
+#include "ReportFormat.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+QLocale plainLocale()
+{
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+namespace ReportFormat {
+
+QString money(double value)
+{
+    // Keep "-0.00" off the paper: a value that rounds to zero prints as zero.
+    if (std::abs(value) < 0.005)
+        value = 0;
+    return plainLocale().toString(value, 'f', 2);
+}
+
+QString money(const QVariant& value)
+{
+    return money(value.toDouble());
+}
+
+QString number(double value)
+{
+    if (value == 0)
+        value = 0; // no "-0"
+    return plainLocale().toString(value, 'g', 15);
+}
+
+QString number(const QVariant& value)
+{
+    return value.isNull() ? QString() : number(value.toDouble());
+}
+
+QString date(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QString time(const QTime& time)
+{
+    return time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString dateTime(const QDateTime& dateTime)
+{
+    return date(dateTime.date()) + QLatin1Char(' ') + time(dateTime.time());
+}
+
+QString plain(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (isNumber(value))
+        return number(value.toDouble());
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime dt = value.toDateTime();
+        return dt.time() == QTime(0, 0) ? date(dt.date()) : dateTime(dt);
+    }
+    if (value.typeId() == QMetaType::QDate)
+        return date(value.toDate());
+    return value.toString();
+}
+
+} // namespace ReportFormat

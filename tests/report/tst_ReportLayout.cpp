@@ -1,0 +1,351 @@
+#include "common/report/BarcodeSlot.h"
+#include "common/report/ReportData.h"
+#include "common/report/ReportFormat.h"
+#include "common/report/ReportLayout.h"
+#include "common/report/ReportPainter.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+const QDateTime printed(QDate(2026, 12, 20), QTime(14, 5, 9));
+
+bool near(double a, double b, double tolerance = 0.01)
+{
+    return std::abs(a - b) <= tolerance;
+}
+
+// A customer list in the shape of the A4 lists: title, column header, one
+// line per row, a page footer with running values.
+Report customerList()
+{
+    Report r(QStringLiteral("Müşteri Çari Listesi"), PageSetup::a4());
+    r.setFont(ReportFont::pixels(QStringLiteral("Arial Narrow"), 11));
+    r.band(BandKind::Title)
+        .setHeight(15)
+        .add(ReportElement::centred(3, QStringLiteral("Müşteri Çari Listesi")).bold());
+    r.band(BandKind::ColumnHeader)
+        .setHeight(6)
+        .add(ReportElement::text(8.5, 0, QStringLiteral("Müşterinin Adı")).bold())
+        .add(ReportElement::text(112.2, 0, QStringLiteral("Bakiye")).bold());
+    r.band(BandKind::Detail)
+        .setHeight(5)
+        .add(ReportElement::value(8.5, 0, Values::text(QStringLiteral("MUS_ADI"))).width(70))
+        .add(ReportElement::value(114.3, 0, Values::money(QStringLiteral("BAKIYE"))).width(25).right());
+    r.band(BandKind::PageFooter)
+        .setHeight(8)
+        .add(ReportElement::text(38.1, 1, QStringLiteral("müşteri sayısı")))
+        .add(ReportElement::value(57.1, 1, Values::recordCount()))
+        .add(ReportElement::text(84.7, 1, QStringLiteral("sayfa no")))
+        .add(ReportElement::value(101.6, 1, Values::pageNumber()))
+        .add(ReportElement::text(118.5, 1, QStringLiteral("TOPLAM ALACAK")))
+        .add(ReportElement::value(141.8, 1, Values::runningSum(QStringLiteral("BAKIYE"))));
+    return r;
+}
+
+VariantRecords customers(int n)
+{
+    VariantRecords data;
+    for (int i = 1; i <= n; ++i)
+        data.append({{QStringLiteral("MUS_ADI"), QStringLiteral("MÜŞTERİ %1").arg(i)},
+                     {QStringLiteral("BAKIYE"), i * 1.25 + (i % 7) * 0.1}});
+    return data;
+}
+
+// The text standing right of `label` in the same band of the page.
+QString valueAt(const LaidOutPage& page, double x, BandKind band)
+{
+    for (const PlacedElement* e : page.texts(band))
+        if (near(e->box.left(), 10 + x))
+            return e->text;
+    return QStringLiteral("<none>");
+}
+
+class RecordingSlot : public BarcodeSlot {
+public:
+    void paint(QPainter& painter, const QRect& deviceRect, const QString& text) const override
+    {
+        rects.append(deviceRect);
+        texts.append(text);
+        painter.fillRect(deviceRect, Qt::black);
+    }
+    mutable QList<QRect> rects;
+    mutable QStringList texts;
+};
+} // namespace
+
+class tst_ReportLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
+
+    void pageSizes_data()
+    {
+        QTest::addColumn<PageSetup>("page");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QRectF>("content");
+        QTest::newRow("receipt") << PageSetup::receipt() << QSizeF(57.4, 382.9) << QRectF(0, 0, 57.4, 382.9);
+        QTest::newRow("z report") << PageSetup::zReport() << QSizeF(58, 100) << QRectF(1, 1, 56, 98);
+        QTest::newRow("label") << PageSetup::label() << QSizeF(58, 37) << QRectF(2, 2, 54, 33);
+        QTest::newRow("210x148") << PageSetup::halfA4() << QSizeF(210, 148) << QRectF(0, 0, 210, 148);
+        QTest::newRow("a4") << PageSetup::a4() << QSizeF(210, 297) << QRectF(10, 10, 190, 277);
+        QTest::newRow("a4 landscape")
+            << PageSetup::a4(PageMargins{5, 6, 7, 8}, PageSetup::Orientation::Landscape) << QSizeF(297, 210)
+            << QRectF(5, 6, 285, 196);
+    }
+    void pageSizes()
+    {
+        QFETCH(PageSetup, page);
+        QFETCH(QSizeF, size);
+        QFETCH(QRectF, content);
+        Report r(QStringLiteral("x"), page);
+        r.band(BandKind::Detail).setHeight(4).add(ReportElement::text(0, 0, QStringLiteral("A")));
+        const ReportDocument doc = layoutReport(r, CountedRecords(1), printed);
+        QCOMPARE(doc.page.size(), size);
+        QCOMPARE(page.contentRect(), content);
+        const PlacedElement* a = doc.pages.at(0).findText(QStringLiteral("A"));
+        QVERIFY(a);
+        QCOMPARE(a->box.topLeft(), content.topLeft());
+    }
+
+    // Positions are measured from the band's left edge and top; alignment
+    // places the text inside its column.
+    void placement_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QString>("edge"); // which edge of the text is expected where
+        QTest::addColumn<double>("at");
+        QTest::newRow("left, own width") << int(Align::Left) << 0.0 << "left" << 10 + 21.2;
+        QTest::newRow("left in column") << int(Align::Left) << 6.6 << "left" << 10 + 21.2;
+        QTest::newRow("right in column") << int(Align::Right) << 6.6 << "right" << 10 + 27.8;
+        QTest::newRow("centre in column") << int(Align::Centre) << 6.6 << "centre" << 10 + 24.5;
+    }
+    void placement()
+    {
+        QFETCH(int, align);
+        QFETCH(double, width);
+        QFETCH(QString, edge);
+        QFETCH(double, at);
+        Report r(QStringLiteral("x"), PageSetup::a4());
+        r.setFont(ReportFont{QStringLiteral("Arial Narrow"), 8});
+        r.band(BandKind::Title).setHeight(12.5);
+        r.band(BandKind::Detail).setHeight(4.2);
+        ReportElement e = ReportElement::value(21.2, 1.5, Values::text(QStringLiteral("ADEDI")));
+        e.align(Align(align));
+        if (width > 0)
+            e.width(width);
+        r.band(BandKind::Detail).add(e);
+        VariantRecords data({{{QStringLiteral("ADEDI"), 1234.0}}, {{QStringLiteral("ADEDI"), 7.0}}});
+        const ReportDocument doc = layoutReport(r, data, printed);
+        const LaidOutPage& page = doc.pages.at(0);
+        const PlacedElement* second = page.findText(QStringLiteral("7"));
+        QVERIFY(page.findText(QStringLiteral("1234")));
+        QVERIFY(second);
+        QVERIFY(near(second->box.top(), 10 + 12.5 + 4.2 + 1.5));
+        QCOMPARE(second->record, 2);
+        const QRectF t = second->textRect;
+        const double got = edge == u"left" ? t.left() : edge == u"right" ? t.right() : t.center().x();
+        QVERIFY2(near(got, at),
+                 qPrintable(QStringLiteral("%1 edge at %2, expected %3").arg(edge).arg(got).arg(at)));
+    }
+
+    void textIsCutAtItsColumn_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("edge"); // right edge the text must stay within (page mm)
+        QTest::newRow("column 6.1-21.5") << 6.1 << 15.4 << 21.5;
+        QTest::newRow("own width, page edge") << 40.0 << 0.0 << 57.4;
+    }
+    void textIsCutAtItsColumn()
+    {
+        QFETCH(double, x);
+        QFETCH(double, width);
+        QFETCH(double, edge);
+        const QString name = QStringLiteral("ÇOK UZUN BİR ÜRÜN ADI ŞEKERLİ GOFRET");
+        Report r(QStringLiteral("x"), PageSetup::receipt());
+        ReportElement e = ReportElement::value(x, 0, Values::text(QStringLiteral("AD"))).centre();
+        if (width > 0)
+            e.width(width);
+        r.band(BandKind::Detail).setHeight(4.2).add(e);
+        const ReportDocument doc = layoutReport(r, VariantRecords({{{QStringLiteral("AD"), name}}}), printed);
+        const PlacedElement& p = doc.pages.at(0).elements.at(0);
+        QVERIFY(p.cut);
+        QVERIFY(!p.text.isEmpty());
+        QVERIFY(name.startsWith(p.text));
+        QVERIFY(p.text.size() < name.size());
+        QVERIFY(p.textRect.right() <= edge + 1e-6);
+        QVERIFY(p.textRect.left() >= x - 1e-6);
+        // The cut keeps as much as fits: one more letter would cross the edge.
+        QVERIFY(textWidthMm(p.font, name.left(p.text.size() + 1)) > edge - x);
+
+        // Painted, no ink stands right of the edge.
+        const double dpi = 300;
+        const QImage img = renderPage(doc, 0, dpi);
+        const int from = qCeil((edge + 0.25) / 25.4 * dpi);
+        const int rows = qCeil(4.2 / 25.4 * dpi);
+        for (int px = from; px < img.width(); ++px)
+            for (int py = 0; py < rows; ++py)
+                QVERIFY2(qGray(img.pixel(px, py)) > 128, "text painted past its column");
+    }
+
+    // 200 rows break into pages; each page's footer carries the running sum of
+    // the rows printed so far, the last one the total.
+    void longListBreaksIntoPagesWithRunningSums()
+    {
+        const Report r = customerList();
+        const VariantRecords data = customers(200);
+        const ReportDocument doc = layoutReport(r, data, printed);
+        QVERIFY(doc.pages.size() > 2);
+
+        const QRectF content = r.page().contentRect();
+        int nextRecord = 1;
+        double sumSoFar = 0;
+        double total = 0;
+        for (int i = 0; i < data.count(); ++i)
+            total += data.value(i, QStringLiteral("BAKIYE")).toDouble();
+        for (const LaidOutPage& page : doc.pages) {
+            QCOMPARE(page.bandCount(BandKind::Title), page.number == 1 ? 1 : 0);
+            QCOMPARE(page.bandCount(BandKind::ColumnHeader), 1);
+            QCOMPARE(page.bandCount(BandKind::PageFooter), 1);
+            QVERIFY(page.findText(QStringLiteral("Müşterinin Adı")));
+            double footerTop = 0;
+            for (const PlacedBand& b : page.bands)
+                if (b.kind == BandKind::PageFooter)
+                    footerTop = b.rect.top();
+            QVERIFY(near(footerTop, content.bottom() - 8));
+            QVERIFY(page.bandCount(BandKind::Detail) > 0);
+            for (const PlacedBand& b : page.bands) {
+                if (b.kind != BandKind::Detail)
+                    continue;
+                QCOMPARE(b.record, nextRecord);
+                QVERIFY2(b.rect.bottom() <= footerTop + 1e-6, "detail band runs into the page footer");
+                const QList<const PlacedElement*> texts = page.textsOfRecord(b.record);
+                QCOMPARE(texts.at(0)->text, QStringLiteral("MÜŞTERİ %1").arg(b.record));
+                sumSoFar += data.value(b.record - 1, QStringLiteral("BAKIYE")).toDouble();
+                ++nextRecord;
+            }
+            // The free room left above the footer is less than one detail line,
+            // except on the last page.
+            if (page.number < doc.pages.size())
+                QVERIFY(footerTop - page.bands.constLast().rect.bottom() < 8 + 5);
+            QCOMPARE(valueAt(page, 141.8, BandKind::PageFooter), ReportFormat::money(sumSoFar));
+            QCOMPARE(valueAt(page, 101.6, BandKind::PageFooter), QString::number(page.number));
+            QCOMPARE(valueAt(page, 57.1, BandKind::PageFooter), QStringLiteral("200"));
+        }
+        QCOMPARE(nextRecord, 201);
+        QCOMPARE(valueAt(doc.pages.constLast(), 141.8, BandKind::PageFooter), ReportFormat::money(total));
+        QVERIFY(ReportFormat::money(total).contains(QLatin1Char(',')));
+    }
+
+    void emptyListPrintsItsBands()
+    {
+        Report r = customerList();
+        r.band(BandKind::Summary).setHeight(6).add(ReportElement::text(0, 0, QStringLiteral("Son")));
+        const ReportDocument doc = layoutReport(r, NoRecords(), printed);
+        QCOMPARE(doc.pages.size(), 1);
+        const LaidOutPage& page = doc.pages.at(0);
+        for (BandKind k : {BandKind::Title, BandKind::ColumnHeader, BandKind::Summary, BandKind::PageFooter})
+            QCOMPARE(page.bandCount(k), 1);
+        QCOMPARE(page.bandCount(BandKind::Detail), 0);
+        QVERIFY(page.findText(QStringLiteral("Müşteri Çari Listesi")));
+        QVERIFY(page.findText(QStringLiteral("Son")));
+        QCOMPARE(valueAt(page, 141.8, BandKind::PageFooter), QStringLiteral("0,00"));
+        QCOMPARE(valueAt(page, 57.1, BandKind::PageFooter), QStringLiteral("0"));
+    }
+
+    void summaryThatDoesNotFitMovesToANewPage()
+    {
+        Report r(QStringLiteral("x"), PageSetup::zReport()); // 98 mm inside the margins
+        r.band(BandKind::ColumnHeader).setHeight(10).add(ReportElement::text(0, 0, QStringLiteral("Başlık")));
+        r.band(BandKind::Detail).setHeight(20).add(ReportElement::value(0, 0, Values::recordNumber()));
+        r.band(BandKind::Summary).setHeight(30).add(ReportElement::text(0, 0, QStringLiteral("Özet")));
+        const ReportDocument doc = layoutReport(r, CountedRecords(4), printed); // 10 + 80 fills page 1
+        QCOMPARE(doc.pages.size(), 2);
+        QCOMPARE(doc.pages.at(0).bandCount(BandKind::Detail), 4);
+        QVERIFY(!doc.pages.at(0).findText(QStringLiteral("Özet")));
+        const PlacedElement* s = doc.pages.at(1).findText(QStringLiteral("Özet"));
+        QVERIFY(s);
+        QVERIFY(near(s->box.top(), 1 + 10)); // under the column header of the new page
+    }
+
+    // A label row taller than the label still prints, one row per page.
+    void bandTallerThanThePageGetsAPageOfItsOwn()
+    {
+        Report r(QStringLiteral("Etiket"), PageSetup::label());
+        auto slot = std::make_shared<RecordingSlot>();
+        r.band(BandKind::Detail)
+            .setHeightPixels(140)
+            .add(ReportElement::text(3, 1, QStringLiteral("ELMA")))
+            .add(ReportElement::barcode(5, 12, 40, 15, Values::fixed(QStringLiteral("2712345007505")), slot));
+        const ReportDocument doc = layoutReport(r, CountedRecords(3), printed);
+        QCOMPARE(doc.pages.size(), 3);
+        for (const LaidOutPage& page : doc.pages) {
+            QCOMPARE(page.bandCount(BandKind::Detail), 1);
+            const PlacedElement* text = page.findText(QStringLiteral("ELMA"));
+            QVERIFY(text);
+            QCOMPARE(text->box.topLeft(), QPointF(2 + 3, 2 + 1));
+        }
+
+        const double dpi = 300;
+        const QImage img = renderPage(doc, 1, dpi);
+        QCOMPARE(slot->texts, QStringList{QStringLiteral("2712345007505")});
+        const QRect expected(qRound(7 / 25.4 * dpi), qRound(14 / 25.4 * dpi), qRound(40 / 25.4 * dpi),
+                             qRound(15 / 25.4 * dpi));
+        QVERIFY(std::abs(slot->rects.at(0).left() - expected.left()) <= 1);
+        QVERIFY(std::abs(slot->rects.at(0).top() - expected.top()) <= 1);
+        QVERIFY(std::abs(slot->rects.at(0).width() - expected.width()) <= 1);
+        QVERIFY(std::abs(slot->rects.at(0).height() - expected.height()) <= 1);
+        QCOMPARE(qGray(img.pixel(expected.center())), 0);
+    }
+
+    void runningValuesInDetailAndFooter()
+    {
+        Report r(QStringLiteral("Gün Gün Satış"), PageSetup::a4());
+        r.band(BandKind::Detail)
+            .setHeight(100)
+            .add(ReportElement::value(0, 0, Values::recordNumber()))
+            .add(ReportElement::value(20, 0, Values::runningSum(QStringLiteral("TUTAR"))));
+        r.band(BandKind::PageFooter).setHeight(10).add(ReportElement::value(93.1, 0, Values::recordNumber()));
+        VariantRecords data;
+        for (double v : {10.5, 20.25, -3.0, 4.0, 100.0})
+            data.append({{QStringLiteral("TUTAR"), v}});
+        const ReportDocument doc = layoutReport(r, data, printed); // two details a page
+        QCOMPARE(doc.pages.size(), 3);
+        QStringList sums;
+        QStringList footers;
+        for (const LaidOutPage& p : doc.pages) {
+            for (const PlacedElement* e : p.texts(BandKind::Detail))
+                if (near(e->box.left(), 30))
+                    sums << e->text;
+            footers << p.texts(BandKind::PageFooter).at(0)->text;
+        }
+        QCOMPARE(sums, (QStringList{QStringLiteral("10,50"), QStringLiteral("30,75"), QStringLiteral("27,75"),
+                                    QStringLiteral("31,75"), QStringLiteral("131,75")}));
+        QCOMPARE(footers, (QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5")}));
+    }
+
+    void frameLinesFollowTheirBands()
+    {
+        Report r(QStringLiteral("Stok Listesi"), PageSetup::a4());
+        r.setPageEdges(Edges{true, false, true, true});
+        r.band(BandKind::ColumnHeader).setHeight(6).setEdges(Edges{false, true, false, true});
+        r.band(BandKind::Detail).setHeight(5).add(ReportElement::line(72.2, 0, 72.2, 5));
+        const ReportDocument doc = layoutReport(r, CountedRecords(2), printed);
+        QList<QLineF> lines;
+        for (const PlacedElement& e : doc.pages.at(0).elements)
+            if (e.kind == ReportElement::Kind::Line)
+                lines << e.line;
+        QVERIFY(lines.contains(QLineF(10, 10, 200, 10)));    // above the column header
+        QVERIFY(lines.contains(QLineF(10, 16, 200, 16)));    // below it
+        QVERIFY(lines.contains(QLineF(82.2, 21, 82.2, 26))); // second detail's line
+        QVERIFY(lines.contains(QLineF(10, 10, 10, 287)));    // left page border
+        QVERIFY(lines.contains(QLineF(200, 287, 10, 287)) || lines.contains(QLineF(10, 287, 200, 287)));
+    }
+};
+
+QTEST_MAIN(tst_ReportLayout)
+#include "tst_ReportLayout.moc"
