@@ -330,9 +330,10 @@ int main(int argc, char** argv)
     if (args.isEmpty())
         return usage();
     const QString command = args.takeFirst();
-    if (command == QLatin1String("create"))
-        return create(args);
-    if (command == QLatin1String("check"))
-        return check(args);
-    return usage();
+    const int rc = command == QLatin1String("create")  ? create(args)
+                   : command == QLatin1String("check") ? check(args)
+                                                       : usage();
+    out().flush();
+    err().flush();
+    return rc;
 }

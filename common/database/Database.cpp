@@ -181,7 +181,7 @@ public:
         const unsigned n = meta->getCount(&st);
         for (unsigned i = 0; i < n; ++i) {
             Field f;
-            f.type = meta->getType(&st, i);
+            f.type = meta->getType(&st, i) & ~1u;
             f.length = meta->getLength(&st, i);
             f.scale = meta->getScale(&st, i);
             f.subType = unsigned(meta->getSubType(&st, i));
@@ -380,21 +380,12 @@ Statement& Database::statement(const QString& sql)
 
 namespace {
 
-// The input message of one execution. Text that is longer than a compared
-// column keeps its length (a longer code must not match a shorter one);
-// written text is cut to its column.
+// The input message of one execution. Written text is cut to its column; in
+// a comparison a longer text is passed whole, so that the engine refuses it
+// (string truncation) instead of matching a row by the text's first part.
 struct InputMessage {
     std::vector<unsigned char> buffer;
     IMessageMetadata* meta = nullptr;
-    bool ownsMeta = false;
-    ThrowStatusWrapper& st;
-
-    InputMessage(ThrowStatusWrapper& s) : st(s) {}
-    ~InputMessage()
-    {
-        if (ownsMeta)
-            meta->release();
-    }
 
     void build(Statement& s, const QVariantList& params)
     {
@@ -402,37 +393,27 @@ struct InputMessage {
             throw DatabaseError(QStringLiteral("Parametre sayısı uyuşmuyor: %1 beklenen, %2 verilen")
                                     .arg(s.inFields.size())
                                     .arg(params.size()));
-        std::vector<QByteArray> texts(params.size());
-        std::vector<Statement::Field> fields = s.inFields;
-        IMetadataBuilder* builder = nullptr;
-        for (unsigned i = 0; i < fields.size(); ++i) {
-            Statement::Field& f = fields[i];
-            if ((f.type == SQL_VARYING || f.type == SQL_TEXT) && !params[int(i)].isNull()) {
-                texts[i] = toText(params[int(i)]);
-                if (unsigned(texts[i].size()) > f.length) {
-                    if (s.writes) {
-                        texts[i].truncate(f.length);
-                    } else {
-                        if (!builder)
-                            builder = s.inMeta->getBuilder(&st);
-                        builder->setType(&st, i, SQL_VARYING + 1);
-                        builder->setLength(&st, i, unsigned(texts[i].size()));
-                    }
+        meta = s.inMeta;
+        buffer.assign(s.inLength, 0);
+        for (unsigned i = 0; i < s.inFields.size(); ++i) {
+            const Statement::Field& f = s.inFields[i];
+            const QVariant& v = params[int(i)];
+            QByteArray text;
+            if ((f.type == SQL_VARYING || f.type == SQL_TEXT) && !v.isNull()) {
+                text = toText(v);
+                if (unsigned(text.size()) > f.length) {
+                    if (!s.writes)
+                        throw DatabaseError(
+                            QStringLiteral("Aranan metin sütundan uzun (%1 karakter, en çok %2): %3")
+                                .arg(text.size())
+                                .arg(f.length)
+                                .arg(fromWin1254(text)),
+                            {isc_arith_except, isc_string_truncation}, QStringLiteral("22001"));
+                    text.truncate(f.length);
                 }
             }
+            put(f, v, text);
         }
-        if (builder) {
-            meta = builder->getMetadata(&st);
-            builder->release();
-            ownsMeta = true;
-            std::vector<Statement::Field> rebuilt = Statement::fields(st, meta);
-            fields = rebuilt;
-        } else {
-            meta = s.inMeta;
-        }
-        buffer.assign(meta->getMessageLength(&st), 0);
-        for (unsigned i = 0; i < fields.size(); ++i)
-            put(fields[i], params[int(i)], texts[i]);
     }
 
     void put(const Statement::Field& f, const QVariant& v, const QByteArray& text)
@@ -594,7 +575,7 @@ QList<Row> Database::query(const QString& sql, const QVariantList& params)
     Statement& s = statement(sql);
     return guarded([&] {
         QList<Row> rows;
-        InputMessage in(d->st);
+        InputMessage in;
         in.build(s, params);
         std::vector<unsigned char> out(s.outLength);
         if (s.type == isc_info_sql_stmt_select || s.type == isc_info_sql_stmt_select_for_upd) {
@@ -630,7 +611,7 @@ int Database::execute(const QString& sql, const QVariantList& params)
 {
     Statement& s = statement(sql);
     return guarded([&] {
-        InputMessage in(d->st);
+        InputMessage in;
         in.build(s, params);
         std::vector<unsigned char> out(s.outLength);
         s.stmt->execute(&d->st, d->tra, in.meta, in.buffer.data(), s.outFields.empty() ? nullptr : s.outMeta,
@@ -643,7 +624,7 @@ std::optional<Row> Database::executeReturning(const QString& sql, const QVariant
 {
     Statement& s = statement(sql);
     return guarded([&]() -> std::optional<Row> {
-        InputMessage in(d->st);
+        InputMessage in;
         in.build(s, params);
         std::vector<unsigned char> out(s.outLength);
         s.stmt->execute(&d->st, d->tra, in.meta, in.buffer.data(), s.outMeta, out.data());
@@ -656,6 +637,12 @@ std::optional<Row> Database::executeReturning(const QString& sql, const QVariant
 QSharedPointer<const Row::Columns> Database::columns(const QString& sql)
 {
     return statement(sql).columns;
+}
+
+QString Database::plan(const QString& sql)
+{
+    Statement& s = statement(sql);
+    return guarded([&] { return decodeMessage(s.stmt->getPlan(&d->st, false)).trimmed(); });
 }
 
 int Database::nextKey(const QString& generator, int increment)

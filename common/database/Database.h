@@ -51,6 +51,9 @@ public:
     // The result columns of a query, also when it returns no row.
     QSharedPointer<const Row::Columns> columns(const QString& sql);
 
+    // The engine's access plan of a query (to check that a lookup uses its index).
+    QString plan(const QString& sql);
+
     // Draws a key: SELECT GEN_ID(generator, increment) FROM RDB$DATABASE.
     int nextKey(const QString& generator, int increment = 1);
 

@@ -38,9 +38,9 @@ bool DatabaseError::isUnreadableFile() const
 
 bool DatabaseError::isUnreachableServer() const
 {
+    // Not by SQLSTATE: the engine reports a missing local file as 08001 too.
     return hasCode(isc_network_error) || hasCode(isc_net_connect_err) ||
-           hasCode(isc_net_connect_listen_err) || hasCode(isc_unavailable) ||
-           m_sqlState == QLatin1String("08006") || m_sqlState == QLatin1String("08001");
+           hasCode(isc_net_connect_listen_err) || hasCode(isc_unavailable) || hasCode(isc_lost_db_connection);
 }
 
 bool DatabaseError::isWrongPassword() const

@@ -17,8 +17,8 @@ QVariant ScriptedDialogs::take(const Shown& s)
     m_shown.append(s);
     if (m_answers.isEmpty()) {
         ++m_unexpected;
-        QTest::qFail(qPrintable(QStringLiteral("unexpected question: %1 / %2").arg(s.caption, s.text)), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: %1 / %2").arg(s.caption, s.text)),
+                     __FILE__, __LINE__);
         return {};
     }
     return m_answers.takeFirst();
@@ -29,7 +29,8 @@ bool ScriptedDialogs::confirm(const QString& text, const QString& caption, Icon)
     return take({Shown::Confirm, text, caption}).toBool();
 }
 
-std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt, const QString&, Echo)
+std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt, const QString&,
+                                              Echo)
 {
     const QVariant a = take({Shown::Input, prompt, caption});
     if (a.isNull())

@@ -14,7 +14,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
         enum Kind { Message, Error, Confirm, Input, OpenFile } kind;
-        QString text;    // message text, question, or input prompt
+        QString text; // message text, question, or input prompt
         QString caption;
     };
 
@@ -30,7 +30,8 @@ public:
     bool confirm(const QString& text, const QString& caption, Icon icon = Icon::Question) override;
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial = {},
                                  Echo echo = Echo::Normal) override;
-    std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QString> openFile(const QString& title, const QString& folder,
+                                    const QString& filter) override;
 
     const QList<Shown>& shown() const { return m_shown; }
     QStringList messages() const; // texts of message() and error() calls, in order

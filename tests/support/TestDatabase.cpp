@@ -51,7 +51,8 @@ QString freshCopy(Template t)
     const QString target = QDir(tempFolder()).filePath(QStringLiteral("store%1.fdb").arg(++counter));
     if (!QFile::copy(templatePath(t), target))
         qFatal("cannot copy the template database to %s", qPrintable(target));
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    QFile::setPermissions(target,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     return target;
 }
 

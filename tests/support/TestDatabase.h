@@ -29,8 +29,8 @@ QString freshServerCopy(Template t = Template::Seed);
 } // namespace testdb
 
 // Skips the current test where no loopback server is configured.
-#define TEZVAN_REQUIRE_SERVER()                                                                                  \
-    do {                                                                                                         \
-        if (testdb::serverAddress().isEmpty())                                                                   \
-            QSKIP("no Firebird server: set TEZVAN_TEST_SERVER and TEZVAN_TEST_PASSWORD (.ci/run does)");         \
+#define TEZVAN_REQUIRE_SERVER()                                                                              \
+    do {                                                                                                     \
+        if (testdb::serverAddress().isEmpty())                                                               \
+            QSKIP("no Firebird server: set TEZVAN_TEST_SERVER and TEZVAN_TEST_PASSWORD (.ci/run does)");     \
     } while (false)

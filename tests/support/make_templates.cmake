@@ -1,16 +1,15 @@
-# Builds the two template databases the tests copy from.
-foreach(kind SEED DEMO)
-  file(REMOVE ${${kind}})
-  get_filename_component(dir ${${kind}} DIRECTORY)
+# Builds the two template databases the tests copy from: SEED (what a new
+# store gets) and DEMO (the demo store).
+function(make_template path)
+  file(REMOVE ${path})
+  get_filename_component(dir ${path} DIRECTORY)
   file(MAKE_DIRECTORY ${dir})
-  set(extra)
-  if(kind STREQUAL DEMO)
-    set(extra --demo)
-  endif()
-  execute_process(COMMAND ${TOOL} create ${${kind}} --admin-user YONETICI --admin-password ad123
-                          --manager-password md456 ${extra}
+  execute_process(COMMAND ${TOOL} create ${path} --admin-user YONETICI --admin-password ad123
+                          --manager-password md456 ${ARGN}
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "tezvan-db create ${${kind}} failed (${rc})")
+    message(FATAL_ERROR "tezvan-db create ${path} failed (${rc})")
   endif()
-endforeach()
+endfunction()
+make_template(${SEED})
+make_template(${DEMO} --demo)

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what Tezvan needs to build, run and test on Debian 12.
+# Usage: install-deps.sh [--server]   (--server adds the Firebird server for the multi-till tests)
+set -euo pipefail
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libgl-dev
+  firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
+  libxlsxwriter-dev
+  libzint-dev zint libzxing-dev poppler-utils socat
+  fonts-dejavu-core
+)
+if [[ ${1:-} == --server ]]; then
+  packages+=(firebird3.0-server)
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo=sudo
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  if [[ " ${missing[*]} " == *" firebird3.0-server "* ]]; then
+    # The package asks for a SYSDBA password; the test server sets its own later.
+    echo "firebird3.0-server shared/firebird/sysdba_password/first_install password masterkey" |
+      $sudo debconf-set-selections
+  fi
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds Tezvan and starts the store program on a demo store.
+# The first run creates the demo installation folder (demo/ beside this
+# repository, or TEZVAN_HOME) with a demo store database in it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TEZVAN_BUILD_DIR:-$root/build}
+export TEZVAN_HOME=${TEZVAN_HOME:-$root/demo}
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)"
+mkdir -p "$TEZVAN_HOME"
+if [[ ! -e $TEZVAN_HOME/TezvanPro.gdb ]]; then
+  "$build/bin/tezvan-db" create "$TEZVAN_HOME/TezvanPro.gdb" --demo \
+    --admin-user KASIYER --admin-password 1234 --manager-password 1234
+  echo "Demo: kullanıcı KASIYER, şifre 1234; yönetici şifresi 1234"
+fi
+if [[ -x $build/bin/Tezvan ]]; then
+  exec "$build/bin/Tezvan" "$@"
+else
+  echo "Store database ready in $TEZVAN_HOME (the store program is not built yet)."
+  "$build/bin/tezvan-db" check "$TEZVAN_HOME/TezvanPro.gdb"
+fi
