@@ -1,16 +1,10 @@
 #include "ReportFormat.h"
 
+#include "common/ui/Numbers.h"
+
 #include <QLocale>
-#include <cmath>
 
 namespace {
-QLocale plainLocale()
-{
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l;
-}
-
 bool isNumber(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -33,10 +27,7 @@ namespace ReportFormat {
 
 QString money(double value)
 {
-    // Keep "-0.00" off the paper: a value that rounds to zero prints as zero.
-    if (std::abs(value) < 0.005)
-        value = 0;
-    return plainLocale().toString(value, 'f', 2);
+    return formatMoney(value);
 }
 
 QString money(const QVariant& value)
@@ -46,9 +37,7 @@ QString money(const QVariant& value)
 
 QString number(double value)
 {
-    if (value == 0)
-        value = 0; // no "-0"
-    return plainLocale().toString(value, 'g', 15);
+    return formatNumber(value);
 }
 
 QString number(const QVariant& value)

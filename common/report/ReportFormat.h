@@ -4,8 +4,9 @@
 #include <QString>
 #include <QVariant>
 
-// How printed values read: money with "0.00", other numbers as stored, dates
-// and times in the short forms of the current locale (its decimal separator).
+// How printed values read: money with "0.00" and other numbers as stored, both
+// as the program shows numbers everywhere; dates and times in the short forms
+// of the current locale.
 namespace ReportFormat {
 QString money(double value);
 QString money(const QVariant& value);
