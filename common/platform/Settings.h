@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Installation.h"
+
+#include <QString>
+#include <QVariant>
+
+// The programs' own settings: an INI file in the user's configuration folder
+// (~/.config/Tezvan/Tezvan.ini on Linux), not in the installation folder,
+// which may be shared on the network and is itself a setting here.
+//
+// The file holds the database password, so it is kept readable by its owner
+// only: created 0600 (its folder 0700) and tightened when found looser.
+// Environment variables override the file: TEZVAN_HOME (installation folder),
+// TEZVAN_DB_PASSWORD (database password), TEZVAN_SETTINGS (the file itself).
+class Settings {
+public:
+    explicit Settings(QString file = defaultFile());
+
+    static QString defaultFile();
+    const QString& file() const { return m_file; }
+
+    QString installFolder() const;
+    bool setInstallFolder(const QString& folder);
+    Installation installation() const { return Installation(installFolder()); }
+
+    // The password of the database user. Never write it to a log or a window.
+    QString databasePassword() const;
+    bool setDatabasePassword(const QString& password);
+
+    // Settings still to come; keys like "Group/Name".
+    QVariant value(const QString& key, const QVariant& defaultValue = {}) const;
+    // False where the file cannot be written.
+    bool setValue(const QString& key, const QVariant& value);
+
+private:
+    bool ensurePrivateFile() const;
+    void tightenPermissions() const;
+
+    QString m_file;
+};

@@ -1,0 +1,67 @@
+#include "common/platform/Launcher.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestLauncher : public QObject {
+    Q_OBJECT
+private slots:
+    void notStartable_data();
+    void notStartable();
+    void startsWithoutWaiting();
+};
+
+void TestLauncher::notStartable_data()
+{
+    QTest::addColumn<QString>("program"); // "@/" stands for a temporary folder
+
+    QTest::newRow("missing") << u"@/otoyedek/otoyedek"_s;
+    QTest::newRow("empty path") << QString();
+    QTest::newRow("a folder") << u"@"_s;
+    QTest::newRow("not executable") << u"@/plain.txt"_s;
+}
+
+void TestLauncher::notStartable()
+{
+    QFETCH(QString, program);
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(u"plain.txt"_s));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("#!/bin/sh\ntouch started\n");
+    plain.close();
+    program.replace(u"@"_s, dir.path());
+    SystemLauncher launcher;
+    QVERIFY(!launcher.start(program));
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(dir.filePath(u"started"_s)));
+}
+
+void TestLauncher::startsWithoutWaiting()
+{
+    QTemporaryDir dir;
+    // Runs in its own folder: the marker lands beside it.
+    const QString script = dir.filePath(u"kamera"_s);
+    QFile f(script);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nsleep 2\necho \"$1\" > started.tmp && mv started.tmp started\n");
+    f.close();
+    QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QElapsedTimer t;
+    t.start();
+    SystemLauncher launcher;
+    QVERIFY(launcher.start(script, {u"arg"_s}));
+    QVERIFY2(t.elapsed() < 1500, "start() waited for the program");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(u"started"_s)), 10000);
+    QFile marker(dir.filePath(u"started"_s));
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    QCOMPARE(marker.readAll().trimmed(), "arg");
+}
+
+QTEST_GUILESS_MAIN(TestLauncher)
+#include "tst_launcher.moc"
