@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+// Numbers as the user types and sees them. The program's locale is Turkish:
+// numbers are shown with a decimal comma and no group separators; typed
+// numbers may use the comma or a dot as the decimal separator.
+
+inline constexpr QChar decimalSeparator = u',';
+
+// A decimal number: optional sign, digits with at most one decimal separator
+// ("," or "."), optional exponent; blanks around it are ignored. Group
+// separators, blanks inside, "inf" and "nan" are no number.
+std::optional<double> parseNumber(const QString& text);
+// The same, where text that is no number counts as 0.
+double numberOrZero(const QString& text);
+
+// A whole number in the range of int: optional sign and digits only.
+std::optional<int> parseInteger(const QString& text);
+int integerOrZero(const QString& text);
+
+// Money and other amounts in the "0.00" format: two decimals, decimal comma,
+// no group separators, never "-0,00".
+QString formatMoney(double value);
+// The shortest form of a number with up to 15 significant digits
+// ("12,5", "3", "0,3" for 0.1 + 0.2).
+QString formatNumber(double value);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFlags>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include "common/database/RecordList.h"
+
+class Dialogs;
+class QToolButton;
+
+// The row of record buttons under a list: first, previous, next, last,
+// insert, delete, edit, post, cancel and refresh over a RecordList. Buttons
+// are enabled as the list's position and state allow. A database error is
+// shown in the standard error box and the list stays as it was.
+class RecordNavigator : public QWidget {
+    Q_OBJECT
+public:
+    enum Button {
+        First = 0x001,
+        Prior = 0x002,
+        Next = 0x004,
+        Last = 0x008,
+        Insert = 0x010,
+        Delete = 0x020,
+        Edit = 0x040,
+        Post = 0x080,
+        Cancel = 0x100,
+        Refresh = 0x200,
+    };
+    Q_DECLARE_FLAGS(Buttons, Button)
+    Q_FLAG(Buttons)
+    static constexpr Buttons allButtons() { return Buttons(0x3ff); }
+    static constexpr Buttons moveButtons() { return Buttons(First | Prior | Next | Last); }
+
+    explicit RecordNavigator(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    void setList(RecordList* list);
+    RecordList* list() const { return m_list; }
+    void setVisibleButtons(Buttons buttons);
+    Buttons visibleButtons() const { return m_visible; }
+    // Delete asks "Kayıt silinsin mi?" first; on by default.
+    void setConfirmDelete(bool confirm) { m_confirmDelete = confirm; }
+
+    // objectName of each button: "First", "Prior", ..., "Refresh".
+    QToolButton* button(Button b) const { return m_buttons.value(b); }
+    // What a click on the button does.
+    void press(Button b);
+
+signals:
+    // After a button's action has run (not when it was refused or failed).
+    void clicked(RecordNavigator::Button button);
+
+private:
+    void updateButtons();
+
+    Dialogs& m_dialogs;
+    QPointer<RecordList> m_list;
+    QHash<Button, QToolButton*> m_buttons;
+    Buttons m_visible = allButtons();
+    bool m_confirmDelete = true;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(RecordNavigator::Buttons)
