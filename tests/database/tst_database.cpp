@@ -302,10 +302,14 @@ private slots:
     {
         Database db;
         db.open(testdb::freshCopy(testdb::Template::Demo), testdb::password());
+        // Sorting by the name expression, not the name column, keeps the engine
+        // from walking the whole name index to honour the order.
         const QString plan =
+            db.plan(QStringLiteral("SELECT FIRST 1 * FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''"));
+        QCOMPARE(plan, QStringLiteral("PLAN SORT (STOK INDEX (IX_STOK_STOK_BARKOD))"));
+        const QString walked =
             db.plan(QStringLiteral("SELECT FIRST 1 * FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI"));
-        QVERIFY2(plan.contains(QLatin1String("IX_STOK_STOK_BARKOD")), qPrintable(plan));
-        QVERIFY2(!plan.contains(QLatin1String("NATURAL")), qPrintable(plan));
+        QVERIFY2(walked.contains(QLatin1String("ORDER IX_STOK_STK_ADI")), qPrintable(walked));
     }
 };
 
