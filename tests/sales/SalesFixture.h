@@ -1,0 +1,142 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "TestDatabase.h"
+#include "common/database/Database.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Sounds.h"
+#include "store/devices/Devices.h"
+#include "store/sales/ReceiptPort.h"
+#include "store/sales/SaleScreen.h"
+
+#include <memory>
+
+// Serial links a test can open, connect and feed.
+class FakeDevices : public Devices {
+public:
+    bool registerOpen = false;
+    bool connected = false;
+    bool reconnectWanted = false;
+    std::optional<QString> reading;
+    QStringList sent;
+    int disconnects = 0, reconnects = 0;
+
+    bool cashRegisterOpen() const override { return registerOpen; }
+    void sendToCashRegister(const QString& text) override { sent << text; }
+    bool scaleConnected() const override { return connected; }
+    std::optional<QString> scaleReading() const override { return reading; }
+    bool scaleReconnectWanted() const override { return reconnectWanted; }
+    void disconnectScale() override
+    {
+        connected = false;
+        ++disconnects;
+    }
+    void reconnectScale() override
+    {
+        connected = true;
+        ++reconnects;
+    }
+};
+
+// Records each receipt it is asked to print, with the lines it could see then.
+class RecordingReceipts : public ReceiptPort {
+public:
+    struct Call {
+        QString table;
+        int satisId, userId, lines;
+    };
+    QList<Call> calls;
+    void printReceipt(Database& db, const QString& table, int satisId, int userId) override
+    {
+        calls.append({table, satisId, userId,
+                      db.queryOne(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table))->at(0).toInt()});
+    }
+};
+
+// A store with a handful of items, a signed-in cashier and a sales screen on it.
+struct SalesFixture {
+    Database db;
+    ScriptedDialogs dialogs;
+    FakeDevices devices;
+    RecordingSounds sounds;
+    RecordingReceipts receipts;
+    FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(14, 30, 5))};
+    std::unique_ptr<SaleScreen> screen;
+
+    static SignedInUser cashier(bool goodsIn = true)
+    {
+        SignedInUser u;
+        u.id = 7;
+        u.userName = QStringLiteral("AYSE");
+        u.firstName = QStringLiteral("Ayşe");
+        u.rights.insert(QStringLiteral("ALIS"), goodsIn);
+        return u;
+    }
+
+    void open(const SignedInUser& user = cashier())
+    {
+        db.open(testdb::freshCopy(), testdb::password());
+        //     barcode           name           type    vat  buy  sell  sell2 stock
+        item(u"8690000000011"_qs, u"SU 0,5 LT"_qs, u"ADET"_qs, 8, 1.5, 2.5, 3, 100, u"ICECEK"_qs, 11);
+        item(u"8690000000028"_qs, u"EKMEK"_qs, u""_qs, 1, 3, 5, 0, 50, u"FIRIN"_qs, 12);
+        item(u"00123"_qs, u"DANA KIYMA"_qs, u"KİLO"_qs, 8, 6, 10, 12, 5000, u"KASAP"_qs, 13);
+        item(u"91000"_qs, u"DANA KARKAS"_qs, u"KİLO"_qs, 8, 5, 0, 0, 100000, u"KASAP"_qs, 14);
+        item(u"00042"_qs, u"BEYAZ PEYNIR"_qs, u"KİLO"_qs, 8, 8, 12, 0, 3000, u"SARKUTERI"_qs, 15);
+        item(u"55555"_qs, u"YUMURTA"_qs, u"ADET"_qs, 1, 1, 2, 0, 300, u"KAHVALTI"_qs, 16);
+        item(u"2612345678901"_qs, u"SABUN"_qs, u"ADET"_qs, 20, 4, 6, 0, 10, u"TEMIZLIK"_qs, 17);
+        item(u"1111"_qs, u"ZEYTIN"_qs, u"ADET"_qs, 8, 2, 9, 0, 10, u"KAHVALTI"_qs, 18);
+        item(u"1111"_qs, u"AYRAN"_qs, u"ADET"_qs, 8, 1, 4, 0, 10, u"ICECEK"_qs, 19);
+        db.commit();
+        screen = std::make_unique<SaleScreen>(
+            SaleScreen::Services{db, dialogs, devices, sounds, receipts, clock}, user);
+        screen->show();
+    }
+
+    void item(const QString& barcode, const QString& name, const QString& type, double vat, double buy,
+              double sell, double sell2, double stock, const QString& group, int number)
+    {
+        db.execute(
+            QStringLiteral("INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, SATISTURU, KDV, STK_ALIS, "
+                           "STK_SATIS, STKSATIS2, STOK_MEVCUTU, STK_GRUBU, STOK_NUM) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {db.nextKey(QStringLiteral("STOK_STK_IDN_GEN")), barcode, name, type, vat, buy, sell, sell2,
+             stock, group, number});
+    }
+
+    void scan(const QString& code)
+    {
+        screen->setBarcodeText(code);
+        screen->enter();
+    }
+
+    double stock(const QString& name)
+    {
+        return db.queryOne(QStringLiteral("SELECT STOK_MEVCUTU FROM STOK WHERE STK_ADI = ?"), {name})
+            ->number(QStringLiteral("STOK_MEVCUTU"));
+    }
+    int count(const QString& table)
+    {
+        return db.queryOne(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table))->at(0).toInt();
+    }
+    QList<Row> rows(const QString& table, const QString& key)
+    {
+        return db.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, key));
+    }
+    QList<Row> lines() { return rows(QStringLiteral("GECICI"), QStringLiteral("GSC_IDN")); }
+    QList<Row> journal() { return rows(QStringLiteral("GUNLUKSATIS"), QStringLiteral("KAY_IDN")); }
+    Row newest(const QString& table, const QString& key)
+    {
+        return *db.queryOne(QStringLiteral("SELECT FIRST 1 * FROM %1 ORDER BY %2 DESC").arg(table, key));
+    }
+
+    // Makes the database refuse every new row of a table, as a full disk or a
+    // constraint would.
+    void refuseInserts(const QString& table)
+    {
+        db.execute(QStringLiteral("CREATE EXCEPTION REFUSED_%1 'refused'").arg(table));
+        db.execute(
+            QStringLiteral("CREATE TRIGGER REFUSE_%1 FOR %1 BEFORE INSERT AS BEGIN EXCEPTION REFUSED_%1; END")
+                .arg(table));
+        db.commit();
+    }
+};
