@@ -1,0 +1,133 @@
+#include "ReceiptPrinter.h"
+
+#include "common/database/Database.h"
+#include "common/platform/Clock.h"
+#include "common/report/ReportData.h"
+#include "common/report/ReportFormat.h"
+#include "common/report/ReportOutput.h"
+#include "common/ui/Dialogs.h"
+
+namespace {
+
+QVariantHash toHash(const Row& row)
+{
+    QVariantHash h;
+    const QStringList columns = row.columns();
+    for (int i = 0; i < columns.size(); ++i)
+        h.insert(columns.at(i), row.at(i));
+    return h;
+}
+
+QString str(const QVariantHash& row, const char* column)
+{
+    return ReportFormat::plain(row.value(QLatin1String(column)));
+}
+
+QString money(const QVariantHash& row, const char* column)
+{
+    return ReportFormat::money(row.value(QLatin1String(column)));
+}
+
+} // namespace
+
+ReceiptPrinter::ReceiptPrinter(ReportOutput& output, Dialogs& dialogs, const Clock& clock)
+    : m_output(output), m_dialogs(dialogs), m_clock(clock)
+{
+}
+
+bool ReceiptPrinter::isLinesTable(const QString& table)
+{
+    return table == QLatin1String("GECICI") || table == QLatin1String("GCR");
+}
+
+ReceiptPrinter::Content ReceiptPrinter::read(Database& db, const QString& linesTable, int satisId, int userId)
+{
+    Content c;
+    // The table name becomes part of the statement: only the two line tables.
+    if (!isLinesTable(linesTable))
+        throw DatabaseError(QStringLiteral("Bilinmeyen fiş satırı tablosu: %1").arg(linesTable));
+    const QList<Row> lines = db.query(QStringLiteral("select * from %1 order by GSC_IDN").arg(linesTable));
+    for (const Row& r : lines)
+        c.lines.append(toHash(r));
+    if (const auto satis = db.queryOne(QStringLiteral("select * from SATIS where SATIS_ID = ?"), {satisId}))
+        c.satis = toHash(*satis);
+    if (const auto user = db.queryOne(QStringLiteral("select * from SIFRE where SIFID = ?"), {userId}))
+        c.user = toHash(*user);
+    return c;
+}
+
+Report ReceiptPrinter::report(const Content& content) const
+{
+    const ReportFont sans{QStringLiteral("Arial"), 8};
+    const ReportFont narrow{QStringLiteral("Arial Narrow"), 8};
+    const auto label = [](double x, double y, const QString& text) {
+        return ReportElement::text(x, y, text);
+    };
+
+    Report r(QStringLiteral("Fiş"), PageSetup::receipt());
+    r.setFont(sans);
+
+    const QVariantHash& s = content.satis;
+    r.band(BandKind::ColumnHeader)
+        .setHeight(23.5)
+        .add(label(21.2, 0, str(content.user, "AD")))
+        .add(label(4.2, 4.2, QStringLiteral("Tarih Saat")).bold())
+        .add(label(23.3, 4.2, ReportFormat::dateTime(m_clock.now())))
+        .add(label(8.5, 8.5, QStringLiteral("Kasiyer")).bold())
+        .add(label(25.4, 8.5, str(s, "KASIYER")))
+        .add(label(8.5, 12.7, QStringLiteral("Fis no:")).bold())
+        .add(label(25.4, 12.7, str(s, "FIS_NO")))
+        .add(label(5.0, 16.9, QStringLiteral("Ürün Adı")).bold())
+        .add(label(23.3, 16.9, QStringLiteral("Adedi")).bold())
+        .add(label(33.9, 16.9, QStringLiteral("Fiyatı")).bold())
+        .add(label(44.4, 16.9, QStringLiteral("Tutarı")).bold());
+
+    r.band(BandKind::Detail)
+        .setHeight(4.2)
+        .setFont(narrow)
+        .add(ReportElement::value(0, 0, Values::text(QStringLiteral("GCC_STOKADI")))
+                 .between(6.1, 21.5)
+                 .centre())
+        .add(
+            ReportElement::value(0, 0, Values::text(QStringLiteral("GCC_ADEDI"))).between(21.2, 27.8).right())
+        .add(ReportElement::value(0, 0, Values::money(QStringLiteral("GCC_FIYATI")))
+                 .between(29.6, 38.4)
+                 .right())
+        .add(ReportElement::value(0, 0, Values::money(QStringLiteral("GCC_TUTARI")))
+                 .between(40.2, 51.1)
+                 .right());
+
+    r.band(BandKind::Summary)
+        .setHeight(31.75)
+        .add(label(4.2, 2.1, QStringLiteral("Toplam Tutar")).bold())
+        .add(label(28.8, 2.1, money(s, "TUTAR")).bold())
+        .add(label(48.7, 2.1, QStringLiteral("TL")))
+        .add(label(8.5, 6.3, QStringLiteral("Toplam Kdv")))
+        .add(label(29.6, 6.3, money(s, "SATIS_TKDV")))
+        .add(label(48.7, 6.3, QStringLiteral("TL")))
+        .add(label(10.6, 10.6, QStringLiteral("Satış Şekli")))
+        .add(label(29.6, 10.6, str(s, "SAT_SEKLI")))
+        .add(label(10.6, 14.8, QStringLiteral("Kime")))
+        .add(label(21.4, 14.8, str(s, "KIME")))
+        .add(ReportElement::centred(19.0, QStringLiteral("Teşekkür eder yine bekleriz")))
+        .add(ReportElement::centred(23.3, QStringLiteral("Mal değeri yoktur")))
+        .add(label(14.8, 27.5, QStringLiteral("İade için fiş gereklidir")));
+    return r;
+}
+
+ReportDocument ReceiptPrinter::layout(const Content& content) const
+{
+    return layoutReport(report(content), VariantRecords(content.lines), m_clock.now());
+}
+
+void ReceiptPrinter::printReceipt(Database& db, const QString& linesTable, int satisId, int userId)
+{
+    ReportDocument document;
+    try {
+        document = layout(read(db, linesTable, satisId, userId));
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        return;
+    }
+    m_output.print(document);
+}

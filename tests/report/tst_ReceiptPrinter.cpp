@@ -1,0 +1,351 @@
+#include "ScriptedDialogs.h"
+#include "TestDatabase.h"
+#include "common/database/Database.h"
+#include "common/platform/Clock.h"
+#include "common/report/ReportFormat.h"
+#include "common/report/ReportOutput.h"
+#include "store/sales/receipt/ReceiptPrinter.h"
+#include "store/sales/receipt/ReceiptSwitch.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+struct Line {
+    int key;
+    QString name;
+    double quantity, price, amount;
+};
+
+const QString longName = QStringLiteral("ÇİKOLATALI FINDIK KREMALI GOFRET ŞÖLEN");
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) <= 0.01;
+}
+} // namespace
+
+class tst_ReceiptPrinter : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Database> m_db;
+    int m_user = 0;
+    FixedClock m_clock{QDateTime(QDate(2026, 12, 20), QTime(18, 42, 7))};
+
+    void addLine(const QString& table, const Line& l)
+    {
+        m_db->execute(
+            QStringLiteral("insert into %1 (GSC_IDN, GCC_STOKADI, GCC_ADEDI, GCC_FIYATI, GCC_TUTARI, "
+                           "GCC_FIS) values (?, ?, ?, ?, ?, 17)")
+                .arg(table),
+            {l.key, l.name, l.quantity, l.price, l.amount});
+    }
+
+    int addSatis(const QString& kind, double total, double vat,
+                 const QString& to = QStringLiteral("Perakende Müşteri"))
+    {
+        const int id = m_db->nextKey(QStringLiteral("GEN_SATIS_ID"));
+        m_db->execute(
+            QStringLiteral("insert into SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KIME, SAT_SEKLI, SATIS_TKDV, "
+                           "KASIYER) values (?, 17, ?, ?, ?, ?, ?, ?)"),
+            {id, m_clock.workingDate(), total, to, kind, vat, testdb::adminUser});
+        return id;
+    }
+
+    const PlacedElement* at(const LaidOutPage& page, const QString& text)
+    {
+        const PlacedElement* e = page.findText(text);
+        if (!e)
+            qWarning() << "not on the page:" << text << page.allTexts();
+        return e;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
+
+    void init()
+    {
+        qunsetenv("TEZVAN_PDF_DIR");
+        m_db = std::make_unique<Database>();
+        m_db->open(testdb::freshCopy(), testdb::password());
+        m_user = m_db->queryOne(QStringLiteral("select SIFID from SIFRE"))->integer(QStringLiteral("SIFID"));
+        m_db->execute(QStringLiteral("update SIFRE set AD = ? where SIFID = ?"),
+                      {QStringLiteral("Ayşe"), m_user});
+    }
+    void cleanup() { m_db.reset(); }
+
+    // Each fixed text and value of the header and summary at its place (mm
+    // from the band's left edge and top; the receipt has no margins).
+    void headerAndSummaryStandWhereTheyBelong_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y"); // from the top of its band
+        QTest::addColumn<bool>("summary");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("first name") << "Ayşe" << 21.2 << 0.0 << false << false;
+        QTest::newRow("Tarih Saat") << "Tarih Saat" << 4.2 << 4.2 << false << true;
+        QTest::newRow("date and time") << "20.12.2026 18:42:07" << 23.3 << 4.2 << false << false;
+        QTest::newRow("Kasiyer") << "Kasiyer" << 8.5 << 8.5 << false << true;
+        QTest::newRow("cashier") << "YONETICI" << 25.4 << 8.5 << false << false;
+        QTest::newRow("Fis no:") << "Fis no:" << 8.5 << 12.7 << false << true;
+        QTest::newRow("receipt number") << "17" << 25.4 << 12.7 << false << false;
+        QTest::newRow("Ürün Adı") << "Ürün Adı" << 5.0 << 16.9 << false << true;
+        QTest::newRow("Adedi") << "Adedi" << 23.3 << 16.9 << false << true;
+        QTest::newRow("Fiyatı") << "Fiyatı" << 33.9 << 16.9 << false << true;
+        QTest::newRow("Tutarı") << "Tutarı" << 44.4 << 16.9 << false << true;
+        QTest::newRow("Toplam Tutar") << "Toplam Tutar" << 4.2 << 2.1 << true << true;
+        QTest::newRow("total") << "1234,50" << 28.8 << 2.1 << true << true;
+        QTest::newRow("Toplam Kdv") << "Toplam Kdv" << 8.5 << 6.3 << true << false;
+        QTest::newRow("vat") << "188,31" << 29.6 << 6.3 << true << false;
+        QTest::newRow("Satış Şekli") << "Satış Şekli" << 10.6 << 10.6 << true << false;
+        QTest::newRow("kind") << "Pesin" << 29.6 << 10.6 << true << false;
+        QTest::newRow("Kime") << "Kime" << 10.6 << 14.8 << true << false;
+        QTest::newRow("to whom") << "Perakende Müşteri" << 21.4 << 14.8 << true << false;
+        QTest::newRow("İade için") << "İade için fiş gereklidir" << 14.8 << 27.5 << true << false;
+    }
+    void headerAndSummaryStandWhereTheyBelong()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(bool, summary);
+        QFETCH(bool, bold);
+        addLine(QStringLiteral("GECICI"), {1, QStringLiteral("ELMA"), 2, 10, 20});
+        addLine(QStringLiteral("GECICI"), {2, QStringLiteral("ARMUT"), 1, 5, 5});
+        const int satis = addSatis(QStringLiteral("Pesin"), 1234.5, 188.305);
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        const ReportDocument doc =
+            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GECICI"), satis, m_user));
+        QCOMPARE(doc.pages.size(), 1);
+        QCOMPARE(doc.page.size(), QSizeF(57.4, 382.9));
+        const PlacedElement* e = at(doc.pages.at(0), text);
+        QVERIFY(e);
+        const double bandTop = summary ? 23.5 + 2 * 4.2 : 0;
+        QVERIFY2(near(e->textRect.left(), x) && near(e->textRect.top(), bandTop + y),
+                 qPrintable(
+                     QStringLiteral("at %1 / %2").arg(e->textRect.left()).arg(e->textRect.top() - bandTop)));
+        QCOMPARE(e->band, summary ? BandKind::Summary : BandKind::ColumnHeader);
+        QCOMPARE(e->font.bold, bold);
+        QCOMPARE(e->font.pointSize, 8.0);
+    }
+
+    void fixedLinesAreCentred_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("y");
+        QTest::newRow("thanks") << "Teşekkür eder yine bekleriz" << 19.0;
+        QTest::newRow("no value") << "Mal değeri yoktur" << 23.3;
+    }
+    void fixedLinesAreCentred()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, y);
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        const int satis = addSatis(QStringLiteral("Pesin"), 0, 0);
+        const ReportDocument doc =
+            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GECICI"), satis, m_user));
+        const PlacedElement* e = at(doc.pages.at(0), text);
+        QVERIFY(e);
+        QVERIFY(near(e->textRect.center().x(), 57.4 / 2));
+        QVERIFY(near(e->textRect.top(), 23.5 + y)); // no lines: the summary follows the header
+    }
+
+    // Lines in key order, each value in its column; a long name is cut at its
+    // column; a weighed line's grams print as stored under "Adedi".
+    void linesStandInTheirColumns()
+    {
+        addLine(QStringLiteral("GECICI"), {7, longName, 1, 3.5, 3.5});
+        addLine(QStringLiteral("GECICI"), {3, QStringLiteral("DOMATES"), 1234, 24.9, 30.7266});
+        addLine(QStringLiteral("GECICI"), {12, QStringLiteral("SU"), 6, 0.5, 3});
+        const int satis = addSatis(QStringLiteral("Pesin"), 37.23, 0.37);
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        const ReportDocument doc =
+            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GECICI"), satis, m_user));
+        const LaidOutPage& page = doc.pages.at(0);
+
+        QStringList names;
+        for (int record = 1; record <= 3; ++record)
+            names << page.textsOfRecord(record).at(0)->text;
+        QCOMPARE(names.at(0), QStringLiteral("DOMATES"));
+        QCOMPARE(names.at(2), QStringLiteral("SU"));
+
+        // DOMATES, first line: 23.5 mm down, 4.2 mm high.
+        const QList<const PlacedElement*> domates = page.textsOfRecord(1);
+        QCOMPARE(domates.size(), 4);
+        const QStringList values = {domates[0]->text, domates[1]->text, domates[2]->text, domates[3]->text};
+        QCOMPARE(values, (QStringList{QStringLiteral("DOMATES"), QStringLiteral("1234"),
+                                      QStringLiteral("24,90"), QStringLiteral("30,73")}));
+        for (const PlacedElement* e : domates) {
+            QVERIFY(near(e->box.top(), 23.5));
+            QVERIFY(!e->cut);
+            QCOMPARE(e->font.family, QStringLiteral("Arial Narrow"));
+        }
+        QVERIFY(near(domates[0]->textRect.center().x(), (6.1 + 21.5) / 2));
+        QVERIFY(near(domates[1]->textRect.right(), 27.8));
+        QVERIFY(near(domates[2]->textRect.right(), 38.4));
+        QVERIFY(near(domates[3]->textRect.right(), 51.1));
+        // 1234 stands under the "Adedi" title.
+        const PlacedElement* adedi = at(page, QStringLiteral("Adedi"));
+        QVERIFY(domates[1]->textRect.left() < adedi->textRect.right());
+        QVERIFY(domates[1]->textRect.right() > adedi->textRect.left());
+        QVERIFY(domates[1]->textRect.left() >= 21.2);
+
+        const PlacedElement* cut = page.textsOfRecord(2).at(0);
+        QVERIFY(near(cut->box.top(), 23.5 + 4.2));
+        QVERIFY(cut->cut);
+        QVERIFY(longName.startsWith(cut->text));
+        QVERIFY(cut->text.size() >= 5 && cut->text.size() < longName.size());
+        QVERIFY(cut->textRect.left() >= 6.1 - 1e-6 && cut->textRect.right() <= 21.5 + 1e-6);
+        // The numbers of the same line are untouched by the cut.
+        QCOMPARE(page.textsOfRecord(2).at(3)->text, QStringLiteral("3,50"));
+    }
+
+    void returnPrintsNegativeVatAndItsKind()
+    {
+        addLine(QStringLiteral("GECICI"), {1, QStringLiteral("SÜT"), -2, 12.5, -25});
+        const int satis = addSatis(QStringLiteral("iade"), -25, -1.85);
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        const ReportDocument doc =
+            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GECICI"), satis, m_user));
+        const LaidOutPage& page = doc.pages.at(0);
+        const double summaryTop = 23.5 + 4.2;
+        const PlacedElement* vat = at(page, QStringLiteral("-1,85"));
+        QVERIFY(vat);
+        QVERIFY(near(vat->textRect.left(), 29.6) && near(vat->textRect.top(), summaryTop + 6.3));
+        const PlacedElement* kind = at(page, QStringLiteral("iade"));
+        QVERIFY(kind);
+        QVERIFY(near(kind->textRect.left(), 29.6) && near(kind->textRect.top(), summaryTop + 10.6));
+        QVERIFY(at(page, QStringLiteral("-25,00")));
+        QCOMPARE(page.textsOfRecord(1).at(1)->text, QStringLiteral("-2"));
+    }
+
+    void noLinesStillPrintsHeaderAndSummary()
+    {
+        const int satis = addSatis(QStringLiteral("Pesin"), 0, 0);
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        const ReportDocument doc =
+            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GECICI"), satis, m_user));
+        QCOMPARE(doc.pages.size(), 1);
+        QCOMPARE(doc.pages.at(0).bandCount(BandKind::ColumnHeader), 1);
+        QCOMPARE(doc.pages.at(0).bandCount(BandKind::Detail), 0);
+        QCOMPARE(doc.pages.at(0).bandCount(BandKind::Summary), 1);
+        QVERIFY(at(doc.pages.at(0), QStringLiteral("0,00")));
+    }
+
+    // More lines than one roll page holds go on, headed again, on the next.
+    void longReceiptContinuesOnANewPage()
+    {
+        for (int i = 1; i <= 90; ++i)
+            addLine(QStringLiteral("GCR"), {i, QStringLiteral("ÜRÜN %1").arg(i), 1, 1, 1});
+        const int satis = addSatis(QStringLiteral("Pesin"), 90, 0);
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        const ReportDocument doc =
+            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GCR"), satis, m_user));
+        QCOMPARE(doc.pages.size(), 2);
+        const int first = doc.pages.at(0).bandCount(BandKind::Detail);
+        QCOMPARE(first, int((382.9 - 23.5) / 4.2));
+        QCOMPARE(first + doc.pages.at(1).bandCount(BandKind::Detail), 90);
+        QCOMPARE(doc.pages.at(1).bandCount(BandKind::ColumnHeader), 1);
+        QCOMPARE(doc.pages.at(1).bandCount(BandKind::Summary), 1);
+        QCOMPARE(doc.pages.at(1).textsOfRecord(first + 1).at(0)->text,
+                 QStringLiteral("ÜRÜN %1").arg(first + 1));
+    }
+
+    // Printed through the PDF folder and read back as a PDF reader sees it.
+    void printsToThePdfFolder()
+    {
+        addLine(QStringLiteral("GECICI"), {1, QStringLiteral("ŞEKER 1 KG"), 1, 42.75, 42.75});
+        addLine(QStringLiteral("GECICI"), {2, QStringLiteral("DOMATES"), 1234, 24.9, 30.73});
+        const int satis = addSatis(QStringLiteral("Pesin"), 73.48, 7.2);
+        const QString folder = testdb::tempFolder();
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        output.setPdfFolderSetting(folder);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        printer.printReceipt(*m_db, QStringLiteral("GECICI"), satis, m_user);
+        QCOMPARE(dialogs.messages(), QStringList());
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QDir(folder).filePath(files.at(0)), QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString& t :
+             {QStringLiteral("Ürün Adı"), QStringLiteral("ŞEKER 1 KG"), QStringLiteral("1234"),
+              QStringLiteral("42,75"), QStringLiteral("73,48"), QStringLiteral("Satış Şekli"),
+              QStringLiteral("Perakende Müşteri"), QStringLiteral("Teşekkür eder yine bekleriz"),
+              QStringLiteral("Mal değeri yoktur"), QStringLiteral("İade için fiş gereklidir"),
+              QStringLiteral("Ayşe")})
+            QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing from:\n") + text));
+    }
+
+    // Without a printer the cashier is told; the sale's rows stay as they are
+    // and the caller goes on.
+    void noPrinterTellsAndKeepsTheSale()
+    {
+        addLine(QStringLiteral("GECICI"), {1, QStringLiteral("ELMA"), 1, 10, 10});
+        const int satis = addSatis(QStringLiteral("Pesin"), 10, 0.1);
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        printer.printReceipt(*m_db, QStringLiteral("GECICI"), satis, m_user);
+        QCOMPARE(dialogs.errors().size(), 1);
+        QVERIFY(dialogs.errors().at(0).contains(QStringLiteral("Yazıcı bulunamadı")));
+        QCOMPARE(m_db->queryOne(QStringLiteral("select count(*) from GECICI"))->at(0).toInt(), 1);
+        QVERIFY(m_db->queryOne(QStringLiteral("select * from SATIS where SATIS_ID = ?"), {satis}));
+    }
+
+    void onlyTheTwoLineTablesAreRead()
+    {
+        const int satis = addSatis(QStringLiteral("Pesin"), 10, 0.1);
+        const QString folder = testdb::tempFolder();
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        output.setPdfFolderSetting(folder);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        printer.printReceipt(*m_db, QStringLiteral("SATIS order by 1; delete from SATIS"), satis, m_user);
+        QCOMPARE(dialogs.errors().size(), 1);
+        QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+        QCOMPARE(m_db->queryOne(QStringLiteral("select count(*) from SATIS"))->at(0).toInt(), 1);
+    }
+
+    void switchAndItsButtonCaption()
+    {
+        ReceiptSwitch sw;
+        QSignalSpy spy(&sw, &ReceiptSwitch::changed);
+        QCOMPARE(sw.text(), QStringLiteral("basılmasın"));
+        QCOMPARE(sw.buttonCaption(), QStringLiteral("Fiş Basılsın"));
+        const QList<QPair<QString, QString>> expected = {
+            {QStringLiteral("basılsın"), QStringLiteral("Fiş Basılmasın")},
+            {QStringLiteral("basılmasın"), QStringLiteral("Fiş Basılsın")},
+            {QStringLiteral("basılsın"), QStringLiteral("Fiş Basılmasın")}};
+        for (const auto& [text, caption] : expected) {
+            sw.toggle();
+            QCOMPARE(sw.text(), text);
+            QCOMPARE(sw.buttonCaption(), caption);
+            QCOMPARE(sw.isOn(), text == ReceiptSwitch::onText());
+        }
+        QCOMPARE(spy.size(), 3);
+        QCOMPARE(spy.at(2).at(0).toBool(), true);
+    }
+};
+
+QTEST_MAIN(tst_ReceiptPrinter)
+#include "tst_ReceiptPrinter.moc"
