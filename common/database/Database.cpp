@@ -237,22 +237,31 @@ Database::~Database()
     }
 }
 
-static QString clientPath(const QString& path)
+namespace {
+
+QString clientPath(const QString& path, bool creating)
 {
-    return DatabasePath::isServerPath(path) ? path : DatabasePath::resolveLocal(path);
+    if (DatabasePath::isServerPath(path))
+        return path;
+    return creating ? QFileInfo(path).absoluteFilePath() : DatabasePath::resolveLocal(path);
 }
 
-void Database::open(const QString& path, const QString& password)
+} // namespace
+
+void Database::connect(const QString& path, const QString& password, bool creating, int pageSize)
 {
     close();
     if (path.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("Veri yolu boş: açılacak veritabanı belirtilmedi."));
     guarded([&] {
-        IXpbBuilder* dpb = d->connectionParams(password, false, 0);
+        IXpbBuilder* dpb = d->connectionParams(password, creating, pageSize);
         IProvider* provider = master()->getDispatcher();
+        const QByteArray target = toWin1254(clientPath(path, creating));
         try {
-            d->att = provider->attachDatabase(&d->st, toWin1254(clientPath(path)).constData(),
-                                              dpb->getBufferLength(&d->st), dpb->getBuffer(&d->st));
+            const unsigned length = dpb->getBufferLength(&d->st);
+            const unsigned char* buffer = dpb->getBuffer(&d->st);
+            d->att = creating ? provider->createDatabase(&d->st, target.constData(), length, buffer)
+                              : provider->attachDatabase(&d->st, target.constData(), length, buffer);
         } catch (...) {
             dpb->dispose();
             provider->release();
@@ -265,26 +274,14 @@ void Database::open(const QString& path, const QString& password)
     m_path = path;
 }
 
+void Database::open(const QString& path, const QString& password)
+{
+    connect(path, password, false, 0);
+}
+
 void Database::create(const QString& path, const QString& password, int pageSize)
 {
-    close();
-    guarded([&] {
-        IXpbBuilder* dpb = d->connectionParams(password, true, pageSize);
-        IProvider* provider = master()->getDispatcher();
-        const QString target = DatabasePath::isServerPath(path) ? path : QFileInfo(path).absoluteFilePath();
-        try {
-            d->att = provider->createDatabase(&d->st, toWin1254(target).constData(),
-                                              dpb->getBufferLength(&d->st), dpb->getBuffer(&d->st));
-        } catch (...) {
-            dpb->dispose();
-            provider->release();
-            throw;
-        }
-        dpb->dispose();
-        provider->release();
-        d->startTransaction();
-    });
-    m_path = path;
+    connect(path, password, true, pageSize);
 }
 
 bool Database::isOpen() const

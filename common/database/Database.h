@@ -69,6 +69,7 @@ public:
     struct Impl;
 
 private:
+    void connect(const QString& path, const QString& password, bool creating, int pageSize);
     Statement& statement(const QString& sql);
     std::unique_ptr<Impl> d;
     QString m_path;
