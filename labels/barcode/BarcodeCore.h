@@ -69,8 +69,8 @@ QList<int> code128Symbols(const QString& text, bool ean128);
 // '?' where it has none.
 int code128Byte(char32_t c);
 
-// The text as it is printed: leading zeros for EAN13 and ITF14 (up to 12
-// characters) and EAN8 (up to 7).
+// A data field's text as it is printed: leading zeros for EAN13 and ITF14 (up
+// to 12 characters) and EAN8 (up to 7).
 QString printText(Type type, const QString& text);
 
 // A rectangle in report units placed at a band offset, converted edge by edge to

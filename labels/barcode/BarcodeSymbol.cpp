@@ -9,8 +9,10 @@ BarcodeSymbol::BarcodeSymbol(Style style, BoundText boundText)
 
 QString BarcodeSymbol::printedText(const QString& text) const
 {
-    std::optional<QString> bound = m_boundText ? m_boundText() : std::nullopt;
-    return Barcode::printText(m_style.type, bound.value_or(text));
+    // Only a field's text gets the leading zeros: a number field has lost them.
+    // A text set on the element prints as it is, so that 8 digits stay an EAN-8.
+    const std::optional<QString> bound = m_boundText ? m_boundText() : std::nullopt;
+    return bound ? Barcode::printText(m_style.type, *bound) : text;
 }
 
 Barcode::Drawing BarcodeSymbol::drawing(const QSize& size, const QString& text) const

@@ -26,8 +26,8 @@ public:
     explicit BarcodeSymbol(Style style, BoundText boundText = {});
 
     const Style& style() const { return m_style; }
-    // The text that is printed for `text`: the bound field's text where there
-    // is one, with the leading zeros of EAN13, ITF14 and EAN8.
+    // The text that is printed for `text`: the bound field's text, with the
+    // leading zeros of EAN13, ITF14 and EAN8, where a field is bound.
     QString printedText(const QString& text) const;
     Barcode::Drawing drawing(const QSize& size, const QString& text) const;
 

@@ -98,6 +98,10 @@ Decoded decode(const QImage& image)
     ZXing::DecodeHints hints;
     hints.setTryHarder(true);
     hints.setTryRotate(false);
+    // Without UPC-A an EAN-13 with a leading 0 reads as itself.
+    hints.setFormats(ZXing::BarcodeFormat::Codabar | ZXing::BarcodeFormat::Code39 |
+                     ZXing::BarcodeFormat::Code93 | ZXing::BarcodeFormat::Code128 |
+                     ZXing::BarcodeFormat::EAN8 | ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::ITF);
     const ZXing::ImageView view(page.constBits(), page.width(), page.height(), ZXing::ImageFormat::Lum,
                                 int(page.bytesPerLine()));
     const ZXing::Result r = ZXing::ReadBarcode(view, hints);
