@@ -2,8 +2,6 @@
 
 #include "common/ui/Numbers.h"
 
-#include <QLocale>
-
 namespace {
 bool isNumber(const QVariant& v)
 {
@@ -47,7 +45,7 @@ QString number(const QVariant& value)
 
 QString date(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString time(const QTime& time)

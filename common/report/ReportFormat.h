@@ -5,8 +5,8 @@
 #include <QVariant>
 
 // How printed values read: money with "0.00" and other numbers as stored, both
-// as the program shows numbers everywhere; dates and times in the short forms
-// of the current locale.
+// as the program shows numbers everywhere; dates and times in the program's
+// Turkish forms ("20.12.2026", "18:42:07").
 namespace ReportFormat {
 QString money(double value);
 QString money(const QVariant& value);
