@@ -18,8 +18,10 @@ QString lowerTurkish(const QString& text)
     for (QChar& c : out) {
         if (c == u'I')
             c = QChar(0x0131); // ı
+        else if (c == QChar(0x0130))
+            c = u'i'; // Qt's simple mapping leaves İ as it is
         else
-            c = c.toLower(); // İ -> i
+            c = c.toLower();
     }
     return out;
 }

@@ -1,0 +1,145 @@
+#include "common/ui/Numbers.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void parseNumber_data();
+    void parseNumber();
+    void parseInteger_data();
+    void parseInteger();
+    void formatMoney_data();
+    void formatMoney();
+    void formatNumber_data();
+    void formatNumber();
+    void formattedMoneyReadsBack();
+};
+
+void TestNumbers::parseNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("decimal comma") << u"12,5"_s << true << 12.5;
+    QTest::newRow("decimal dot") << u"12.5"_s << true << 12.5;
+    QTest::newRow("blanks around") << u"  3 "_s << true << 3.0;
+    QTest::newRow("negative") << u"-1,25"_s << true << -1.25;
+    QTest::newRow("plus sign") << u"+2"_s << true << 2.0;
+    QTest::newRow("no integer part") << u",5"_s << true << 0.5;
+    QTest::newRow("no fraction") << u"5,"_s << true << 5.0;
+    QTest::newRow("exponent") << u"1,5e3"_s << true << 1500.0;
+    QTest::newRow("empty") << QString() << false << 0.0;
+    QTest::newRow("blanks only") << u"   "_s << false << 0.0;
+    QTest::newRow("letters") << u"abc"_s << false << 0.0;
+    QTest::newRow("trailing letters") << u"12abc"_s << false << 0.0;
+    QTest::newRow("group and decimal") << u"1.234,56"_s << false << 0.0;
+    QTest::newRow("two separators") << u"1,2,3"_s << false << 0.0;
+    QTest::newRow("blank inside") << u"1 000"_s << false << 0.0;
+    QTest::newRow("separator only") << u","_s << false << 0.0;
+    QTest::newRow("sign only") << u"-"_s << false << 0.0;
+    QTest::newRow("exponent without digits") << u"1e"_s << false << 0.0;
+    QTest::newRow("hex") << u"0x1A"_s << false << 0.0;
+    QTest::newRow("inf") << u"inf"_s << false << 0.0;
+    QTest::newRow("nan") << u"nan"_s << false << 0.0;
+    QTest::newRow("overflow") << u"1e999"_s << false << 0.0;
+    QTest::newRow("currency after") << u"12,50 TL"_s << false << 0.0;
+}
+
+void TestNumbers::parseNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const std::optional<double> n = ::parseNumber(text);
+    QCOMPARE(n.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*n, value);
+    QCOMPARE(numberOrZero(text), value);
+}
+
+void TestNumbers::parseInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("digits") << u"43"_s << true << 43;
+    QTest::newRow("leading zeros") << u"00123"_s << true << 123;
+    QTest::newRow("blanks around") << u" 7 "_s << true << 7;
+    QTest::newRow("negative") << u"-3"_s << true << -3;
+    QTest::newRow("largest") << u"2147483647"_s << true << 2147483647;
+    QTest::newRow("too large") << u"2147483648"_s << false << 0;
+    QTest::newRow("decimal") << u"1,5"_s << false << 0;
+    QTest::newRow("dot decimal") << u"1.5"_s << false << 0;
+    QTest::newRow("empty") << QString() << false << 0;
+    QTest::newRow("sign only") << u"+"_s << false << 0;
+    QTest::newRow("trailing letter") << u"12a"_s << false << 0;
+    QTest::newRow("group separator") << u"1.000"_s << false << 0;
+}
+
+void TestNumbers::parseInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(int, value);
+    const std::optional<int> n = ::parseInteger(text);
+    QCOMPARE(n.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*n, value);
+    QCOMPARE(integerOrZero(text), value);
+}
+
+void TestNumbers::formatMoney_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << 0.0 << u"0,00"_s;
+    QTest::newRow("one decimal") << 12.3 << u"12,30"_s;
+    QTest::newRow("no group separators") << 1234567.891 << u"1234567,89"_s;
+    QTest::newRow("negative") << -1.5 << u"-1,50"_s;
+    QTest::newRow("tiny negative is no minus zero") << -0.001 << u"0,00"_s;
+    QTest::newRow("change of a sale") << 50.0 - 37.4 << u"12,60"_s;
+    QTest::newRow("weighed amount") << 5.004 << u"5,00"_s;
+    QTest::newRow("rounds up") << 0.996 << u"1,00"_s;
+}
+
+void TestNumbers::formatMoney()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(::formatMoney(value), text);
+}
+
+void TestNumbers::formatNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole") << 3.0 << u"3"_s;
+    QTest::newRow("fraction") << 12.5 << u"12,5"_s;
+    QTest::newRow("binary noise hidden") << 0.1 + 0.2 << u"0,3"_s;
+    QTest::newRow("no group separators") << 1234567.0 << u"1234567"_s;
+    QTest::newRow("negative") << -2.25 << u"-2,25"_s;
+    QTest::newRow("minus zero") << -0.0 << u"0"_s;
+}
+
+void TestNumbers::formatNumber()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(::formatNumber(value), text);
+}
+
+void TestNumbers::formattedMoneyReadsBack()
+{
+    for (double v : {0.0, 12.34, -7.5, 99999.99})
+        QCOMPARE(numberOrZero(::formatMoney(v)), v);
+}
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"
