@@ -30,6 +30,8 @@ public:
     explicit ReportOutput(Dialogs& dialogs, ReportPrinter* printer = nullptr, ReportViewer* viewer = nullptr);
 
     static QString environmentFolder(); // TEZVAN_PDF_DIR, empty where unset
+    // Where the program's settings keep the folder (read by whoever builds the output).
+    static QString settingKey() { return QStringLiteral("Printing/PdfFolder"); }
 
     void setPdfFolderSetting(const QString& folder) { m_folderSetting = folder; }
     const QString& pdfFolderSetting() const { return m_folderSetting; }

@@ -81,6 +81,29 @@ class tst_ReportLayout : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
+    void valuesPrintAsStored_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("grams") << QVariant(1234.0) << QStringLiteral("1234");
+        QTest::newRow("fraction") << QVariant(12.5) << QStringLiteral("12,5");
+        QTest::newRow("integer") << QVariant(17) << QStringLiteral("17");
+        QTest::newRow("no grouping") << QVariant(1234567.0) << QStringLiteral("1234567");
+        QTest::newRow("working date")
+            << QVariant(QDateTime(QDate(2026, 1, 5), QTime(0, 0))) << QStringLiteral("05.01.2026");
+        QTest::newRow("time of day") << QVariant(QDateTime(QDate(2026, 1, 5), QTime(7, 3, 9)))
+                                     << QStringLiteral("05.01.2026 07:03:09");
+        QTest::newRow("text") << QVariant(QStringLiteral("Perakende Müşteri"))
+                              << QStringLiteral("Perakende Müşteri");
+        QTest::newRow("null") << QVariant() << QString();
+    }
+    void valuesPrintAsStored()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, plain);
+        QCOMPARE(ReportFormat::plain(value), plain);
+    }
+
     void pageSizes_data()
     {
         QTest::addColumn<PageSetup>("page");
