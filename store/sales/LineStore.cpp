@@ -33,12 +33,17 @@ void LineStore::open()
     }
 }
 
+QString LineStore::itemLookupSql()
+{
+    // Ordered by an expression, so that the engine sorts the few rows of the
+    // barcode index instead of walking the whole name index for the first match.
+    return QStringLiteral("SELECT FIRST 1 %1 FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''")
+        .arg(StockItem::columns());
+}
+
 std::optional<StockItem> LineStore::findItem(const QString& barcode)
 {
-    const auto row =
-        m_db.queryOne(QStringLiteral("SELECT FIRST 1 %1 FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI")
-                          .arg(StockItem::columns()),
-                      {barcode});
+    const auto row = m_db.queryOne(itemLookupSql(), {barcode});
     if (!row)
         return std::nullopt;
     return StockItem::fromRow(*row);

@@ -83,6 +83,7 @@ public:
 
     // Exact match on STOK_BARKOD, the first in item-name order.
     std::optional<StockItem> findItem(const QString& barcode);
+    static QString itemLookupSql();
 
     // Writes the line, changes the item's stock and writes its journal row.
     // Call inside atomically().

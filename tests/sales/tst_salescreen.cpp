@@ -70,11 +70,13 @@ private slots:
         f.reset();
     }
 
-    void lookupUsesAnIndex()
+    // The first match in name order, found through the barcode index alone:
+    // walking the name index would cost a pass over every item per scan.
+    void lookupUsesTheBarcodeIndex()
     {
-        const QString plan = f->db.plan(
-            QStringLiteral("SELECT FIRST 1 STK_IDN FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI"));
-        QVERIFY2(!plan.contains(QStringLiteral("NATURAL")), qPrintable(plan));
+        const QString plan = f->db.plan(LineStore::itemLookupSql());
+        QVERIFY2(plan.contains(u"STOK_BARKOD"_qs), qPrintable(plan));
+        QVERIFY2(!plan.contains(u"ORDER"_qs) && !plan.contains(u"NATURAL"_qs), qPrintable(plan));
     }
 
     void lineRoutes_data()
