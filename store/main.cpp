@@ -1,0 +1,43 @@
+#include "common/platform/Keyboard.h"
+#include "common/platform/Launcher.h"
+#include "common/platform/Settings.h"
+#include "common/platform/SingleInstance.h"
+#include "common/ui/QtDialogs.h"
+#include "store/shell/LaunchAfterExit.h"
+#include "store/shell/ProcessEnd.h"
+#include "store/shell/StoreProgram.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tezvan"));
+
+    const Settings settings;
+    QtDialogs dialogs;
+    SystemLauncher launcher;
+    LaunchAfterExit launcherAtExit;
+    ApplicationEnd end;
+    Keyboard keyboard;
+    SingleInstance guard(QStringLiteral("Tezvan"));
+
+    int code = 0;
+    {
+        StoreProgram program({dialogs, launcher, launcherAtExit, end, guard, settings.installation(),
+                              settings.databasePassword(), [&keyboard] {
+                                  // Where the platform keeps the keyboard to itself, the sales
+                                  // screens upper-case what is typed on their own.
+                                  const Keyboard::Result r = keyboard.switchCapsLockOn();
+                                  if (!r.done)
+                                      qInfo("Tezvan: Caps Lock left as it is (%s)", qPrintable(r.reason));
+                              }});
+        if (program.start())
+            code = QApplication::exec();
+        if (end.ended())
+            code = end.exitCode();
+    }
+    // The connections are closed now: the programs that take over find the database free.
+    launcherAtExit.startAll(launcher);
+    return code;
+}

@@ -1,0 +1,296 @@
+#include "ScriptedDialogs.h"
+#include "ShellTestSupport.h"
+#include "common/platform/Launcher.h"
+#include "common/platform/SingleInstance.h"
+#include "common/ui/RecordNavigator.h"
+#include "store/sales/UntAnapas.h"
+#include "store/shell/LaunchAfterExit.h"
+#include "store/shell/LoginScreen.h"
+#include "store/shell/MainMenu.h"
+#include "store/shell/ProgramExit.h"
+#include "store/shell/SalesHandOver.h"
+#include "store/shell/StoreProgram.h"
+#include "store/shell/TForm22.h"
+#include "store/shell/Tanamenu.h"
+#include "store/shell/sifreiste.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace shelltest;
+using namespace Qt::StringLiterals;
+
+namespace {
+// The store program on a fresh store, with scripted boxes and a recorded end.
+struct Program {
+    Program()
+    {
+        Database db;
+        db.open(store.database, testdb::password());
+        // The template's data path names the template itself: point it at this store.
+        db.execute(u"UPDATE VERI SET YOL = ?"_s, {store.database});
+        addUser(db, 2, u"AYSE"_s, u"ay1"_s);
+    }
+    bool start(bool caps = true)
+    {
+        program = std::make_unique<StoreProgram>(
+            StoreProgram::Services{dialogs, launcher, atExit, end, guard, store.installation,
+                                   testdb::password(), [this, caps] { capsLockCalls += caps ? 1 : 0; }});
+        return program->start();
+    }
+    TPasswordDlg* login() const { return program->loginWindow(); }
+    Tanamenu* menu() const { return program->mainMenuWindow(); }
+    void signIn(const QString& password = testdb::adminPassword)
+    {
+        QTRY_VERIFY(login()->Edt_Sifre->hasFocus());
+        QTest::keyClicks(login()->Edt_Sifre, password);
+        QTest::keyClick(login()->Edt_Sifre, Qt::Key_Return);
+    }
+
+    StoreFolder store;
+    QString lockFolder = testdb::tempFolder();
+    SingleInstance guard{u"Tezvan"_s, lockFolder};
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    LaunchAfterExit atExit;
+    RecordingEnd end;
+    int capsLockCalls = 0;
+    std::unique_ptr<StoreProgram> program;
+};
+} // namespace
+
+class TestStoreProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithSplashAndLogin();
+    void rightPasswordAndEnterShowsTheMenu();
+    void threeWrongPasswordsEndTheProgram();
+    void escapeEndsTheProgram();
+    void navigatorKeepsThePasswordButtonsClearIt();
+    void sonrakiTwiceOnTheLastUser();
+    void salesScreenOpensOnTheDataPath();
+    void typedPathOpensTheSalesScreen();
+    void wrongDataPathKeepsTheMenu();
+    void salesScreenCloseEndsTheProgram();
+    void secondCopyIsRefused();
+    void runningProgramRefusesASecondCopyUntilKilled();
+};
+
+void TestStoreProgram::startsWithSplashAndLogin()
+{
+    Program p;
+    QVERIFY(p.start());
+    QCOMPARE(QGuiApplication::applicationDisplayName(), u"Tezvan"_s);
+    QVERIFY(p.login()->isVisible());
+    QVERIFY(p.login()->windowTitle().startsWith(u"Kullanıcı Şifre Girişi"_s));
+    QVERIFY(!p.login()->windowTitle().contains(testdb::adminPassword));
+    QCOMPARE(p.login()->Edt_Sifre->echoMode(), QLineEdit::Password);
+    QVERIFY(!p.menu()->isVisible());
+    // The splash goes once the login window is active, with the focus in the password box.
+    QTRY_VERIFY(!p.program->splash()->isVisible());
+    QTRY_VERIFY(p.login()->Edt_Sifre->hasFocus());
+    QCOMPARE(p.login()->Edt_Kullanici->text(), testdb::adminUser);
+    QVERIFY(p.login()->Edt_Kullanici->isReadOnly());
+    QVERIFY(p.dialogs.shown().isEmpty());
+}
+
+void TestStoreProgram::rightPasswordAndEnterShowsTheMenu()
+{
+    Program p;
+    QVERIFY(p.start());
+    p.signIn();
+    QTRY_VERIFY(p.menu()->isVisible());
+    QVERIFY(!p.login()->isVisible());
+    QVERIFY(p.menu()->Btn_Satis->hasFocus() || p.menu()->Btn_Satis->isDefault());
+    QCOMPARE(p.menu()->Edt_Yol->text(), p.store.database);
+    QCOMPARE(p.program->menu()->signedInUser().userName, testdb::adminUser);
+    QVERIFY(!p.end.ended());
+}
+
+void TestStoreProgram::threeWrongPasswordsEndTheProgram()
+{
+    Program p;
+    QVERIFY(p.start());
+    for (const QString& wrong : {u"x"_s, u"y"_s, u"z"_s})
+        p.signIn(wrong);
+    QCOMPARE(p.dialogs.messages(),
+             QStringList{u"son hakkınız yanlış değer girerseniz\nprogram kapatılaçak !!!!"_s});
+    QCOMPARE(p.end.codes, QList<int>{0});
+    QVERIFY(!p.login()->isVisible());
+    QVERIFY(!p.menu()->isVisible());
+}
+
+void TestStoreProgram::escapeEndsTheProgram()
+{
+    Program p;
+    QVERIFY(p.start());
+    QTRY_VERIFY(p.login()->Edt_Sifre->hasFocus());
+    QTest::keyClick(p.login()->Edt_Sifre, Qt::Key_Escape);
+    QCOMPARE(p.end.codes, QList<int>{0});
+    QVERIFY(p.program->programExit()->hasRun());
+    QVERIFY(!p.login()->isVisible());
+}
+
+void TestStoreProgram::navigatorKeepsThePasswordButtonsClearIt()
+{
+    Program p;
+    QVERIFY(p.start());
+    QTRY_VERIFY(p.login()->Edt_Sifre->hasFocus());
+    QTest::keyClicks(p.login()->Edt_Sifre, u"ad1"_s);
+    p.login()->Nav_Kullanici->press(RecordNavigator::Next);
+    QCOMPARE(p.login()->Edt_Kullanici->text(), u"AYSE"_s);
+    QCOMPARE(p.login()->Edt_Sifre->text(), u"ad1"_s);
+    QCOMPARE(p.program->login()->passwordText(), u"ad1"_s);
+    QTest::mouseClick(p.login()->Btn_Onceki, Qt::LeftButton);
+    QCOMPARE(p.login()->Edt_Kullanici->text(), testdb::adminUser);
+    QCOMPARE(p.login()->Edt_Sifre->text(), QString());
+    QVERIFY(p.login()->Edt_Sifre->hasFocus());
+}
+
+void TestStoreProgram::sonrakiTwiceOnTheLastUser()
+{
+    Program p;
+    QVERIFY(p.start());
+    QTRY_VERIFY(p.login()->Edt_Sifre->hasFocus());
+    QTest::mouseClick(p.login()->Btn_Sonraki, Qt::LeftButton); // to AYSE, the last user
+    QTest::mouseClick(p.login()->Btn_Sonraki, Qt::LeftButton);
+    QVERIFY(p.dialogs.shown().isEmpty());
+    QTest::keyClicks(p.login()->Edt_Sifre, u"ay"_s);
+    QTest::mouseClick(p.login()->Btn_Sonraki, Qt::LeftButton);
+    QCOMPARE(p.dialogs.messages(), QStringList{u"son kayıttasınız "_s});
+    QCOMPARE(p.dialogs.shown().first().caption, u"dikkat"_s);
+    QCOMPARE(p.login()->Edt_Kullanici->text(), u"AYSE"_s);
+    QCOMPARE(p.login()->Edt_Sifre->text(), QString());
+}
+
+void TestStoreProgram::salesScreenOpensOnTheDataPath()
+{
+    Program p;
+    QVERIFY(p.start());
+    p.signIn();
+    QTRY_VERIFY(p.menu()->isVisible());
+    QTest::keyClick(p.menu(), Qt::Key_Return); // the default button
+    SalesHandOver* sales = p.program->sales();
+    QVERIFY(sales->window());
+    QTRY_VERIFY(sales->window()->isVisible());
+    QVERIFY(!p.menu()->isVisible());
+    QVERIFY(!p.program->splash()->isVisible());
+    QCOMPARE(sales->database().path(), DatabasePath::resolveLocal(p.store.database));
+    QTRY_VERIFY(sales->window()->Edt_Barkod->hasFocus());
+    QCOMPARE(p.capsLockCalls, 1);
+    QVERIFY(!p.menu()->Btn_Kullanici->isVisibleTo(p.menu()));
+    // The cashier at the sales screen is the one who signed in.
+    QCOMPARE(sales->screen()->user().userName, testdb::adminUser);
+    QVERIFY(p.dialogs.errors().isEmpty());
+}
+
+void TestStoreProgram::typedPathOpensTheSalesScreen()
+{
+    Program p;
+    const QString other = testdb::freshCopy(testdb::Template::Demo);
+    QVERIFY(p.start());
+    p.signIn();
+    QTRY_VERIFY(p.menu()->isVisible());
+    p.menu()->Edt_Yol->selectAll();
+    QTest::keyClicks(p.menu()->Edt_Yol, other);
+    QTest::mouseClick(p.menu()->Btn_Satis, Qt::LeftButton);
+    QTRY_VERIFY(p.program->sales()->window() && p.program->sales()->window()->isVisible());
+    QCOMPARE(p.program->sales()->database().path(), DatabasePath::resolveLocal(other));
+    QCOMPARE(column(p.store.database, u"select * from VERI"_s, u"YOL"_s), QStringList{p.store.database});
+}
+
+void TestStoreProgram::wrongDataPathKeepsTheMenu()
+{
+    Program p;
+    QVERIFY(p.start());
+    p.signIn();
+    QTRY_VERIFY(p.menu()->isVisible());
+    p.menu()->Edt_Yol->selectAll();
+    QTest::keyClicks(p.menu()->Edt_Yol, p.store.folder + u"/yok.gdb"_s);
+    QTest::mouseClick(p.menu()->Btn_Satis, Qt::LeftButton);
+    QCOMPARE(p.dialogs.errors().size(), 1);
+    QVERIFY(p.menu()->isVisible());
+    QVERIFY(!p.program->splash()->isVisible());
+    QVERIFY(!p.program->sales()->window());
+}
+
+void TestStoreProgram::salesScreenCloseEndsTheProgram()
+{
+    Program p;
+    QVERIFY(p.start());
+    p.signIn();
+    QTRY_VERIFY(p.menu()->isVisible());
+    QTest::mouseClick(p.menu()->Btn_Satis, Qt::LeftButton);
+    TAnaform* window = p.program->sales()->window();
+    QTRY_VERIFY(window && window->isVisible());
+    p.dialogs.answerYes(); // "PROGRAMI KAPATMAKMI İSTİYORSUNUZ"
+    QTest::mouseClick(window->Btn_Kapat, Qt::LeftButton);
+    QCOMPARE(p.end.codes, QList<int>{0});
+    QVERIFY(p.program->programExit()->hasRun());
+    QVERIFY(!window->isVisible());
+}
+
+void TestStoreProgram::secondCopyIsRefused()
+{
+    Program first;
+    QVERIFY(first.start());
+    Program second;
+    second.lockFolder = first.lockFolder;
+    SingleInstance guard(u"Tezvan"_s, first.lockFolder);
+    second.program = std::make_unique<StoreProgram>(StoreProgram::Services{second.dialogs,
+                                                                           second.launcher,
+                                                                           second.atExit,
+                                                                           second.end,
+                                                                           guard,
+                                                                           second.store.installation,
+                                                                           testdb::password(),
+                                                                           {}});
+    QVERIFY(!second.program->start());
+    QCOMPARE(second.dialogs.messages(), QStringList{StoreProgram::secondCopyMessage()});
+    QCOMPARE(second.dialogs.messages().first(),
+             u"Tezvan Programı Çalışıyor programı ikinci defa açmaya çalışıyorsunuz"_s);
+    QCOMPARE(second.end.codes, QList<int>{1});
+    QVERIFY(!second.program->loginWindow());
+    // The first copy is untouched.
+    QVERIFY(!first.end.ended());
+    QVERIFY(first.login()->isVisible());
+}
+
+void TestStoreProgram::runningProgramRefusesASecondCopyUntilKilled()
+{
+    const QString exe = QDir(qEnvironmentVariable("TEZVAN_BIN_DIR")).filePath(u"Tezvan"_s);
+    if (!QFileInfo(exe).isExecutable())
+        QSKIP("the Tezvan program is not built in this tree");
+    StoreFolder store;
+    const QString runtime = testdb::tempFolder();
+    QProcess running;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"TEZVAN_HOME"_s, store.folder);
+    env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
+    env.insert(u"TEZVAN_SETTINGS"_s, QDir(runtime).filePath(u"Tezvan.ini"_s));
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    running.setProcessEnvironment(env);
+    running.start(exe, {});
+    QVERIFY(running.waitForStarted());
+
+    SingleInstance probe(u"Tezvan"_s, runtime);
+    const auto held = [&] {
+        const bool free = probe.acquire();
+        probe.release();
+        return !free;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(held(), 10000);
+    QCOMPARE(running.state(), QProcess::Running);
+
+    // Killed, it leaves nothing behind that would refuse the next start.
+    running.kill();
+    QVERIFY(running.waitForFinished());
+    QVERIFY(!held());
+}
+
+QTEST_MAIN(TestStoreProgram)
+#include "tst_storeprogram.moc"
