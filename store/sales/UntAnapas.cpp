@@ -2,6 +2,8 @@
 
 #include "SaleLinesModel.h"
 
+#include "common/ui/FocusColors.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -293,6 +295,8 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     });
     connect(&m_screen, &SaleScreen::notFound, this, &TAnaform::flashRed);
     connect(&m_screen, &SaleScreen::focusBarcode, Edt_Barkod, [this] { Edt_Barkod->setFocus(); });
+
+    FocusColors::install(Edt_Barkod, Edt_DuzAdet, Edt_DuzFiyat);
 
     m_clock = new QTimer(this);
     m_clock->setInterval(1000);
