@@ -14,17 +14,17 @@ const QString& AboutTyping::aboutText()
 AboutTyping::AboutTyping(QObject* parent) : QObject(parent)
 {
     m_timer.setInterval(kInterval);
-    connect(&m_timer, &QTimer::timeout, this, &AboutTyping::tick);
+    connect(&m_timer, &QTimer::timeout, this, &AboutTyping::step);
 }
 
 void AboutTyping::activated()
 {
-    tick();
+    step();
     if (m_counter < kLastCount)
         m_timer.start();
 }
 
-void AboutTyping::tick()
+void AboutTyping::step()
 {
     setShown(aboutText().left(m_counter + 9));
     ++m_counter;

@@ -17,6 +17,7 @@ public:
 
     void activated(); // shows the first step at once and goes on every 40 ms
     void close();     // "Kapat" and the picture: the label empties
+    void step();      // one step, as the timer takes it
     const QString& shownText() const { return m_shown; }
     int counter() const { return m_counter; }
     bool running() const { return m_timer.isActive(); }
@@ -25,7 +26,6 @@ signals:
     void shownTextChanged(const QString& text);
 
 private:
-    void tick();
     void setShown(const QString& text);
 
     QTimer m_timer;
