@@ -709,52 +709,45 @@ void SaleScreen::undefinedItem()
     clearQuantity();
 }
 
-void SaleScreen::weighedByGrams()
+std::optional<SaleScreen::WeighedRequest> SaleScreen::askWeighedItem(const QString& caption,
+                                                                     const QString& prompt)
 {
     const QString code =
         m_dialogs.input(QStringLiteral("Barkod Girisi "), QStringLiteral("Barkod No")).value_or(QString());
-    const QString grams =
-        m_dialogs.input(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "))
-            .value_or(QString());
-    if (code.isEmpty() || grams.isEmpty()) {
+    const QString answer = m_dialogs.input(caption, prompt).value_or(QString());
+    if (code.isEmpty() || answer.isEmpty()) {
         message(QStringLiteral(" barkod ve agırlık bos gecilemez"));
         clearBarcode();
-        return;
+        return std::nullopt;
     }
     std::optional<StockItem> item;
     if (!guarded([&] { item = m_lines.findItem(code); }) || !item) {
         clearBarcode();
-        return;
+        return std::nullopt;
     }
     if (item->saleType == QStringLiteral("ADET")) {
         message(weighedOnlyText);
         clearBarcode();
-        return;
+        return std::nullopt;
     }
-    weighedLine(*item, code, parseInteger(grams).value_or(0), Vat::Extracted, Route::Command);
+    return WeighedRequest{*item, code, answer};
+}
+
+void SaleScreen::weighedByGrams()
+{
+    const auto r = askWeighedItem(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "));
+    if (r)
+        weighedLine(r->item, r->code, parseInteger(r->answer).value_or(0), Vat::Extracted, Route::Command);
 }
 
 void SaleScreen::weighedByPrice()
 {
-    const QString code =
-        m_dialogs.input(QStringLiteral("Barkod Girisi "), QStringLiteral("Barkod No")).value_or(QString());
-    const QString amount =
-        m_dialogs.input(QStringLiteral("Tutar "), QStringLiteral("URUN TUTARI  ")).value_or(QString());
-    if (code.isEmpty() || amount.isEmpty()) {
-        message(QStringLiteral(" barkod ve agırlık bos gecilemez"));
-        clearBarcode();
+    auto r = askWeighedItem(QStringLiteral("Tutar "), QStringLiteral("URUN TUTARI  "));
+    if (!r)
         return;
-    }
-    std::optional<StockItem> item;
-    if (!guarded([&] { item = m_lines.findItem(code); }) || !item) {
-        clearBarcode();
-        return;
-    }
-    if (item->saleType == QStringLiteral("ADET")) {
-        message(weighedOnlyText);
-        clearBarcode();
-        return;
-    }
+    std::optional<StockItem> item = std::move(r->item);
+    const QString code = r->code;
+    const QString amount = r->answer;
     if (!item->weighed()) {
         clearBarcode();
         return;

@@ -165,6 +165,13 @@ private:
     void deleteCurrentLine(const QString& text, const QString& caption, bool announce);
     void deleteReceipt();
     void undefinedItem();
+    struct WeighedRequest {
+        StockItem item;
+        QString code;
+        QString answer; // grams or amount, as typed
+    };
+    // The G and F commands: the code and the second answer asked, the item found and weighed.
+    std::optional<WeighedRequest> askWeighedItem(const QString& caption, const QString& prompt);
     void weighedByGrams();
     void weighedByPrice();
 
