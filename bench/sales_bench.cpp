@@ -60,7 +60,7 @@ public:
 
 class NoPrinter : public ReceiptPort {
 public:
-    void printReceipt(Database&, const QString&, int, int) override {}
+    PrintJob readReceipt(Database&, const QString&, int, int) override { return {}; }
 };
 
 QString barcodeOf(int i)

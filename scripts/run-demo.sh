@@ -6,10 +6,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TEZVAN_BUILD_DIR:-$root/build}
 export TEZVAN_HOME=${TEZVAN_HOME:-$root/demo}
+# A demo machine seldom has a receipt printer: receipts land as PDF files here.
+export TEZVAN_PDF_DIR=${TEZVAN_PDF_DIR:-$TEZVAN_HOME/yazdirilan}
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)"
-mkdir -p "$TEZVAN_HOME"
+mkdir -p "$TEZVAN_HOME" "$TEZVAN_PDF_DIR"
 if [[ ! -e $TEZVAN_HOME/TezvanPro.gdb ]]; then
   "$build/bin/tezvan-db" create "$TEZVAN_HOME/TezvanPro.gdb" --demo \
     --admin-user KASIYER --admin-password 1234 --manager-password 1234

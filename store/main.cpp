@@ -2,6 +2,7 @@
 #include "common/platform/Launcher.h"
 #include "common/platform/Settings.h"
 #include "common/platform/SingleInstance.h"
+#include "common/report/ReportOutput.h"
 #include "common/ui/QtDialogs.h"
 #include "store/shell/LaunchAfterExit.h"
 #include "store/shell/ProcessEnd.h"
@@ -31,7 +32,8 @@ int main(int argc, char* argv[])
                                   const Keyboard::Result r = keyboard.switchCapsLockOn();
                                   if (!r.done)
                                       qInfo("Tezvan: Caps Lock left as it is (%s)", qPrintable(r.reason));
-                              }});
+                              },
+                              nullptr, settings.value(ReportOutput::settingKey()).toString()});
         if (program.start())
             code = QApplication::exec();
         if (end.ended())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LineStore.h"
+#include "ReceiptPort.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
 
@@ -15,7 +16,6 @@
 class Clock;
 class Devices;
 class Dialogs;
-class ReceiptPort;
 class Sounds;
 
 // The open receipt of the other sales screen, which keeps the receipt numbers
@@ -177,7 +177,7 @@ private:
 
     // Completion.
     void complete(Completion kind);
-    void writeCompletion(Completion kind, double cashPart, double cardPart);
+    ReceiptPort::PrintJob writeCompletion(Completion kind, double cashPart, double cardPart);
     int writeSatis(Completion kind);
     void bookReturnedLines();
     void showChange(double received);

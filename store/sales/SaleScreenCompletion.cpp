@@ -184,14 +184,27 @@ void SaleScreen::complete(Completion kind)
         }
     }
 
+    ReceiptPort::PrintJob receipt;
     const bool written = guarded(
-        [&] { m_lines.atomically([&] { writeCompletion(kind, cashPart, cardPart); }); },
+        [&] {
+            m_lines.atomically([&] { receipt = writeCompletion(kind, cashPart, cardPart); });
+            m_db.commit();
+        },
         kind == Completion::Mixed ? QStringLiteral("SİSTEMSEL HATA LÜTFEN BU TUU KULLANMAYIN") : QString());
     if (!written) {
         if (scaleDropped)
             m_devices.reconnectScale();
         clearBarcode();
         return;
+    }
+    // The sale stands: now the paper. A printer that fails or takes its time
+    // cannot touch it any more.
+    if (receipt) {
+        try {
+            receipt();
+        } catch (const std::exception& e) {
+            m_dialogs.error(QString::fromLocal8Bit(e.what()));
+        }
     }
     tail(kind == Completion::Cash || kind == Completion::Mixed);
 }
@@ -233,7 +246,7 @@ int SaleScreen::writeSatis(Completion kind)
     return id;
 }
 
-void SaleScreen::writeCompletion(Completion kind, double cashPart, double cardPart)
+ReceiptPort::PrintJob SaleScreen::writeCompletion(Completion kind, double cashPart, double cardPart)
 {
     const double total = m_totals.amount;
     const double profit = m_totals.profit;
@@ -258,15 +271,13 @@ void SaleScreen::writeCompletion(Completion kind, double cashPart, double cardPa
     case Completion::GoodsIn:
         break;
     }
-    // Printed once every row of the sale stands, while the lines are still there
-    // to print; a printer that fails never undoes the sale.
-    if (m_printReceipts) {
-        try {
-            m_receipts.printReceipt(m_db, m_lines.profile().linesTable, satisId, m_user.id);
-        } catch (const std::exception&) {
-        }
-    }
+    // Read once every row of the sale is written, while the lines are still
+    // there; printed by the caller when the sale has landed.
+    ReceiptPort::PrintJob receipt;
+    if (m_printReceipts)
+        receipt = m_receipts.readReceipt(m_db, m_lines.profile().linesTable, satisId, m_user.id);
     m_lines.clear();
+    return receipt;
 }
 
 void SaleScreen::bookReturnedLines()

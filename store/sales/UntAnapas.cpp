@@ -3,6 +3,7 @@
 #include "SaleLinesModel.h"
 
 #include "common/ui/FocusColors.h"
+#include "store/sales/receipt/ReceiptSwitch.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -162,6 +163,11 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     Btn_Yazici =
         button(QStringLiteral("Btn_Yazici"), QStringLiteral("&Pos yazıcıdan fiş almak için tıklayın"));
     Btn_Yazici->setCheckable(true);
+    m_receiptSwitch = new ReceiptSwitch(this);
+    Btn_FisBas = button(QStringLiteral("Btn_FisBas"), m_receiptSwitch->buttonCaption());
+    auto* printing = new QHBoxLayout;
+    printing->addWidget(Btn_Yazici, 1);
+    printing->addWidget(Btn_FisBas);
 
     auto* notes = new QGridLayout;
     const int banknotes[] = {5, 10, 20, 50, 100, 200};
@@ -215,7 +221,7 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     right->addLayout(vat);
     right->addWidget(Pnl_Kar);
     right->addWidget(Cmb_ParaUstu);
-    right->addWidget(Btn_Yazici);
+    right->addLayout(printing);
     right->addLayout(notes);
     right->addLayout(lineButtons);
     right->addWidget(Pnl_Duzenle);
@@ -271,8 +277,13 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
         m_screen.setCalculatesChange(index == 0);
         Edt_Barkod->setFocus();
     });
-    connect(Btn_Yazici, &QPushButton::toggled, this, [this](bool on) {
+    // Both printing controls toggle the one switch; each then shows its state.
+    connect(Btn_Yazici, &QPushButton::clicked, m_receiptSwitch, &ReceiptSwitch::toggle);
+    connect(Btn_FisBas, &QPushButton::clicked, m_receiptSwitch, &ReceiptSwitch::toggle);
+    connect(m_receiptSwitch, &ReceiptSwitch::changed, this, [this](bool on) {
         m_screen.setPrintsReceipts(on);
+        Btn_Yazici->setChecked(on);
+        Btn_FisBas->setText(m_receiptSwitch->buttonCaption());
         Edt_Barkod->setFocus();
     });
 

@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
+class ReceiptSwitch;
 class SaleLinesModel;
 
 // The sales screen: controls bound to a SaleScreen. The F-keys come from the
@@ -41,6 +42,7 @@ public:
     QPushButton* Btn_Fiyat2;
     QComboBox* Cmb_ParaUstu;
     QPushButton* Btn_Yazici;
+    QPushButton* Btn_FisBas;
     QPushButton* Btn_Kapat;
     QFrame* Pnl_Duzenle;
     QLineEdit* Edt_DuzAdet;
@@ -67,5 +69,6 @@ private:
 
     SaleScreen& m_screen;
     SaleLinesModel* m_model;
+    ReceiptSwitch* m_receiptSwitch;
     QTimer* m_clock;
 };

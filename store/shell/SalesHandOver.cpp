@@ -11,13 +11,14 @@
 #include <QLineEdit>
 
 SalesHandOver::SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
-                             std::function<void()> programExit)
+                             std::function<void()> programExit, const QString& pdfFolderSetting)
     : m_dialogs(dialogs), m_installation(installation), m_password(std::move(databasePassword)),
       m_programExit(std::move(programExit)),
       m_sounds(std::make_unique<SystemSounds>(installation.errorSound())),
       m_output(std::make_unique<ReportOutput>(dialogs, &m_printer)),
       m_receipts(std::make_unique<ReceiptPrinter>(*m_output, dialogs, m_clock))
 {
+    m_output->setPdfFolderSetting(pdfFolderSetting);
 }
 
 SalesHandOver::~SalesHandOver()

@@ -25,7 +25,7 @@ class TAnaform;
 class SalesHandOver : public SalesScreens {
 public:
     SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
-                  std::function<void()> programExit);
+                  std::function<void()> programExit, const QString& pdfFolderSetting = {});
     ~SalesHandOver() override;
 
     bool open(const QString& dataPath, const SignedInUser& user) override;

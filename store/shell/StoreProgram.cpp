@@ -72,7 +72,7 @@ bool StoreProgram::start()
     SalesScreens* sales = m_s.sales;
     if (!sales) {
         m_ownSales = std::make_unique<SalesHandOver>(m_s.dialogs, m_s.installation, m_s.databasePassword,
-                                                     [this] { m_exit->run(); });
+                                                     [this] { m_exit->run(); }, m_s.pdfFolder);
         sales = m_ownSales.get();
     }
     m_menu =

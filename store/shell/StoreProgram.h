@@ -38,6 +38,8 @@ public:
         std::function<void()> capsLockOn;
         // The sales screens the main menu opens; the program's own where null.
         SalesScreens* sales = nullptr;
+        // Where printed documents go as PDF files instead of the printer (empty: the printer).
+        QString pdfFolder = {};
     };
 
     static QString secondCopyMessage();

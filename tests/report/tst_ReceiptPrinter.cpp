@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
 #include "common/database/Database.h"
@@ -282,11 +283,7 @@ private slots:
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
 
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QDir(folder).filePath(files.at(0)), QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QString text = testpdf::text(QDir(folder).filePath(files.at(0)));
         for (const QString& t :
              {QStringLiteral("Ürün Adı"), QStringLiteral("ŞEKER 1 KG"), QStringLiteral("1234"),
               QStringLiteral("42,75"), QStringLiteral("73,48"), QStringLiteral("Satış Şekli"),

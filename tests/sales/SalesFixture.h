@@ -9,6 +9,7 @@
 #include "store/sales/ReceiptPort.h"
 #include "store/sales/SaleScreen.h"
 
+#include <algorithm>
 #include <memory>
 
 // Serial links a test can open, connect and feed.
@@ -38,18 +39,26 @@ public:
     }
 };
 
-// Records each receipt it is asked to print, with the lines it could see then.
+// Records each receipt it is asked to read, with the lines it could see then,
+// and which of them went on to print.
 class RecordingReceipts : public ReceiptPort {
 public:
     struct Call {
         QString table;
         int satisId, userId, lines;
+        bool printed = false;
     };
     QList<Call> calls;
-    void printReceipt(Database& db, const QString& table, int satisId, int userId) override
+    int printed() const
+    {
+        return int(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.printed; }));
+    }
+    PrintJob readReceipt(Database& db, const QString& table, int satisId, int userId) override
     {
         calls.append({table, satisId, userId,
                       db.queryOne(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table))->at(0).toInt()});
+        const qsizetype index = calls.size() - 1;
+        return [this, index] { calls[index].printed = true; };
     }
 };
 
@@ -131,12 +140,14 @@ struct SalesFixture {
 
     // Makes the database refuse every new row of a table, as a full disk or a
     // constraint would.
-    void refuseInserts(const QString& table)
+    // The database refuses every `event` ("INSERT", "DELETE") on the table from now on.
+    void refuse(const QString& table, const QString& event = QStringLiteral("INSERT"))
     {
-        db.execute(QStringLiteral("CREATE EXCEPTION REFUSED_%1 'refused'").arg(table));
-        db.execute(
-            QStringLiteral("CREATE TRIGGER REFUSE_%1 FOR %1 BEFORE INSERT AS BEGIN EXCEPTION REFUSED_%1; END")
-                .arg(table));
+        db.execute(QStringLiteral("CREATE EXCEPTION REFUSED_%1_%2 'refused'").arg(table, event));
+        db.execute(QStringLiteral("CREATE TRIGGER REFUSE_%1_%2 FOR %1 BEFORE %2 AS BEGIN "
+                                  "EXCEPTION REFUSED_%1_%2; END")
+                       .arg(table, event));
         db.commit();
     }
+    void refuseInserts(const QString& table) { refuse(table); }
 };

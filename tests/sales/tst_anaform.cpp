@@ -140,6 +140,44 @@ private slots:
         QCOMPARE(f->dialogs.lastMessage(), u"bu tusu yanlızca satista kullanabilirsiniz"_qs);
     }
 
+    // The settings panel's control and the button bar's toggle one switch; the
+    // button names the state its next press leaves behind, also after the
+    // other control was used; the focus goes back to the barcode box.
+    void bothPrintingControlsToggleOneSwitch()
+    {
+        auto* pos = control<QPushButton>("Btn_Yazici");
+        auto* bar = control<QPushButton>("Btn_FisBas");
+        QCOMPARE(pos->text(), u"&Pos yazıcıdan fiş almak için tıklayın"_qs);
+        QCOMPARE(bar->text(), u"Fiş Basılsın"_qs);
+        QVERIFY(!f->screen->printsReceipts());
+        const struct {
+            QPushButton* pressed;
+            bool on;
+            QString caption;
+        } steps[] = {{bar, true, u"Fiş Basılmasın"_qs},
+                     {pos, false, u"Fiş Basılsın"_qs},
+                     {pos, true, u"Fiş Basılmasın"_qs},
+                     {bar, false, u"Fiş Basılsın"_qs},
+                     {bar, true, u"Fiş Basılmasın"_qs}};
+        for (const auto& step : steps) {
+            grid()->setFocus();
+            QTest::mouseClick(step.pressed, Qt::LeftButton);
+            QCOMPARE(f->screen->printsReceipts(), step.on);
+            QCOMPARE(pos->isChecked(), step.on);
+            QCOMPARE(bar->text(), step.caption);
+            QTRY_VERIFY(barcode()->hasFocus());
+        }
+
+        typeAndEnter(u"8690000000011"_qs);
+        QTest::keyClick(barcode(), Qt::Key_F8);
+        QCOMPARE(f->receipts.printed(), 1);
+        QTest::mouseClick(bar, Qt::LeftButton);
+        typeAndEnter(u"8690000000011"_qs);
+        QTest::keyClick(barcode(), Qt::Key_F8);
+        QCOMPARE(f->count(u"SATIS"_qs), 2);
+        QCOMPARE(f->receipts.calls.size(), 1);
+    }
+
     void closeEndsTheProgram()
     {
         QSignalSpy exit(w.get(), &TAnaform::programExitRequested);

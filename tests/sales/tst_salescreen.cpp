@@ -928,9 +928,53 @@ private slots:
         QCOMPARE(call.table, u"GECICI"_qs);
         QCOMPARE(call.satisId, f->newest(u"SATIS"_qs, u"SATIS_ID"_qs).integer(u"SATIS_ID"_qs));
         QCOMPARE(call.userId, 7);
-        QCOMPARE(call.lines, 2); // printed before the lines go
+        QCOMPARE(call.lines, 2); // read before the lines go
+        QVERIFY(call.printed);
         QCOMPARE(f->devices.disconnects, 1);
         QCOMPARE(f->devices.reconnects, 1);
+    }
+
+    // With printing on, every completion key prints the receipt of the SATIS
+    // row it has just written, once, with the lines still there to read.
+    void everyCompletionPrintsItsReceipt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("goodsIn");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("F8") << int(Qt::Key_F8) << false << QStringList() << u"Pesin"_qs;
+        QTest::newRow("F7") << int(Qt::Key_F7) << false << QStringList{u"yes"_qs} << u"Kredikarti"_qs;
+        QTest::newRow("F11") << int(Qt::Key_F11) << false << QStringList{u"yes"_qs, u"5"_qs, u"2"_qs}
+                             << u"Pesin"_qs;
+        QTest::newRow("F5") << int(Qt::Key_F5) << false << QStringList{u"yes"_qs}
+                            << u"Promasyon/Tüketimim"_qs;
+        QTest::newRow("F4") << int(Qt::Key_F4) << false << QStringList{u"yes"_qs} << u"iade"_qs;
+        QTest::newRow("F9") << int(Qt::Key_F9) << true << QStringList{u"yes"_qs} << u"stok giris"_qs;
+    }
+    void everyCompletionPrintsItsReceipt()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, goodsIn);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, kind);
+        if (goodsIn)
+            this->goodsIn();
+        f->screen->setPrintsReceipts(true);
+        f->scan(u"55555"_qs);
+        quantity(u"2"_qs);
+        f->scan(u"8690000000011"_qs);
+        for (const QString& a : answers)
+            a == u"yes" ? f->dialogs.answerYes() : f->dialogs.answerText(a);
+        f->screen->functionKey(key);
+
+        QCOMPARE(f->receipts.calls.size(), 1);
+        const auto call = f->receipts.calls.first();
+        QVERIFY(call.printed);
+        QCOMPARE(call.lines, 2);
+        const Row satis = f->newest(u"SATIS"_qs, u"SATIS_ID"_qs);
+        QCOMPARE(call.satisId, satis.integer(u"SATIS_ID"_qs));
+        QCOMPARE(satis.text(u"SAT_SEKLI"_qs), kind);
+        QCOMPARE(f->count(u"GECICI"_qs), 0);
     }
 
     // Mended: a completion lands whole or not at all.
@@ -939,7 +983,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("goodsIn");
         QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QString>("refusing");
+        QTest::addColumn<QString>("refusing"); // the table, and "DELETE" after a space where not INSERT
         QTest::addColumn<QString>("error"); // empty: the database's own text
         QTest::newRow("F8, cash book") << int(Qt::Key_F8) << false << QStringList() << u"KASA"_qs << u""_qs;
         QTest::newRow("F8, receipt") << int(Qt::Key_F8) << false << QStringList() << u"SATIS"_qs << u""_qs;
@@ -954,6 +998,8 @@ private slots:
             << int(Qt::Key_F4) << false << QStringList{u"yes"_qs} << u"KASASETAY"_qs << u""_qs;
         QTest::newRow("F4, cash book")
             << int(Qt::Key_F4) << false << QStringList{u"yes"_qs} << u"KASA"_qs << u""_qs;
+        QTest::newRow("F8, clearing the lines")
+            << int(Qt::Key_F8) << false << QStringList() << u"GECICI DELETE"_qs << u""_qs;
         QTest::newRow("F9, receipt") << int(Qt::Key_F9) << true << QStringList{u"yes"_qs} << u"SATIS"_qs
                                      << u""_qs;
     }
@@ -971,7 +1017,9 @@ private slots:
         f->scan(u"8690000000011"_qs);
         const double su = f->stock(u"SU 0,5 LT"_qs);
         const double total = f->screen->totals().amount;
-        f->refuseInserts(refusing);
+        f->screen->setPrintsReceipts(true);
+        const QStringList what = refusing.split(u' ');
+        f->refuse(what.at(0), what.value(1, u"INSERT"_qs));
         for (const QString& a : answers)
             a == u"yes" ? f->dialogs.answerYes() : f->dialogs.answerText(a);
         f->screen->functionKey(key);
@@ -989,6 +1037,7 @@ private slots:
         QCOMPARE(f->screen->receiptNo(), 1);
         QCOMPARE(f->screen->totals().amount, total);
         QVERIFY(f->screen->currentLine());
+        QCOMPARE(f->receipts.printed(), 0); // no paper for a sale that did not land
     }
 
     // Mended: the rows of one line entry land together or not at all.

@@ -30,7 +30,8 @@ struct Program {
     {
         program = std::make_unique<StoreProgram>(
             StoreProgram::Services{dialogs, launcher, atExit, end, guard, store.installation,
-                                   testdb::password(), [this, caps] { capsLockCalls += caps ? 1 : 0; }});
+                                   testdb::password(), [this, caps] { capsLockCalls += caps ? 1 : 0; },
+                                   nullptr, pdfFolder});
         return program->start();
     }
     TPasswordDlg* login() const { return program->loginWindow(); }
@@ -50,6 +51,7 @@ struct Program {
     LaunchAfterExit atExit;
     RecordingEnd end;
     int capsLockCalls = 0;
+    QString pdfFolder; // the setting; empty: the printer
     std::unique_ptr<StoreProgram> program;
 };
 } // namespace shelltest

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ProgramHarness.h"
 #include "common/platform/Launcher.h"
 #include "common/platform/SingleInstance.h"
@@ -36,6 +37,7 @@ private slots:
     void typedPathOpensTheSalesScreen();
     void wrongDataPathKeepsTheMenu();
     void salesScreenCloseEndsTheProgram();
+    void switchedOnReceiptPrintsIntoThePdfFolder();
     void secondCopyIsRefused();
     void runningProgramRefusesASecondCopyUntilKilled();
 };
@@ -192,6 +194,42 @@ void TestStoreProgram::salesScreenCloseEndsTheProgram()
     QCOMPARE(p.end.codes, QList<int>{0});
     QVERIFY(p.program->programExit()->hasRun());
     QVERIFY(!window->isVisible());
+}
+
+// The program as a cashier uses it on a machine without a printer: the PDF
+// folder of the settings takes the receipt of a cash sale.
+void TestStoreProgram::switchedOnReceiptPrintsIntoThePdfFolder()
+{
+    Program p;
+    p.pdfFolder = testdb::tempFolder();
+    {
+        Database db;
+        db.open(p.store.database, testdb::password());
+        db.execute(u"INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, SATISTURU, KDV, STK_ALIS, STK_SATIS, "
+                   u"STOK_MEVCUTU) VALUES (GEN_ID(STOK_STK_IDN_GEN, 1), ?, ?, 'ADET', 8, 10, 12.5, 20)"_s,
+                   {u"8690000000011"_s, u"ÇAY 500 G"_s});
+        db.commit();
+    }
+    QVERIFY(p.start());
+    p.signIn();
+    QTRY_VERIFY(p.menu()->isVisible());
+    QTest::mouseClick(p.menu()->Btn_Satis, Qt::LeftButton);
+    TAnaform* w = p.program->sales()->window();
+    QTRY_VERIFY(w && w->isVisible());
+    QTRY_VERIFY(w->Edt_Barkod->hasFocus());
+
+    QTest::mouseClick(w->Btn_FisBas, Qt::LeftButton);
+    QCOMPARE(w->Btn_FisBas->text(), u"Fiş Basılmasın"_s);
+    QTest::keyClicks(w->Edt_Barkod, u"8690000000011"_s);
+    QTest::keyClick(w->Edt_Barkod, Qt::Key_Return);
+    QTest::keyClick(w->Edt_Barkod, Qt::Key_F8);
+
+    QVERIFY(p.dialogs.errors().isEmpty());
+    const QStringList files = QDir(p.pdfFolder).entryList(QDir::Files);
+    QCOMPARE(files, QStringList{u"0001-Fiş.pdf"_s});
+    const QString text = testpdf::text(QDir(p.pdfFolder).filePath(files.first()));
+    for (const QString& t : {u"ÇAY 500 G"_s, u"12,50"_s, u"Pesin"_s, u"Perakende Müşteri"_s, testdb::adminUser})
+        QVERIFY2(text.contains(t), qPrintable(t + u" missing from:\n"_s + text));
 }
 
 void TestStoreProgram::secondCopyIsRefused()

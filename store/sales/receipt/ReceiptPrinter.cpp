@@ -120,14 +120,15 @@ ReportDocument ReceiptPrinter::layout(const Content& content) const
     return layoutReport(report(content), VariantRecords(content.lines), m_clock.now());
 }
 
-void ReceiptPrinter::printReceipt(Database& db, const QString& linesTable, int satisId, int userId)
+ReceiptPort::PrintJob ReceiptPrinter::readReceipt(Database& db, const QString& linesTable, int satisId,
+                                                  int userId)
 {
     ReportDocument document;
     try {
         document = layout(read(db, linesTable, satisId, userId));
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
-        return;
+        return {};
     }
-    m_output.print(document);
+    return [this, document = std::move(document)] { m_output.print(document); };
 }

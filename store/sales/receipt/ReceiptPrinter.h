@@ -19,7 +19,7 @@ class ReceiptPrinter : public ReceiptPort {
 public:
     ReceiptPrinter(ReportOutput& output, Dialogs& dialogs, const Clock& clock);
 
-    void printReceipt(Database& db, const QString& linesTable, int satisId, int userId) override;
+    PrintJob readReceipt(Database& db, const QString& linesTable, int satisId, int userId) override;
 
     // What is printed, read from the database now (throws DatabaseError).
     struct Content {
