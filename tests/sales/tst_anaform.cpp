@@ -167,6 +167,12 @@ private slots:
             QCOMPARE(bar->text(), step.caption);
             QTRY_VERIFY(barcode()->hasFocus());
         }
+        // Alt+P is the settings control's accelerator.
+        QTest::keyClick(barcode(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(!f->screen->printsReceipts());
+        QCOMPARE(bar->text(), u"Fiş Basılsın"_qs);
+        QCOMPARE(barcode()->text(), QString());
+        QTest::mouseClick(bar, Qt::LeftButton);
 
         typeAndEnter(u"8690000000011"_qs);
         QTest::keyClick(barcode(), Qt::Key_F8);
