@@ -1,3 +1,4 @@
+#include "common/database/TerminationSignal.h"
 #include "common/platform/Keyboard.h"
 #include "common/platform/Launcher.h"
 #include "common/platform/Settings.h"
@@ -23,6 +24,19 @@ int main(int argc, char* argv[])
     Keyboard keyboard;
     SingleInstance guard(QStringLiteral("Tezvan"));
 
+    // SIGTERM and SIGINT end the program through its exit, on the main thread.
+    StoreProgram* running = nullptr;
+    if (!TerminationSignal::install([&running] {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&running] {
+                    if (running)
+                        running->endOnRequest();
+                },
+                Qt::QueuedConnection);
+        }))
+        qWarning("Tezvan: the database library keeps its own answer to SIGTERM");
+
     int code = 0;
     {
         StoreProgram program({dialogs, launcher, launcherAtExit, end, guard, settings.installation(),
@@ -34,8 +48,10 @@ int main(int argc, char* argv[])
                                       qInfo("Tezvan: Caps Lock left as it is (%s)", qPrintable(r.reason));
                               },
                               nullptr, settings.value(ReportOutput::settingKey()).toString()});
+        running = &program;
         if (program.start())
             code = QApplication::exec();
+        running = nullptr;
         if (end.ended())
             code = end.exitCode();
     }

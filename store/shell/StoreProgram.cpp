@@ -37,6 +37,14 @@ bool StoreProgram::fail(const QString& text)
     return false;
 }
 
+void StoreProgram::endOnRequest()
+{
+    if (m_exit)
+        m_exit->run();
+    else
+        m_s.end.endProcess(0);
+}
+
 bool StoreProgram::start()
 {
     m_splash = std::make_unique<TForm22>();

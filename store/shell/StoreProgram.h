@@ -50,6 +50,9 @@ public:
     // Everything up to the message loop. False where the process has been
     // ended on the way (a second copy, a database that cannot be opened).
     bool start();
+    // The system asks the program to end (SIGTERM when the machine shuts
+    // down): the same orderly end as the program's own exit.
+    void endOnRequest();
 
     TForm22* splash() const { return m_splash.get(); }
     TPasswordDlg* loginWindow() const { return m_loginWindow.get(); }

@@ -40,6 +40,7 @@ private slots:
     void switchedOnReceiptPrintsIntoThePdfFolder();
     void secondCopyIsRefused();
     void runningProgramRefusesASecondCopyUntilKilled();
+    void sigtermEndsTheRunningProgramInOrder();
 };
 
 void TestStoreProgram::startsWithSplashAndLogin()
@@ -258,36 +259,81 @@ void TestStoreProgram::secondCopyIsRefused()
     QVERIFY(first.login()->isVisible());
 }
 
-void TestStoreProgram::runningProgramRefusesASecondCopyUntilKilled()
-{
-    const QString exe = QDir(qEnvironmentVariable("TEZVAN_BIN_DIR")).filePath(u"Tezvan"_s);
-    if (!QFileInfo(exe).isExecutable())
-        QSKIP("the Tezvan program is not built in this tree");
-    StoreFolder store;
-    const QString runtime = testdb::tempFolder();
-    QProcess running;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"TEZVAN_HOME"_s, store.folder);
-    env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
-    env.insert(u"TEZVAN_SETTINGS"_s, QDir(runtime).filePath(u"Tezvan.ini"_s));
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    running.setProcessEnvironment(env);
-    running.start(exe, {});
-    QVERIFY(running.waitForStarted());
+namespace {
 
-    SingleInstance probe(u"Tezvan"_s, runtime);
-    const auto held = [&] {
+// The real store program, started on a store of its own with its own settings and lock folder.
+struct RunningProgram {
+    StoreFolder store;
+    QString runtime = testdb::tempFolder();
+    QProcess process;
+
+    bool start()
+    {
+        const QString exe = QDir(qEnvironmentVariable("TEZVAN_BIN_DIR")).filePath(u"Tezvan"_s);
+        if (!QFileInfo(exe).isExecutable())
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"TEZVAN_HOME"_s, store.folder);
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
+        env.insert(u"TEZVAN_SETTINGS"_s, QDir(runtime).filePath(u"Tezvan.ini"_s));
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        process.setProcessEnvironment(env);
+        process.start(exe, {});
+        return process.waitForStarted();
+    }
+    bool holdsTheGuard()
+    {
+        SingleInstance probe(u"Tezvan"_s, runtime);
         const bool free = probe.acquire();
         probe.release();
         return !free;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(held(), 10000);
-    QCOMPARE(running.state(), QProcess::Running);
+    }
+    // The process has the store database open (Linux: one of its file descriptors).
+    bool hasTheDatabaseOpen() const
+    {
+        const QDir fds(u"/proc/%1/fd"_s.arg(process.processId()));
+        const QString database = QFileInfo(store.database).canonicalFilePath();
+        for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System))
+            if (fd.symLinkTarget() == database)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestStoreProgram::runningProgramRefusesASecondCopyUntilKilled()
+{
+    RunningProgram running;
+    if (!running.start())
+        QSKIP("the Tezvan program is not built in this tree");
+    QTRY_VERIFY_WITH_TIMEOUT(running.holdsTheGuard(), 10000);
+    QCOMPARE(running.process.state(), QProcess::Running);
 
     // Killed, it leaves nothing behind that would refuse the next start.
-    running.kill();
-    QVERIFY(running.waitForFinished());
-    QVERIFY(!held());
+    running.process.kill();
+    QVERIFY(running.process.waitForFinished());
+    QVERIFY(!running.holdsTheGuard());
+}
+
+// The machine shutting down sends SIGTERM: the program ends through its exit
+// (exit code 0) instead of carrying on with connections the database library
+// has shut down.
+void TestStoreProgram::sigtermEndsTheRunningProgramInOrder()
+{
+    RunningProgram running;
+    if (!running.start())
+        QSKIP("the Tezvan program is not built in this tree");
+    QTRY_VERIFY_WITH_TIMEOUT(running.hasTheDatabaseOpen(), 10000);
+
+    running.process.terminate();
+    QVERIFY2(running.process.waitForFinished(15000), "still running after SIGTERM");
+    QCOMPARE(running.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(running.process.exitCode(), 0);
+    QVERIFY(!running.holdsTheGuard());
+    Database db;
+    db.open(running.store.database, testdb::password());
+    QVERIFY(db.queryOne(u"SELECT COUNT(*) FROM SIFRE"_s));
 }
 
 QTEST_MAIN(TestStoreProgram)

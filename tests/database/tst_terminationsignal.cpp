@@ -1,0 +1,59 @@
+#include "TestDatabase.h"
+#include "common/database/Database.h"
+#include "common/database/TerminationSignal.h"
+
+#include <QtTest>
+#include <atomic>
+#include <csignal>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+// SIGTERM and SIGINT reach the program as a request and leave its
+// connections working; the library would otherwise shut them all down.
+class TestTerminationSignal : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The test runner's crash handler takes these signals; the library
+        // would pass them on to it. The program itself leaves them as they are.
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
+    }
+    void signalsBecomeRequestsAndConnectionsStay_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("handled"); // false: the handler was taken away again
+        QTest::newRow("SIGTERM") << SIGTERM << true;
+        QTest::newRow("SIGINT") << SIGINT << true;
+        QTest::newRow("SIGTERM, no handler") << SIGTERM << false;
+    }
+    void signalsBecomeRequestsAndConnectionsStay()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, handled);
+        std::atomic<int> requests{0};
+        QVERIFY(TerminationSignal::install([&requests] { ++requests; }));
+        Database db;
+        db.open(testdb::freshCopy(), testdb::password());
+        db.execute(u"UPDATE FIS SET FISNO = 41"_s);
+        if (!handled)
+            QVERIFY(TerminationSignal::install({}));
+
+        ::kill(::getpid(), signal);
+        if (handled) {
+            QTRY_COMPARE(requests.load(), 1);
+        } else {
+            QTest::qWait(300); // the library's thread has had its time
+            QCOMPARE(requests.load(), 0);
+        }
+        // Still attached, with the uncommitted work of the transaction intact.
+        QCOMPARE(db.queryOne(u"SELECT FISNO FROM FIS"_s)->integer(u"FISNO"_s), 41);
+        db.commit();
+        TerminationSignal::install({});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTerminationSignal)
+#include "tst_terminationsignal.moc"
