@@ -11,8 +11,28 @@
 
 #include <QApplication>
 
+#include <csignal>
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
+    // SIGTERM and SIGINT end the program through its exit, on the main thread.
+    // Taken over before any thread starts; until the program runs, nothing is
+    // open and the process simply ends.
+    StoreProgram* running = nullptr;
+    if (!TerminationSignal::install([&running] {
+            if (!qApp)
+                std::_Exit(128 + SIGTERM);
+            QMetaObject::invokeMethod(
+                qApp,
+                [&running] {
+                    if (running)
+                        running->endOnRequest();
+                },
+                Qt::QueuedConnection);
+        }))
+        qWarning("Tezvan: SIGTERM is left to the database library");
+
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tezvan"));
 
@@ -23,19 +43,6 @@ int main(int argc, char* argv[])
     ApplicationEnd end;
     Keyboard keyboard;
     SingleInstance guard(QStringLiteral("Tezvan"));
-
-    // SIGTERM and SIGINT end the program through its exit, on the main thread.
-    StoreProgram* running = nullptr;
-    if (!TerminationSignal::install([&running] {
-            QMetaObject::invokeMethod(
-                qApp,
-                [&running] {
-                    if (running)
-                        running->endOnRequest();
-                },
-                Qt::QueuedConnection);
-        }))
-        qWarning("Tezvan: the database library keeps its own answer to SIGTERM");
 
     int code = 0;
     {
@@ -57,5 +64,6 @@ int main(int argc, char* argv[])
     }
     // The connections are closed now: the programs that take over find the database free.
     launcherAtExit.startAll(launcher);
+    TerminationSignal::install({});
     return code;
 }

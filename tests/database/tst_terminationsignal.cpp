@@ -14,13 +14,6 @@ using namespace Qt::StringLiterals;
 class TestTerminationSignal : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // The test runner's crash handler takes these signals; the library
-        // would pass them on to it. The program itself leaves them as they are.
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
-    }
     void signalsBecomeRequestsAndConnectionsStay_data()
     {
         QTest::addColumn<int>("signal");
@@ -55,5 +48,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTerminationSignal)
+// The signals are taken over before the test runner starts its threads, as
+// the programs do first thing in main.
+int main(int argc, char** argv)
+{
+    if (!TerminationSignal::install({}))
+        return 1;
+    QCoreApplication app(argc, argv);
+    TestTerminationSignal test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_terminationsignal.moc"

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <pthread.h>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +16,7 @@ private slots:
     void notStartable_data();
     void notStartable();
     void startsWithoutWaiting();
+    void startedProgramsBlockNoSignals();
 };
 
 void TestLauncher::notStartable_data()
@@ -61,6 +64,36 @@ void TestLauncher::startsWithoutWaiting()
     QFile marker(dir.filePath(u"started"_s));
     QVERIFY(marker.open(QIODevice::ReadOnly));
     QCOMPARE(marker.readAll().trimmed(), "arg");
+}
+
+// The launching program may block SIGTERM for itself; what it starts does not
+// inherit that and still ends when the machine shuts down.
+void TestLauncher::startedProgramsBlockNoSignals()
+{
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTERM);
+    sigaddset(&blocked, SIGINT);
+    QCOMPARE(pthread_sigmask(SIG_BLOCK, &blocked, nullptr), 0);
+
+    QTemporaryDir dir;
+    const QString script = dir.filePath(u"etiket"_s);
+    QFile f(script);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\ngrep SigBlk /proc/$$/status > blk.tmp && mv blk.tmp blk\n");
+    f.close();
+    QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    SystemLauncher launcher;
+    const bool started = launcher.start(script, {});
+    pthread_sigmask(SIG_UNBLOCK, &blocked, nullptr);
+    QVERIFY(started);
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(u"blk"_s)), 10000);
+    QFile marker(dir.filePath(u"blk"_s));
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    const QByteArray mask = marker.readAll().simplified();
+    QVERIFY2(mask.startsWith("SigBlk:") && mask.mid(7).trimmed().count('0') == mask.mid(7).trimmed().size(),
+             mask.constData());
 }
 
 QTEST_GUILESS_MAIN(TestLauncher)

@@ -325,6 +325,8 @@ void TestStoreProgram::sigtermEndsTheRunningProgramInOrder()
     if (!running.start())
         QSKIP("the Tezvan program is not built in this tree");
     QTRY_VERIFY_WITH_TIMEOUT(running.hasTheDatabaseOpen(), 10000);
+    // A program that has run for a while: the engine's own threads are up.
+    QTest::qWait(1500);
 
     running.process.terminate();
     QVERIFY2(running.process.waitForFinished(15000), "still running after SIGTERM");
