@@ -2,6 +2,7 @@
 
 #include "LineStore.h"
 #include "ReceiptPort.h"
+#include "ReceiptSwitch.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
 
@@ -84,8 +85,14 @@ public:
     // Switches of the completion.
     bool calculatesChange() const { return m_calculateChange; }
     void setCalculatesChange(bool on) { m_calculateChange = on; }
-    bool printsReceipts() const { return m_printReceipts; }
-    void setPrintsReceipts(bool on) { m_printReceipts = on; }
+    // Whether completed receipts print; the screen's controls toggle the switch.
+    ReceiptSwitch& receiptSwitch() { return m_receiptSwitch; }
+    bool printsReceipts() const { return m_receiptSwitch.isOn(); }
+    void setPrintsReceipts(bool on)
+    {
+        if (on != printsReceipts())
+            m_receiptSwitch.toggle();
+    }
     const QString& moneyReceived() const { return m_moneyReceived; }
     void setMoneyReceived(const QString& amount) { m_moneyReceived = amount; }
     void banknote(int amount); // the "5 tl" ... "200 tl" buttons: money received, then F8
@@ -214,7 +221,7 @@ private:
     int m_priceList = 1;
     int m_receiptNo = 1;
     bool m_calculateChange = false;
-    bool m_printReceipts = false;
+    ReceiptSwitch m_receiptSwitch;
     QString m_moneyReceived = QStringLiteral("0");
     OtherScreenReceipt m_other;
     SaleTotals m_totals;

@@ -167,7 +167,7 @@ void SaleScreen::complete(Completion kind)
 
     // Prologue.
     bool scaleDropped = false;
-    if (m_printReceipts && m_lines.profile().hasDevices && m_devices.scaleConnected()) {
+    if (printsReceipts() && m_lines.profile().hasDevices && m_devices.scaleConnected()) {
         m_devices.disconnectScale();
         scaleDropped = true;
     }
@@ -274,7 +274,7 @@ ReceiptPort::PrintJob SaleScreen::writeCompletion(Completion kind, double cashPa
     // Read once every row of the sale is written, while the lines are still
     // there; printed by the caller when the sale has landed.
     ReceiptPort::PrintJob receipt;
-    if (m_printReceipts)
+    if (printsReceipts())
         receipt = m_receipts.readReceipt(m_db, m_lines.profile().linesTable, satisId, m_user.id);
     m_lines.clear();
     return receipt;

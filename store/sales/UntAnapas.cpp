@@ -3,7 +3,6 @@
 #include "SaleLinesModel.h"
 
 #include "common/ui/FocusColors.h"
-#include "store/sales/receipt/ReceiptSwitch.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -163,11 +162,10 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     Btn_Yazici =
         button(QStringLiteral("Btn_Yazici"), QStringLiteral("&Pos yazıcıdan fiş almak için tıklayın"));
     Btn_Yazici->setCheckable(true);
-    m_receiptSwitch = new ReceiptSwitch(this);
-    Btn_FisBas = button(QStringLiteral("Btn_FisBas"), m_receiptSwitch->buttonCaption());
-    auto* printing = new QHBoxLayout;
-    printing->addWidget(Btn_Yazici, 1);
-    printing->addWidget(Btn_FisBas);
+    Btn_FisBas = button(QStringLiteral("Btn_FisBas"), m_screen.receiptSwitch().buttonCaption());
+    auto* printingRow = new QHBoxLayout;
+    printingRow->addWidget(Btn_Yazici, 1);
+    printingRow->addWidget(Btn_FisBas);
 
     auto* notes = new QGridLayout;
     const int banknotes[] = {5, 10, 20, 50, 100, 200};
@@ -221,7 +219,7 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     right->addLayout(vat);
     right->addWidget(Pnl_Kar);
     right->addWidget(Cmb_ParaUstu);
-    right->addLayout(printing);
+    right->addLayout(printingRow);
     right->addLayout(notes);
     right->addLayout(lineButtons);
     right->addWidget(Pnl_Duzenle);
@@ -278,12 +276,13 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
         Edt_Barkod->setFocus();
     });
     // Both printing controls toggle the one switch; each then shows its state.
-    connect(Btn_Yazici, &QPushButton::clicked, m_receiptSwitch, &ReceiptSwitch::toggle);
-    connect(Btn_FisBas, &QPushButton::clicked, m_receiptSwitch, &ReceiptSwitch::toggle);
-    connect(m_receiptSwitch, &ReceiptSwitch::changed, this, [this](bool on) {
-        m_screen.setPrintsReceipts(on);
+    ReceiptSwitch& printing = m_screen.receiptSwitch();
+    Btn_Yazici->setChecked(printing.isOn());
+    connect(Btn_Yazici, &QPushButton::clicked, &printing, &ReceiptSwitch::toggle);
+    connect(Btn_FisBas, &QPushButton::clicked, &printing, &ReceiptSwitch::toggle);
+    connect(&printing, &ReceiptSwitch::changed, this, [this](bool on) {
         Btn_Yazici->setChecked(on);
-        Btn_FisBas->setText(m_receiptSwitch->buttonCaption());
+        Btn_FisBas->setText(m_screen.receiptSwitch().buttonCaption());
         Edt_Barkod->setFocus();
     });
 

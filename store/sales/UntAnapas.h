@@ -11,7 +11,6 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
-class ReceiptSwitch;
 class SaleLinesModel;
 
 // The sales screen: controls bound to a SaleScreen. The F-keys come from the
@@ -69,6 +68,5 @@ private:
 
     SaleScreen& m_screen;
     SaleLinesModel* m_model;
-    ReceiptSwitch* m_receiptSwitch;
     QTimer* m_clock;
 };

@@ -6,7 +6,7 @@
 #include "common/report/ReportFormat.h"
 #include "common/report/ReportOutput.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
-#include "store/sales/receipt/ReceiptSwitch.h"
+#include "store/sales/ReceiptSwitch.h"
 
 #include <QDir>
 #include <QProcess>
@@ -63,6 +63,15 @@ class tst_ReceiptPrinter : public QObject {
         return e;
     }
 
+    // The receipt of SATIS row `satis` as it would print now.
+    ReportDocument laidOut(int satis, const QString& linesTable = QStringLiteral("GECICI"))
+    {
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        const ReceiptPrinter printer(output, dialogs, m_clock);
+        return printer.layout(ReceiptPrinter::read(*m_db, linesTable, satis, m_user));
+    }
+
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
@@ -117,11 +126,7 @@ private slots:
         addLine(QStringLiteral("GECICI"), {1, QStringLiteral("ELMA"), 2, 10, 20});
         addLine(QStringLiteral("GECICI"), {2, QStringLiteral("ARMUT"), 1, 5, 5});
         const int satis = addSatis(QStringLiteral("Pesin"), 1234.5, 188.305);
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        ReceiptPrinter printer(output, dialogs, m_clock);
-        const ReportDocument doc =
-            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GECICI"), satis, m_user));
+        const ReportDocument doc = laidOut(satis);
         QCOMPARE(doc.pages.size(), 1);
         QCOMPARE(doc.page.size(), QSizeF(57.4, 382.9));
         const PlacedElement* e = at(doc.pages.at(0), text);
@@ -146,12 +151,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, y);
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        ReceiptPrinter printer(output, dialogs, m_clock);
         const int satis = addSatis(QStringLiteral("Pesin"), 0, 0);
-        const ReportDocument doc =
-            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GECICI"), satis, m_user));
+        const ReportDocument doc = laidOut(satis);
         const PlacedElement* e = at(doc.pages.at(0), text);
         QVERIFY(e);
         QVERIFY(near(e->textRect.center().x(), 57.4 / 2));
@@ -166,11 +167,7 @@ private slots:
         addLine(QStringLiteral("GECICI"), {3, QStringLiteral("DOMATES"), 1234, 24.9, 30.7266});
         addLine(QStringLiteral("GECICI"), {12, QStringLiteral("SU"), 6, 0.5, 3});
         const int satis = addSatis(QStringLiteral("Pesin"), 37.23, 0.37);
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        ReceiptPrinter printer(output, dialogs, m_clock);
-        const ReportDocument doc =
-            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GECICI"), satis, m_user));
+        const ReportDocument doc = laidOut(satis);
         const LaidOutPage& page = doc.pages.at(0);
 
         QStringList names;
@@ -214,11 +211,7 @@ private slots:
     {
         addLine(QStringLiteral("GECICI"), {1, QStringLiteral("SÜT"), -2, 12.5, -25});
         const int satis = addSatis(QStringLiteral("iade"), -25, -1.85);
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        ReceiptPrinter printer(output, dialogs, m_clock);
-        const ReportDocument doc =
-            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GECICI"), satis, m_user));
+        const ReportDocument doc = laidOut(satis);
         const LaidOutPage& page = doc.pages.at(0);
         const double summaryTop = 23.5 + 4.2;
         const PlacedElement* vat = at(page, QStringLiteral("-1,85"));
@@ -234,11 +227,7 @@ private slots:
     void noLinesStillPrintsHeaderAndSummary()
     {
         const int satis = addSatis(QStringLiteral("Pesin"), 0, 0);
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        ReceiptPrinter printer(output, dialogs, m_clock);
-        const ReportDocument doc =
-            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GECICI"), satis, m_user));
+        const ReportDocument doc = laidOut(satis);
         QCOMPARE(doc.pages.size(), 1);
         QCOMPARE(doc.pages.at(0).bandCount(BandKind::ColumnHeader), 1);
         QCOMPARE(doc.pages.at(0).bandCount(BandKind::Detail), 0);
@@ -252,11 +241,7 @@ private slots:
         for (int i = 1; i <= 90; ++i)
             addLine(QStringLiteral("GCR"), {i, QStringLiteral("ÜRÜN %1").arg(i), 1, 1, 1});
         const int satis = addSatis(QStringLiteral("Pesin"), 90, 0);
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        ReceiptPrinter printer(output, dialogs, m_clock);
-        const ReportDocument doc =
-            printer.layout(ReceiptPrinter::read(*m_db, QStringLiteral("GCR"), satis, m_user));
+        const ReportDocument doc = laidOut(satis, QStringLiteral("GCR"));
         QCOMPARE(doc.pages.size(), 2);
         const int first = doc.pages.at(0).bandCount(BandKind::Detail);
         QCOMPARE(first, int((382.9 - 23.5) / 4.2));

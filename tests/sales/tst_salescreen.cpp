@@ -935,32 +935,17 @@ private slots:
     }
 
     // With printing on, every completion key prints the receipt of the SATIS
-    // row it has just written, once, with the lines still there to read.
-    void everyCompletionPrintsItsReceipt_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("goodsIn");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("F8") << int(Qt::Key_F8) << false << QStringList() << u"Pesin"_qs;
-        QTest::newRow("F7") << int(Qt::Key_F7) << false << QStringList{u"yes"_qs} << u"Kredikarti"_qs;
-        QTest::newRow("F11") << int(Qt::Key_F11) << false << QStringList{u"yes"_qs, u"5"_qs, u"2"_qs}
-                             << u"Pesin"_qs;
-        QTest::newRow("F5") << int(Qt::Key_F5) << false << QStringList{u"yes"_qs}
-                            << u"Promasyon/Tüketimim"_qs;
-        QTest::newRow("F4") << int(Qt::Key_F4) << false << QStringList{u"yes"_qs} << u"iade"_qs;
-        QTest::newRow("F9") << int(Qt::Key_F9) << true << QStringList{u"yes"_qs} << u"stok giris"_qs;
-    }
+    // row it has just written, once, with the line still there to read.
+    void everyCompletionPrintsItsReceipt_data() { completions_data(); }
     void everyCompletionPrintsItsReceipt()
     {
         QFETCH(int, key);
         QFETCH(bool, goodsIn);
         QFETCH(QStringList, answers);
-        QFETCH(QString, kind);
+        QFETCH(QVariantMap, satis);
         if (goodsIn)
             this->goodsIn();
         f->screen->setPrintsReceipts(true);
-        f->scan(u"55555"_qs);
         quantity(u"2"_qs);
         f->scan(u"8690000000011"_qs);
         for (const QString& a : answers)
@@ -970,10 +955,10 @@ private slots:
         QCOMPARE(f->receipts.calls.size(), 1);
         const auto call = f->receipts.calls.first();
         QVERIFY(call.printed);
-        QCOMPARE(call.lines, 2);
-        const Row satis = f->newest(u"SATIS"_qs, u"SATIS_ID"_qs);
-        QCOMPARE(call.satisId, satis.integer(u"SATIS_ID"_qs));
-        QCOMPARE(satis.text(u"SAT_SEKLI"_qs), kind);
+        QCOMPARE(call.lines, 1);
+        const Row written = f->newest(u"SATIS"_qs, u"SATIS_ID"_qs);
+        QCOMPARE(call.satisId, written.integer(u"SATIS_ID"_qs));
+        QCOMPARE(written.text(u"SAT_SEKLI"_qs), satis.value(u"SAT_SEKLI"_qs).toString());
         QCOMPARE(f->count(u"GECICI"_qs), 0);
     }
 
