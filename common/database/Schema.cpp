@@ -60,8 +60,10 @@ void createSchema(Database& db, const Schema& schema)
         db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, parts.join(QLatin1String(", "))));
         if (!t.generator.isEmpty())
             db.execute(QStringLiteral("CREATE GENERATOR %1").arg(t.generator));
-        for (const QString& ix : t.indexes)
-            db.execute(QStringLiteral("CREATE INDEX IX_%1_%2 ON %1 (%2)").arg(t.name, ix));
+        for (const IndexDef& ix : t.indexes)
+            db.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                           .arg(ix.descending ? QStringLiteral("DESCENDING ") : QString(), ix.name, t.name,
+                                ix.columns.join(QLatin1String(", "))));
     }
     db.commit();
 }
@@ -179,6 +181,24 @@ QStringList compareSchema(Database& db, const Schema& schema)
                                       key.isEmpty() ? QStringLiteral("yok") : key.join(QLatin1String(", ")),
                                       t.key.join(QLatin1String(", ")));
             }
+        }
+        for (const IndexDef& ix : t.indexes) {
+            const QList<Row> segs = db.query(
+                QStringLiteral("SELECT i.RDB$RELATION_NAME REL, i.RDB$INDEX_TYPE DIR, s.RDB$FIELD_NAME NAME "
+                               "FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
+                               "i.RDB$INDEX_NAME WHERE i.RDB$INDEX_NAME = ? ORDER BY s.RDB$FIELD_POSITION"),
+                {ix.name});
+            QStringList columns;
+            for (const Row& r : segs)
+                columns << r.text(QStringLiteral("NAME")).trimmed();
+            const QString wanted = QStringLiteral("%1 (%2)%3")
+                                       .arg(t.name, ix.columns.join(QLatin1String(", ")),
+                                            ix.descending ? QStringLiteral(" azalan") : QString());
+            if (segs.isEmpty())
+                diffs << QStringLiteral("eksik dizin: %1 %2").arg(ix.name, wanted);
+            else if (segs.first().text(QStringLiteral("REL")).trimmed() != t.name || columns != ix.columns ||
+                     (segs.first().integer(QStringLiteral("DIR")) == 1) != ix.descending)
+                diffs << QStringLiteral("farklı dizin: %1, beklenen %2").arg(ix.name, wanted);
         }
         if (!t.generator.isEmpty() &&
             !db.queryOne(

@@ -18,12 +18,19 @@ struct ColumnDef {
     QString sqlType() const; // as written in CREATE TABLE (dialect 1)
 };
 
+// A secondary index; a descending one lets the engine walk a key from its newest end.
+struct IndexDef {
+    QString name;
+    QStringList columns;
+    bool descending = false;
+};
+
 struct TableDef {
     QString name;
     QList<ColumnDef> columns;
     QStringList key;     // primary key columns; empty: no key
     QString generator;   // empty: the key comes from the writing window
-    QStringList indexes; // secondary indexes, one column each
+    QList<IndexDef> indexes;
     const ColumnDef* column(const QString& name) const;
 };
 
@@ -41,5 +48,5 @@ const Schema& storeSchema();
 void createSchema(Database& db, const Schema& schema);
 
 // Every difference between the database and the schema, one readable line each
-// (missing table, column, key, generator; another type or width). Empty: they match.
+// (missing table, column, key, index, generator; another type or width). Empty: they match.
 QStringList compareSchema(Database& db, const Schema& schema);

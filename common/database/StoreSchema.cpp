@@ -31,8 +31,15 @@ QStringList keys(std::initializer_list<const char*> names)
     return out;
 }
 
+// An ascending index on one column, named after its table and column.
+IndexDef index(const char* table, const char* column)
+{
+    const QString t = QString::fromLatin1(table), c = QString::fromLatin1(column);
+    return {QStringLiteral("IX_%1_%2").arg(t, c), {c}};
+}
+
 TableDef table(const char* name, QList<ColumnDef> cols, QStringList key, const char* generator = "",
-               QStringList indexes = {})
+               QList<IndexDef> indexes = {})
 {
     return {QString::fromLatin1(name), std::move(cols), std::move(key), QString::fromLatin1(generator),
             std::move(indexes)};
@@ -79,7 +86,7 @@ Schema build()
                I("KOLIDEADGR"),
                D("STOK_MEVCUTU"),
                D("NETF")},
-              keys({"STK_IDN"}), "STOK_STK_IDN_GEN", keys({"STOK_BARKOD", "STK_ADI"})),
+              keys({"STK_IDN"}), "STOK_STK_IDN_GEN", {index("STOK", "STOK_BARKOD"), index("STOK", "STK_ADI")}),
         table("GRUB", {I("GRUBIDN", true), I("GRUP_NO"), S("GRUP_ADI", 41)}, keys({"GRUBIDN"}),
               "GRUB_GRUBIDN_GEN"),
         table("GECICI", saleLineColumns(), keys({"GSC_IDN"}), "GECICI_GSC_IDN_GEN"),
@@ -94,13 +101,18 @@ Schema build()
                D("SATIS_FIYATI"), D("ALISFIYATI"), D("SATISTUTARI"), SI("ISKORANI"), SI("KAR_ORANI"),
                S("GRUBU", 40), S("KASIYER", 40), D("SATIS_ADEDI"), D("STOKMEVCUTU"), D("KDV"), D("NETF"),
                S("STK_GRUBU", 50), S("KAYSE", 5)},
-              keys({"KAY_IDN"}), "GUNLUKSATIS_KAY_IDN_GEN", keys({"TARIH"})),
+              keys({"KAY_IDN"}), "GUNLUKSATIS_KAY_IDN_GEN",
+              // the second finds the journal row of a line an earlier run left open
+              {index("GUNLUKSATIS", "TARIH"),
+               {QStringLiteral("IX_GUNLUKSATIS_SATISNO_BARKODNO"), keys({"SATISNO", "BARKODNO"})}}),
         table("KASA", {I("KASID", true), T("TARIH"),   I("FISNO"),   S("ISLEMTUR", 20), S("ISLEMSEK", 20),
                        D("MIKTAR"),      D("BAKIYE"),  D("NAKIT"),   D("CARI"),         D("KREDIKARTI"),
                        D("CBAKIYE"),     D("KBAKIYE"), D("TOPLAM"),  D("EGIDEN"),       D("IADE"),
                        D("EBAKIYE"),     D("IBAKIYE"), D("GUNBASI"), D("SODEX"),        D("MULTINET"),
                        D("TAHTOP"),      D("ODTOP"),   D("CTAHTOP"), D("KAR"),          S("KASIYER", 20)},
-              keys({"KASID"}), "KASA_KASID_GEN1"),
+              keys({"KASID"}), "KASA_KASID_GEN1",
+              // every writer starts from the newest row
+              {{QStringLiteral("IX_KASA_KASID_DESC"), keys({"KASID"}), true}}),
         table("KASASETAY",
               {I("KASDID", true), T("TARIH"), S("ISLEMSEK", 20), S("ISLEMTUR", 20), D("TUTAR"), I("MUSNO"),
                S("KASIYER", 40), I("FIRMAID"), S("MUSADI", 40), S("FIRADI", 40)},
@@ -115,18 +127,18 @@ Schema build()
                D("ALINAN"),      D("ODENEN"),         D("BAKIYE"),    D("TUTAR"),         D("LIMIT"),
                S("KASIYER", 40), S("MUS_SOYADI", 42), D("KALAN"),     T("TARIH"),         D("CARIBAK"),
                D("YODEME"),      S("VERDARE", 40),    S("VERNO", 40), S("VERIYOLU", 20),  D("GNLIMIT")},
-              keys({"MUSNO"}), "CARILER_MUSNO_GEN2", keys({"MUS_ADI"})),
+              keys({"MUSNO"}), "CARILER_MUSNO_GEN2", {index("CARILER", "MUS_ADI")}),
         table("CARIDETAY",
               {I("CARIID", true), I("MUSNO"),    I("SATNO"),          T("TARIH"),     D("TUTARI"),
                S("KASIYER", 40),  T("SAAT"),     S("BARKOD", 20),     S("ADI", 40),   D("ADEDI"),
                D("FIYATI"),       D("TUTAR"),    D("KALAN"),          D("CARIHESAP"), D("KREDIKARTI"),
                D("SODEX"),        D("MULTINET"), D("GENELTOPLAM"),    D("KDV"),       D("NETF"),
                D("CARITAH"),      D("BORCVER"),  S("HARCAMASEB", 42), D("HMIKTAR"),   S("ONAYLI", 5)},
-              keys({"CARIID"}), "CARIDETAY_CARIID_GEN", keys({"MUSNO"})),
+              keys({"CARIID"}), "CARIDETAY_CARIID_GEN", {index("CARIDETAY", "MUSNO")}),
         table("CARIDOK",
               {I("CARIDOKID", true), SI("MUSNO"), I("SATNO"), T("TARIH"), T("SAAT"), D("TUTAR"), D("ODENEN"),
                D("KALAN"), S("KASIYER", 40)},
-              keys({"CARIDOKID"}), "CARIDOK_CARIDOKID_GEN", keys({"MUSNO"})),
+              keys({"CARIDOKID"}), "CARIDOK_CARIDOKID_GEN", {index("CARIDOK", "MUSNO")}),
         table("FIRMA",
               {I("FIRMAID", true), S("ADI", 50), S("ADRES1", 40), S("ADRES2", 40), S("TEL1", 15),
                S("TEL2", 15), S("SEHIR", 25), S("VERGI_D", 15), S("VERGI_N", 11), S("YETKILI", 25),
@@ -139,7 +151,7 @@ Schema build()
                D("KALAN"),         I("SAATNO"),   D("FIYATI"),      D("CARIHESAP"),    D("KREDIKARTI"),
                D("SODEX"),         D("MULTINET"), D("GENELTOPLAM"), S("FATURANO", 25), D("KDV"),
                D("NETF")},
-              keys({"FCARIID"}), "FCARIDETAY_FCARIID_GEN", keys({"FIRMAID"})),
+              keys({"FCARIID"}), "FCARIDETAY_FCARIID_GEN", {index("FCARIDETAY", "FIRMAID")}),
         table("TBL_TABLO1",
               {I("KODU", true), S("ADI", 60), S("ADRES", 80), S("SEHIR", 30), S("TEL1", 15), S("TEL2", 15),
                S("TELCEP", 15), S("VDAIRE", 30), S("VNUMARA", 11), S("YETKILI", 30), D("BAKIYE")},

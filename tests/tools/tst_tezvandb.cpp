@@ -170,11 +170,13 @@ private slots:
                                       "GRUP_ADI VARCHAR(20), CONSTRAINT PK_GRUB PRIMARY KEY (GRUBIDN))"));
             db.execute(QStringLiteral("DROP TABLE TERAZI"));
             db.execute(QStringLiteral("DROP GENERATOR GEN_SATIS_ID"));
+            db.execute(QStringLiteral("DROP INDEX IX_STOK_STOK_BARKOD"));
             db.commit();
         }
         const Run r = tool({QStringLiteral("check"), path});
         QCOMPARE(r.exitCode, 3);
-        for (const char* expected : {"STOK.NETF", "GRUB.GRUP_ADI VARCHAR(20)", "TERAZI", "GEN_SATIS_ID"})
+        for (const char* expected :
+             {"STOK.NETF", "GRUB.GRUP_ADI VARCHAR(20)", "TERAZI", "GEN_SATIS_ID", "IX_STOK_STOK_BARKOD"})
             QVERIFY2(r.out.contains(QString::fromLatin1(expected)), qPrintable(r.out));
         QVERIFY2(!r.out.contains(QLatin1String("STOK.STK_ADI")), qPrintable(r.out));
     }
