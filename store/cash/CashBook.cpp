@@ -3,6 +3,8 @@
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 
+#include <QThread>
+
 namespace {
 
 QVariant orNull(const std::optional<double>& v)
@@ -12,31 +14,74 @@ QVariant orNull(const std::optional<double>& v)
 
 } // namespace
 
-CashBalances CashBook::newest()
+QString CashBook::newestSql()
+{
+    // ORDER BY KASID DESC walks the descending key index from its newest end;
+    // the ascending primary key would make the engine sort the whole book.
+    return QStringLiteral("SELECT FIRST 1 KASID, BAKIYE, KBAKIYE, CBAKIYE, IBAKIYE, "
+                          "EBAKIYE, TAHTOP, ODTOP, GUNBASI, KAR, TOPLAM "
+                          "FROM KASA ORDER BY KASID DESC");
+}
+
+namespace {
+
+CashBalances balancesOf(const Row& row)
 {
     CashBalances b;
-    const auto row = m_db.queryOne(QStringLiteral("SELECT FIRST 1 KASID, BAKIYE, KBAKIYE, CBAKIYE, IBAKIYE, "
-                                                  "EBAKIYE, TAHTOP, ODTOP, GUNBASI, KAR, TOPLAM "
-                                                  "FROM KASA ORDER BY KASID DESC"));
-    if (!row)
-        return b;
-    b.kasid = row->integer(QStringLiteral("KASID"));
-    b.cashBalance = row->number(QStringLiteral("BAKIYE"));
-    b.cardBalance = row->number(QStringLiteral("KBAKIYE"));
-    b.accountBalance = row->number(QStringLiteral("CBAKIYE"));
-    b.returns = row->number(QStringLiteral("IBAKIYE"));
-    b.ownUse = row->number(QStringLiteral("EBAKIYE"));
-    b.collections = row->number(QStringLiteral("TAHTOP"));
-    b.payments = row->number(QStringLiteral("ODTOP"));
-    b.dayStart = row->number(QStringLiteral("GUNBASI"));
-    b.profit = row->number(QStringLiteral("KAR"));
-    b.total = row->number(QStringLiteral("TOPLAM"));
+    b.kasid = row.integer(QStringLiteral("KASID"));
+    b.cashBalance = row.number(QStringLiteral("BAKIYE"));
+    b.cardBalance = row.number(QStringLiteral("KBAKIYE"));
+    b.accountBalance = row.number(QStringLiteral("CBAKIYE"));
+    b.returns = row.number(QStringLiteral("IBAKIYE"));
+    b.ownUse = row.number(QStringLiteral("EBAKIYE"));
+    b.collections = row.number(QStringLiteral("TAHTOP"));
+    b.payments = row.number(QStringLiteral("ODTOP"));
+    b.dayStart = row.number(QStringLiteral("GUNBASI"));
+    b.profit = row.number(QStringLiteral("KAR"));
+    b.total = row.number(QStringLiteral("TOPLAM"));
     return b;
+}
+
+constexpr int lockAttempts = 10;
+constexpr int lockPauseMs = 30;
+
+} // namespace
+
+CashBalances CashBook::newest()
+{
+    const auto row = m_db.queryOne(newestSql());
+    return row ? balancesOf(*row) : CashBalances{};
+}
+
+CashBalances CashBook::lockNewest()
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            const auto row = m_db.queryOne(newestSql() + QStringLiteral(" WITH LOCK"));
+            if (!row)
+                return {};
+            const CashBalances b = balancesOf(*row);
+            // Another till may have committed a newer row between our read and our lock.
+            const auto latest =
+                m_db.queryOne(QStringLiteral("SELECT FIRST 1 KASID FROM KASA ORDER BY KASID DESC"));
+            if (latest && latest->integer(QStringLiteral("KASID")) == b.kasid)
+                return b;
+        } catch (const DatabaseError& e) {
+            if (!e.isUpdateConflict())
+                throw;
+            if (attempt >= lockAttempts)
+                throw DatabaseError(QStringLiteral("Kasa defteri başka bir kasada yazılıyor; işlemi birazdan "
+                                                   "yeniden deneyin.\n%1")
+                                        .arg(e.text()),
+                                    e.gdsCodes(), e.sqlState());
+            QThread::msleep(lockPauseMs);
+        }
+    }
 }
 
 CashBalances CashBook::append(const CashMovement& m)
 {
-    CashBalances b = newest();
+    CashBalances b = lockNewest();
     b.cashBalance += m.cashBalance;
     b.cardBalance += m.cardBalance;
     b.accountBalance += m.accountBalance;

@@ -32,11 +32,17 @@ public:
 
     // An empty book reads as all 0.
     CashBalances newest();
+    static QString newestSql();
 
     // Appends the row of the movement on top of the newest row; the new balances.
+    // The newest row stays locked until the transaction ends, so that two tills
+    // never carry the same balances forward; a till that keeps it locked too
+    // long makes this throw.
     CashBalances append(const CashMovement& movement);
 
 private:
+    CashBalances lockNewest();
+
     Database& m_db;
     const Clock& m_clock;
 };

@@ -84,6 +84,8 @@ public:
     // Exact match on STOK_BARKOD, the first in item-name order.
     std::optional<StockItem> findItem(const QString& barcode);
     static QString itemLookupSql();
+    // The journal rows that may have been written with an open line, newest first.
+    static QString journalPairingSql();
 
     // Writes the line, changes the item's stock and writes its journal row.
     // Call inside atomically().

@@ -123,6 +123,31 @@ private slots:
         book.append(CashMovement::marker(2));
         QCOMPARE(newestRow().number(QStringLiteral("TOPLAM")), 170.0);
     }
+
+    // Two tills on one book: while one has appended and not committed, the
+    // other may not carry the same balances forward; it is refused with a
+    // message, and once the first has committed it builds on the first's row.
+    void secondTillWaitsForTheFirst()
+    {
+        seedNewest(170);
+        db.commit();
+        Database other;
+        other.open(db.path(), testdb::password());
+        CashBook(db, clock).append(CashMovement::cashSale(1, 30, 5));
+        try {
+            CashBook(other, clock).append(CashMovement::cashSale(2, 10, 1));
+            QFAIL("the second till carried the balances the first was changing");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.text().contains(QLatin1String("Kasa")), qPrintable(e.text()));
+        }
+        other.commit();
+        db.commit();
+        const CashBalances b = CashBook(other, clock).append(CashMovement::cashSale(2, 10, 1));
+        other.commit();
+        QCOMPARE(b.cashBalance, 140.0);
+        QCOMPARE(newestRow().number(QStringLiteral("BAKIYE")), 140.0);
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT COUNT(*) FROM KASA"))->at(0).toInt(), 3);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCashBook)
