@@ -47,7 +47,9 @@ inline QString barcodeOf(int i)
     return QStringLiteral("869%1").arg(i, 10, 10, QLatin1Char('0'));
 }
 
-inline void populate(Database& db, int items, int journal)
+// A store as a year of trade leaves it: the items, a journal of sale lines
+// whose receipt numbers start again each day, and a cash book of running rows.
+inline void fill(Database& db, int items, int journal, int cash)
 {
     QElapsedTimer t;
     t.start();
@@ -63,24 +65,50 @@ inline void populate(Database& db, int items, int journal)
                    "1000000, 'GRUP ' || MOD(:I, 40), :I); "
                    "I = I + 1; END END"),
                {items});
+    // A day of the journal: PERDAY rows, ten lines a receipt, receipts numbered from 1.
+    db.execute(
+        QStringLiteral("EXECUTE BLOCK (N INTEGER = ?, M INTEGER = ?, PERDAY INTEGER = ?) AS DECLARE I "
+                       "INTEGER = 0; BEGIN "
+                       "WHILE (I < N) DO BEGIN "
+                       "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, "
+                       "SATIS_ADEDI, SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
+                       "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), DATEADD(-(:I / :PERDAY) DAY TO "
+                       "CAST('2026-12-20' AS DATE)), MOD(:I, :PERDAY) / 10 + 1, '869' || LPAD(MOD(:I * 31, "
+                       ":M), 10, '0'), "
+                       "'URUN', 2.5, 1, 2.5, 0.2, 2.3, 1000, 'cikis', 'GRUP', 'KASIYER', 'satis'); "
+                       "I = I + 1; END END"),
+        {journal, items, std::max(10, journal / 365)});
+    // One cash-book row a receipt, each carrying the balances forward.
     db.execute(
         QStringLiteral(
-            "EXECUTE BLOCK (N INTEGER = ?, M INTEGER = ?) AS DECLARE I INTEGER = 0; BEGIN "
+            "EXECUTE BLOCK (N INTEGER = ?, PERDAY INTEGER = ?) AS DECLARE I INTEGER = 0; BEGIN "
             "WHILE (I < N) DO BEGIN "
-            "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, "
-            "SATIS_ADEDI, SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
-            "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), DATEADD(-MOD(:I, 365) DAY TO "
-            "CAST('2026-12-20' AS DATE)), :I / 20, '869' || LPAD(MOD(:I, :M), 10, '0'), 'URUN', 2.5, 1, "
-            "2.5, 0.2, 2.3, 1000, 'cikis', 'GRUP', 'KASIYER', 'satis'); "
+            "INSERT INTO KASA (KASID, TARIH, FISNO, ISLEMTUR, ISLEMSEK, NAKIT, BAKIYE, KBAKIYE, CBAKIYE, "
+            "IBAKIYE, EBAKIYE, TAHTOP, ODTOP, GUNBASI, KAR, TOPLAM) VALUES (GEN_ID(KASA_KASID_GEN1, 1), "
+            "DATEADD(-(:I / :PERDAY) DAY TO CAST('2026-12-20' AS DATE)), MOD(:I, :PERDAY) + 1, 'Giris', "
+            "'Pesinsatis', 25, 25 * MOD(:I, :PERDAY) + 25, 0, 0, 0, 0, 0, 0, 0, MOD(:I, :PERDAY) + 1, "
+            "25 * MOD(:I, :PERDAY) + 25); "
             "I = I + 1; END END"),
-        {journal, items});
+        {cash, std::max(1, cash / 365)});
     db.commit();
-    std::printf("# populated %d items, %d journal rows in %.1f s\n", items, journal, t.elapsed() / 1000.0);
+    // A store that was ever backed up and restored has real index statistics.
+    for (const Row& r : db.query(QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE "
+                                                "COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
+        db.execute(QStringLiteral("SET STATISTICS INDEX %1")
+                       .arg(r.text(QStringLiteral("RDB$INDEX_NAME")).trimmed()));
+    db.commit();
+    std::printf("# filled %d items, %d journal rows, %d cash-book rows in %.1f s\n", items, journal, cash,
+                t.elapsed() / 1000.0);
     std::fflush(stdout);
 }
 
+inline void populate(Database& db, int items, int journal)
+{
+    fill(db, items, journal, 0);
+}
+
 struct Figures {
-    double median = 0, p95 = 0;
+    double median = 0, p90 = 0, p95 = 0;
 };
 
 inline Figures figures(QList<double> ms)
@@ -89,7 +117,9 @@ inline Figures figures(QList<double> ms)
     const auto at = [&](double q) {
         return ms.at(std::min<qsizetype>(ms.size() - 1, qsizetype(q * ms.size())));
     };
-    return {at(0.5), at(0.95)};
+    if (ms.isEmpty())
+        return {};
+    return {at(0.5), at(0.9), at(0.95)};
 }
 
 } // namespace bench

@@ -1,34 +1,48 @@
-// Scan-to-line on the sales logic against the least SQL a line needs, on big
-// embedded stores with forced writes.
+// What a cashier waits for, on a small store and on a large one (embedded,
+// forced writes): a scan through the sales logic, the same scan typed into the
+// sales window (grid and totals updated), F8 on a receipt of 5 lines, and
+// reopening the sales screen over an open receipt of 20 lines. Each store's
+// items, journal and cash book grow together, as a real store's do.
 //
-//   sales_bench [--items N] [--small-items N] [--journal N] [--scans N] [--folder DIR]
+//   sales_bench [--quick] [--rounds N] [--folder DIR] [--cache DIR]
 //
-// The last line reads "ratio=R growth=G": R is the scan-to-line median over
-// the floor median at the big store, G the scan-to-line median at the big
-// store over the one at the small store.
+// The filled stores are kept in the cache folder (by size and index layout)
+// and copied for each run. The last line reads "ratio=R growth=G": R is the
+// scan-to-line median over the floor median at the large store, G the worst
+// large-over-small median among the scan, the window scan, F8 and the restart.
 #include "BenchSupport.h"
 #include "common/database/Database.h"
 #include "common/database/Schema.h"
 #include "common/platform/Clock.h"
-#include "common/platform/Sounds.h"
-#include "common/ui/Dialogs.h"
+#include "store/cash/CashBook.h"
 #include "store/devices/NoDevices.h"
 #include "store/sales/ReceiptPort.h"
 #include "store/sales/SaleScreen.h"
+#include "store/sales/UntAnapas.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <algorithm>
+#include <QTest>
 #include <cstdio>
+#include <map>
 
 namespace {
 using namespace bench;
 
-constexpr int linesPerReceipt = 20;
+constexpr int receiptLines = 5;
+constexpr int openLines = 20;
+
+struct Size {
+    int items, journal, cash;
+    QString name() const { return QStringLiteral("%1-%2-%3").arg(items).arg(journal).arg(cash); }
+};
 
 class NoPrinter : public ReceiptPort {
 public:
@@ -66,117 +80,237 @@ void floorLine(Database& db, const QString& barcode, const QDateTime& day)
     db.commit();
 }
 
-// One store under measurement, with its own attachment and sales screen.
-struct Store {
-    Store(const QString& path, int items) : items(items)
+// The index layout a new store gets, so that a cached store is never one
+// built under another schema.
+QString layoutKey(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("layout.fdb"));
+    Database db;
+    db.create(path, QStringLiteral("masterkey"));
+    createSchema(db, storeSchema());
+    QByteArray layout;
+    for (const Row& r : db.query(QStringLiteral(
+             "SELECT i.RDB$INDEX_NAME, i.RDB$RELATION_NAME, COALESCE(i.RDB$INDEX_TYPE, 0), s.RDB$FIELD_NAME "
+             "FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+             "WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, s.RDB$FIELD_POSITION")))
+        for (int c = 0; c < 4; ++c)
+            layout += r.at(c).toString().trimmed().toUtf8() + ' ';
+    db.close();
+    QFile::remove(path);
+    return QString::fromLatin1(QCryptographicHash::hash(layout, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+// A filled store of the size, from the cache or filled now; its working copy.
+QString store(const Size& size, const QString& cache, const QString& layout, const QString& work)
+{
+    const QString cached = QDir(cache).filePath(QStringLiteral("store-%1-%2.fdb").arg(size.name(), layout));
+    if (!QFile::exists(cached)) {
+        const QString filling = cached + QStringLiteral(".part");
+        QFile::remove(filling);
+        {
+            Database db;
+            db.create(filling, QStringLiteral("masterkey"));
+            createSchema(db, storeSchema());
+            fill(db, size.items, size.journal, size.cash);
+        }
+        if (!QFile::rename(filling, cached))
+            qFatal("cannot keep %s", qPrintable(cached));
+    } else {
+        std::printf("# store %s from %s\n", qPrintable(size.name()), qPrintable(cached));
+    }
+    const QString copy = QDir(work).filePath(QStringLiteral("store-%1.fdb").arg(size.name()));
+    if (!QFile::copy(cached, copy))
+        qFatal("cannot copy %s", qPrintable(cached));
+    QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+// One store under measurement, with its own attachment, sales screen and window.
+class Store {
+public:
+    Store(const QString& path, Size size) : size(size)
     {
         db.open(path, QStringLiteral("masterkey"));
         const auto fw = db.queryOne(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
-        std::printf("# %d items: forced writes %s, lookup %s\n", items,
-                    fw && fw->at(0).toInt() == 1 ? "on" : "OFF",
-                    qPrintable(db.plan(LineStore::itemLookupSql()).simplified()));
+        std::printf("# %s: forced writes %s\n", qPrintable(size.name()),
+                    fw && fw->at(0).toInt() == 1 ? "on" : "OFF");
+        for (const auto& [name, sql] :
+             {std::pair{"item by barcode", LineStore::itemLookupSql()},
+              std::pair{"newest cash-book row", CashBook::newestSql()},
+              std::pair{"journal row of a reopened line", LineStore::journalPairingSql()}})
+            std::printf("#   %s: %s\n", name, qPrintable(db.plan(sql).simplified()));
         user.userName = QStringLiteral("KASIYER");
-        screen = std::make_unique<SaleScreen>(
-            SaleScreen::Services{db, dialogs, devices, sounds, printer, clock}, user);
-        screen->show();
+        reopenScreen();
+        openWindow();
     }
 
-    // One scan through the logic and one line of the floor, each timed.
-    void scan(QRandomGenerator& random, bool keep)
+    // A receipt of 5 lines scanned through the logic, each line next to one of
+    // the floor, then F8.
+    void receipt(QRandomGenerator& random)
     {
-        QElapsedTimer t;
-        const QString code = barcodeOf(int(random.bounded(items)));
-        t.start();
-        screen->setBarcodeText(code);
-        screen->enter();
-        const double logicMs = t.nsecsElapsed() / 1e6;
-
-        const QString other = barcodeOf(int(random.bounded(items)));
-        t.start();
-        floorLine(db, other, clock.workingDate());
-        const double floorMs = t.nsecsElapsed() / 1e6;
-        if (keep) {
-            logic.append(logicMs);
-            floor.append(floorMs);
+        for (int i = 0; i < receiptLines; ++i) {
+            time(QStringLiteral("scan"), [&] {
+                m_screen->setBarcodeText(code(random));
+                m_screen->enter();
+            });
+            const QString other = code(random);
+            time(QStringLiteral("floor"), [&] { floorLine(db, other, clock.workingDate()); });
         }
-        if (++lines % linesPerReceipt == 0) {
-            // The floor's lines share the table: put them away before the sale.
-            db.execute(QStringLiteral("Delete From Gecici WHERE GCC_STOKNO IS NULL"));
-            screen->functionKey(Qt::Key_F8);
-        }
+        // The floor's lines share the table: put them away before the sale.
+        db.execute(QStringLiteral("Delete From Gecici WHERE GCC_STOKNO IS NULL"));
+        time(QStringLiteral("F8"), [&] { m_screen->functionKey(Qt::Key_F8); });
     }
+
+    // A receipt of 5 lines typed into the window, then F8.
+    void windowReceipt(QRandomGenerator& random)
+    {
+        QLineEdit* box = m_window->Edt_Barkod;
+        for (int i = 0; i < receiptLines; ++i) {
+            const QString c = code(random);
+            time(QStringLiteral("window scan"), [&] {
+                QTest::keyClicks(box, c);
+                QTest::keyClick(box, Qt::Key_Return);
+                QCoreApplication::processEvents();
+            });
+        }
+        time(QStringLiteral("F8"), [&] { m_screen->functionKey(Qt::Key_F8); });
+    }
+
+    // 20 lines left open, the screen reopened over them, then F8.
+    void reopen(QRandomGenerator& random)
+    {
+        for (int i = 0; i < openLines; ++i) {
+            m_screen->setBarcodeText(code(random));
+            m_screen->enter();
+        }
+        m_window.reset();
+        time(QStringLiteral("restart"), [&] { reopenScreen(); });
+        openWindow();
+        if (m_screen->totals().lines != openLines)
+            qFatal("the reopened screen shows %d lines", m_screen->totals().lines);
+        m_screen->functionKey(Qt::Key_F8);
+    }
+
+    QList<double> samples(const QString& op) const { return m_ms.value(op); }
+    void forget() { m_ms.clear(); }
 
     Database db;
-    int items;
+    Size size;
+
+private:
+    QString code(QRandomGenerator& random) const { return barcodeOf(int(random.bounded(size.items))); }
+
+    template <class F> void time(const QString& op, F&& f)
+    {
+        QElapsedTimer t;
+        t.start();
+        f();
+        m_ms[op].append(t.nsecsElapsed() / 1e6);
+    }
+
+    void reopenScreen()
+    {
+        m_screen = std::make_unique<SaleScreen>(
+            SaleScreen::Services{db, dialogs, devices, sounds, printer, clock}, user);
+        m_screen->show();
+    }
+    void openWindow()
+    {
+        m_window = std::make_unique<TAnaform>(*m_screen);
+        m_window->show();
+        QCoreApplication::processEvents();
+    }
+
     NoQuestions dialogs;
     NoDevices devices;
     Quiet sounds;
     NoPrinter printer;
     SystemClock clock;
     SignedInUser user;
-    std::unique_ptr<SaleScreen> screen;
-    QList<double> logic, floor;
-    int lines = 0;
+    std::unique_ptr<SaleScreen> m_screen;
+    std::unique_ptr<TAnaform> m_window;
+    QHash<QString, QList<double>> m_ms;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The offscreen platform's complaint about size hints, once per window.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (!text.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s%s\n", type == QtFatalMsg ? "fatal: " : "", qPrintable(text));
+        if (type == QtFatalMsg)
+            std::abort();
+    });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QCommandLineParser cli;
     cli.addHelpOption();
-    cli.addOption({QStringLiteral("items"), QStringLiteral("items in the big store"), QStringLiteral("n"),
-                   QStringLiteral("100000")});
-    cli.addOption({QStringLiteral("small-items"), QStringLiteral("items in the small store"),
-                   QStringLiteral("n"), QStringLiteral("1000")});
-    cli.addOption({QStringLiteral("journal"), QStringLiteral("GUNLUKSATIS rows of each store"),
-                   QStringLiteral("n"), QStringLiteral("1000000")});
-    cli.addOption({QStringLiteral("scans"), QStringLiteral("measured scans per store"), QStringLiteral("n"),
-                   QStringLiteral("1000")});
-    cli.addOption({QStringLiteral("folder"), QStringLiteral("where the stores are built (a real disk)"),
+    cli.addOption({QStringLiteral("quick"), QStringLiteral("a large store a tenth of the full size")});
+    cli.addOption({QStringLiteral("rounds"),
+                   QStringLiteral("rounds of measurement (each: two receipts "
+                                  "and a restart per store)"),
+                   QStringLiteral("n"), QStringLiteral("15")});
+    cli.addOption({QStringLiteral("folder"), QStringLiteral("where the working copies go (a real disk)"),
                    QStringLiteral("dir"), QDir::currentPath()});
+    cli.addOption({QStringLiteral("cache"), QStringLiteral("where filled stores are kept between runs"),
+                   QStringLiteral("dir"),
+                   QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bench-cache"))});
     cli.process(app);
-    const int items = cli.value(QStringLiteral("items")).toInt();
-    const int smallItems = cli.value(QStringLiteral("small-items")).toInt();
-    const int journal = cli.value(QStringLiteral("journal")).toInt();
-    const int scans = cli.value(QStringLiteral("scans")).toInt();
+    const int rounds = std::max(1, cli.value(QStringLiteral("rounds")).toInt());
+    const Size small{1000, 10000, 10000};
+    const Size large =
+        cli.isSet(QStringLiteral("quick")) ? Size{10000, 100000, 100000} : Size{100000, 1000000, 1000000};
+    const QString cache = QDir::cleanPath(cli.value(QStringLiteral("cache")));
+    if (!QDir().mkpath(cache))
+        qFatal("cannot make %s", qPrintable(cache));
 
-    QTemporaryDir folder(
+    QTemporaryDir work(
         QDir(cli.value(QStringLiteral("folder"))).filePath(QStringLiteral("sales_bench-XXXXXX")));
-    if (!folder.isValid())
+    if (!work.isValid())
         qFatal("cannot make a folder for the stores");
     try {
+        const QString layout = layoutKey(work.path());
         std::vector<std::unique_ptr<Store>> stores;
-        for (const int n : {smallItems, items}) {
-            const QString path = folder.filePath(QStringLiteral("store%1.fdb").arg(n));
-            {
-                Database db;
-                db.create(path, QStringLiteral("masterkey"));
-                createSchema(db, storeSchema());
-                db.commit();
-                populate(db, n, journal);
-            }
-            stores.push_back(std::make_unique<Store>(path, n));
-        }
-        // The stores take turns scan by scan, so that both meet the same disk
-        // and the same neighbours on the machine.
-        QRandomGenerator random(20261220);
-        for (int i = 0; i < scans + linesPerReceipt; ++i)
-            for (auto& store : stores)
-                store->scan(random, i >= linesPerReceipt);
+        for (const Size& size : {small, large})
+            stores.push_back(std::make_unique<Store>(store(size, cache, layout, work.path()), size));
 
-        for (auto& store : stores) {
-            const Figures logic = figures(store->logic);
-            const Figures floor = figures(store->floor);
-            std::printf(
-                "items=%d scan-to-line median=%.3f ms p95=%.3f ms | floor median=%.3f ms p95=%.3f ms\n",
-                store->items, logic.median, logic.p95, floor.median, floor.p95);
+        // One unmeasured round warms both stores' caches; then the stores take
+        // turns, so that both meet the same disk and the same neighbours.
+        QRandomGenerator random(20261220);
+        for (int round = 0; round <= rounds; ++round) {
+            for (auto& s : stores) {
+                s->receipt(random);
+                s->windowReceipt(random);
+                s->reopen(random);
+            }
+            if (round == 0)
+                for (auto& s : stores)
+                    s->forget();
         }
-        const double small = figures(stores.front()->logic).median;
-        const double big = figures(stores.back()->logic).median;
-        std::printf("median at %d items: %.3f ms\n", smallItems, small);
-        std::printf("ratio=%.2f growth=%.2f\n", big / figures(stores.back()->floor).median, big / small);
+
+        const QStringList ops = {QStringLiteral("scan"), QStringLiteral("window scan"), QStringLiteral("F8"),
+                                 QStringLiteral("restart"), QStringLiteral("floor")};
+        for (const auto& s : stores) {
+            std::printf("%s (items, journal rows, cash-book rows)\n", qPrintable(s->size.name()));
+            for (const QString& op : ops) {
+                const Figures f = figures(s->samples(op));
+                std::printf("  %-12s median=%9.3f ms  p90=%9.3f ms  n=%lld\n", qPrintable(op), f.median,
+                            f.p90, qlonglong(s->samples(op).size()));
+            }
+        }
+        double growth = 0;
+        for (const QString& op : ops.first(4)) {
+            const double g =
+                figures(stores.back()->samples(op)).median / figures(stores.front()->samples(op)).median;
+            std::printf("growth %-12s %.2f\n", qPrintable(op), g);
+            growth = std::max(growth, g);
+        }
+        const double ratio = figures(stores.back()->samples(QStringLiteral("scan"))).median /
+                             figures(stores.back()->samples(QStringLiteral("floor"))).median;
+        std::printf("ratio=%.2f growth=%.2f\n", ratio, growth);
     } catch (const DatabaseError& e) {
         std::fprintf(stderr, "database error: %s\n", qPrintable(e.text()));
         return 1;
