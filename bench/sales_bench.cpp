@@ -183,11 +183,13 @@ public:
             m_screen->setBarcodeText(code(random));
             m_screen->enter();
         }
+        // A code drawn twice makes one line of two pieces.
+        const int open = m_screen->totals().lines;
         m_window.reset();
         time(QStringLiteral("restart"), [&] { reopenScreen(); });
         openWindow();
-        if (m_screen->totals().lines != openLines)
-            qFatal("the reopened screen shows %d lines", m_screen->totals().lines);
+        if (m_screen->totals().lines != open)
+            qFatal("%d lines were open, the reopened screen shows %d", open, m_screen->totals().lines);
         m_screen->functionKey(Qt::Key_F8);
     }
 
@@ -252,7 +254,7 @@ int main(int argc, char** argv)
     cli.addOption({QStringLiteral("rounds"),
                    QStringLiteral("rounds of measurement (each: two receipts "
                                   "and a restart per store)"),
-                   QStringLiteral("n"), QStringLiteral("15")});
+                   QStringLiteral("n"), QStringLiteral("40")});
     cli.addOption({QStringLiteral("folder"), QStringLiteral("where the working copies go (a real disk)"),
                    QStringLiteral("dir"), QDir::currentPath()});
     cli.addOption({QStringLiteral("cache"), QStringLiteral("where filled stores are kept between runs"),
