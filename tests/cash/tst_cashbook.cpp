@@ -127,8 +127,20 @@ private slots:
     // Two tills on one book: while one has appended and not committed, the
     // other may not carry the same balances forward; it is refused with a
     // message, and once the first has committed it builds on the first's row.
+    void secondTillWaitsForTheFirst_data()
+    {
+        QTest::addColumn<bool>("onServer");
+        QTest::newRow("one file") << false;
+        QTest::newRow("one server") << true;
+    }
     void secondTillWaitsForTheFirst()
     {
+        QFETCH(bool, onServer);
+        if (onServer) {
+            TEZVAN_REQUIRE_SERVER();
+            db.close();
+            db.open(testdb::freshServerCopy(), testdb::password());
+        }
         seedNewest(170);
         db.commit();
         Database other;
