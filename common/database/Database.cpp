@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <firebird/Interface.h>
@@ -12,6 +13,10 @@
 #include <unordered_map>
 #include <variant>
 #include <vector>
+
+#ifndef Q_OS_WIN
+#include <langinfo.h>
+#endif
 
 using namespace Firebird;
 
@@ -348,6 +353,9 @@ struct Database::Impl {
     IXpbBuilder* connectionParams(const QString& password, bool creating, int pageSize)
     {
         IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        // File names travel as UTF-8 whatever the client's character set:
+        // the connection's WIN1254 is for the data, not for the path.
+        dpb->insertTag(&st, isc_dpb_utf8_filename);
         dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
         dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
         dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1254");
@@ -382,6 +390,22 @@ QString clientPath(const QString& path, bool creating)
     return creating ? QFileInfo(path).absoluteFilePath() : DatabasePath::resolveLocal(path);
 }
 
+// The client library converts a file name from UTF-8 to the character set of
+// the locale before it opens the file. Qt names files in UTF-8 whatever the
+// locale says; under a plain "C" locale the two would disagree on every
+// Turkish letter, so the character type is made UTF-8 once.
+void agreeOnUtf8FileNames()
+{
+#ifndef Q_OS_WIN
+    static const bool agreed = [] {
+        if (qstrcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+            return std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+        return true;
+    }();
+    Q_UNUSED(agreed);
+#endif
+}
+
 } // namespace
 
 void Database::connect(const QString& path, const QString& password, bool creating, int pageSize)
@@ -389,10 +413,11 @@ void Database::connect(const QString& path, const QString& password, bool creati
     close();
     if (path.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("Veri yolu boş: açılacak veritabanı belirtilmedi."));
+    agreeOnUtf8FileNames();
     guarded([&] {
         IXpbBuilder* dpb = d->connectionParams(password, creating, pageSize);
         IProvider* provider = master()->getDispatcher();
-        const QByteArray target = toWin1254(clientPath(path, creating));
+        const QByteArray target = clientPath(path, creating).toUtf8();
         try {
             const unsigned length = dpb->getBufferLength(&d->st);
             const unsigned char* buffer = dpb->getBuffer(&d->st);

@@ -9,6 +9,9 @@
 #include <firebird/Interface.h>
 #include <limits>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 // A database made by another program in dialect 3, where BIGINT and
@@ -351,6 +354,47 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, server);
         QCOMPARE(DatabasePath::isServerPath(path), server);
+    }
+
+    // Turkish letters in folder and file names reach the engine intact; the
+    // data path that names them is WIN1254 text like every other.
+    void turkishFileNames_data() { addLocations(); }
+    void turkishFileNames()
+    {
+        QFETCH(bool, server);
+        if (server)
+            TEZVAN_REQUIRE_SERVER();
+        const QString root = testdb::tempFolder();
+        const QString market = QDir(root).filePath(QStringLiteral("Ayşe Market"));
+        const QString folder = QDir(market).filePath(QStringLiteral("Şükrü Öğün"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = QDir(folder).filePath(server ? QStringLiteral("Çağrı Işık.fdb")
+                                                          : QStringLiteral("TezvanPro.gdb"));
+        QString path = file;
+        if (server) {
+            // The server creates the file as its own user.
+            const passwd* pw = getpwnam("firebird");
+            QVERIFY(pw);
+            for (const QString& dir : {root, market, folder})
+                QCOMPARE(chown(QFile::encodeName(dir).constData(), pw->pw_uid, pw->pw_gid), 0);
+            path = testdb::serverAddress() + QLatin1Char(':') + file;
+        }
+        {
+            Database db;
+            db.create(path, testdb::password());
+            createSchema(db, storeSchema());
+            db.execute(QStringLiteral("INSERT INTO VERI (VERID, YOL) VALUES (1, ?)"), {path});
+            db.commit();
+        }
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file)); // under its own name, not a transliteration
+        Database db;
+        db.open(path, testdb::password());
+        const auto veri = db.queryOne(QStringLiteral("SELECT YOL, OCTET_LENGTH(YOL) FROM VERI"));
+        QCOMPARE(veri->text(QStringLiteral("YOL")), path);
+        QCOMPARE(veri->at(1).toInt(), path.size()); // one byte a letter: WIN1254
+        Database again;
+        again.open(veri->text(QStringLiteral("YOL")), testdb::password());
+        QCOMPARE(compareSchema(again, storeSchema()), QStringList());
     }
 
     void localFileNamesIgnoreCase()

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -17,9 +18,11 @@ class TestTezvanDb : public QObject {
         QString out;
     };
 
-    Run tool(const QStringList& args)
+    Run tool(const QStringList& args,
+             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
     {
         QProcess p;
+        p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(qEnvironmentVariable("TEZVAN_BIN_DIR") + QStringLiteral("/tezvan-db"), args);
         if (!p.waitForFinished(60000))
@@ -177,6 +180,27 @@ private slots:
         for (const char* expected : {"STOK.NETF", "GRUB.GRUP_ADI VARCHAR(20)", "TERAZI", "GEN_SATIS_ID"})
             QVERIFY2(r.out.contains(QString::fromLatin1(expected)), qPrintable(r.out));
         QVERIFY2(!r.out.contains(QLatin1String("STOK.STK_ADI")), qPrintable(r.out));
+    }
+
+    // Under a plain C locale too: the tool is run from scripts and services.
+    void turkishFolderNames()
+    {
+        const QString folder = QDir(testdb::tempFolder()).filePath(QStringLiteral("Ayşe Market/Şükrü Öğün"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("TezvanPro.gdb"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        const Run made = tool({QStringLiteral("create"), path, QStringLiteral("--admin-user"),
+                               QStringLiteral("A"), QStringLiteral("--admin-password"), QStringLiteral("b"),
+                               QStringLiteral("--manager-password"), QStringLiteral("c")},
+                              env);
+        QVERIFY2(made.exitCode == 0, qPrintable(made.out));
+        QVERIFY(QFileInfo::exists(path));
+        const Run checked = tool({QStringLiteral("check"), path}, env);
+        QVERIFY2(checked.exitCode == 0, qPrintable(checked.out));
+        Database db;
+        db.open(path, testdb::password());
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT YOL FROM VERI"))->text(QStringLiteral("YOL")), path);
     }
 
     void checkNamesAFileThatIsNoDatabase()
