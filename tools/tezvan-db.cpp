@@ -31,6 +31,13 @@ QTextStream& err()
     return s;
 }
 
+// One reader for stdin: a second one would lose what the first had buffered.
+QTextStream& in()
+{
+    static QTextStream s(stdin);
+    return s;
+}
+
 // A value given on the command line must fit its column: it is refused, not cut.
 bool fits(const QString& table, const QString& column, const QString& value, const QString& option)
 {
@@ -246,20 +253,21 @@ int usage(const QString& problem = {})
 // A line typed on the terminal without echo; nullopt at end of input.
 std::optional<QString> askHidden(const QString& prompt)
 {
-    err() << prompt;
-    err().flush();
+    // Echo goes off before the prompt shows, and nothing typed is thrown
+    // away: an answer typed at once must neither show nor be lost.
     termios old{};
     const bool terminal = tcgetattr(STDIN_FILENO, &old) == 0;
     if (terminal) {
         termios quiet = old;
         quiet.c_lflag &= ~tcflag_t(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    QTextStream in(stdin);
+    err() << prompt;
+    err().flush();
     QString line;
-    const bool read = in.readLineInto(&line);
+    const bool read = in().readLineInto(&line);
     if (terminal)
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+        tcsetattr(STDIN_FILENO, TCSANOW, &old);
     err() << '\n';
     if (!read)
         return std::nullopt;
@@ -413,16 +421,15 @@ int run(const QStringList& arguments)
             QStringLiteral("Şifreler tek bir yoldan verilir: --passwords-from-stdin, --password-file "
                            "ya da --admin-password ile --manager-password."));
     if (parser.isSet(fromStdin)) {
-        QTextStream in(stdin);
-        if (!readTwo(in, o.adminPassword, o.managerPassword))
+        if (!readTwo(in(), o.adminPassword, o.managerPassword))
             return usage(QStringLiteral("Standart girdide iki satır bekleniyordu: ilk kullanıcının ve "
                                         "yöneticinin şifresi."));
     } else if (parser.isSet(passwordFile)) {
         QFile file(parser.value(passwordFile));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return usage(QStringLiteral("Şifre dosyası okunamadı: %1").arg(file.fileName()));
-        QTextStream in(&file);
-        if (!readTwo(in, o.adminPassword, o.managerPassword))
+        QTextStream lines(&file);
+        if (!readTwo(lines, o.adminPassword, o.managerPassword))
             return usage(
                 QStringLiteral("%1: iki satır bekleniyordu: ilk kullanıcının ve yöneticinin şifresi.")
                     .arg(file.fileName()));
