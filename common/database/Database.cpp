@@ -2,7 +2,6 @@
 
 #include "Win1254.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <clocale>
@@ -257,31 +256,6 @@ bool isIdentifier(const QString& name)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-
-bool DatabasePath::isServerPath(const QString& path)
-{
-    // "host/3050:/path" or "host:/path"; "C:\..." is a drive letter, not a host.
-    static const QRegularExpression re(QStringLiteral("^[^/\\\\:]{2,}(/[0-9A-Za-z_]+)?:"));
-    return re.match(path).hasMatch();
-}
-
-QString DatabasePath::resolveLocal(const QString& path)
-{
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QFileInfo fi(p);
-    if (fi.exists())
-        return fi.absoluteFilePath();
-    // Windows file names ignore case: find the file whatever its spelling.
-    const QDir dir = fi.absoluteDir();
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString& e : entries)
-        if (e.compare(fi.fileName(), Qt::CaseInsensitive) == 0)
-            return dir.filePath(e);
-    return fi.absoluteFilePath();
-}
 
 // ---------------------------------------------------------------------------
 

@@ -336,18 +336,34 @@ private slots:
         QCOMPARE(row->at(0).toString(), stored);
     }
 
+    // The one place that tells a server path from a local file, for the
+    // database layer and the installation alike.
     void pathForms_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("server");
-        QTest::newRow("windows file") << QStringLiteral("C:\\Tezvan\\TezvanPro.gdb") << false;
-        QTest::newRow("unix file") << QStringLiteral("/srv/tezvan/TezvanPro.gdb") << false;
-        QTest::newRow("relative file") << QStringLiteral("TezvanPro.gdb") << false;
-        QTest::newRow("server with port")
-            << QStringLiteral("192.168.1.10/3050:C:\\Tezvan\\TezvanPro.gdb") << true;
-        QTest::newRow("server unix path")
-            << QStringLiteral("127.0.0.1/3050:/srv/tezvan/TezvanPro.gdb") << true;
-        QTest::newRow("server no port") << QStringLiteral("kasa1:/srv/tezvan/TezvanPro.gdb") << true;
+        auto row = [](const char* name, const char* path, bool server) {
+            QTest::newRow(name) << QString::fromUtf8(path) << server;
+        };
+        row("windows file", "C:\\Tezvan\\TezvanPro.gdb", false);
+        row("windows file, forward slashes", "c:/tezvan/TezvanPro.gdb", false);
+        row("drive-relative windows file", "D:TezvanPro.gdb", false);
+        row("unix file", "/srv/tezvan/TezvanPro.gdb", false);
+        row("unix file with a colon in it", "/srv/kasa:1/TezvanPro.gdb", false);
+        row("relative file", "TezvanPro.gdb", false);
+        row("relative folder with Turkish letters", "Ayşe Market/Şükrü Öğün/TezvanPro.gdb", false);
+        row("network share", "\\\\dukkan\\Tezvan\\TezvanPro.gdb", false);
+        row("empty", "", false);
+        row("server with port, windows file", "192.168.1.10/3050:C:\\Tezvan\\TezvanPro.gdb", true);
+        row("server with port, unix file", "127.0.0.1/3050:/srv/tezvan/TezvanPro.gdb", true);
+        row("server name with port", "dukkan/3050:/srv/tezvan.fdb", true);
+        row("server without port", "kasa1:/srv/tezvan/TezvanPro.gdb", true);
+        row("server with a service name", "db/gds_db:/srv/t.gdb", true);
+        row("one-letter host with a port", "x/3050:/srv/t.gdb", true);
+        row("one letter and a colon is a drive", "x:/srv/t.gdb", false);
+        row("server with an alias", "localhost:tezvan", true);
+        row("IPv6 server with port", "[::1]/3050:/srv/t.gdb", true);
+        row("server file with Turkish letters", "127.0.0.1/3050:/srv/Ayşe Market/Çağrı.fdb", true);
     }
     void pathForms()
     {
