@@ -415,10 +415,13 @@ private slots:
 
     void localFileNamesIgnoreCase()
     {
-        const QString dir = testdb::tempFolder();
+        const QString root = testdb::tempFolder();
+        const QString dir = QDir(root).filePath(QStringLiteral("Veri"));
+        QVERIFY(QDir().mkpath(dir));
         QVERIFY(QFile::copy(testdb::freshCopy(), QDir(dir).filePath(QStringLiteral("TezvanPro.gdb"))));
         Database db;
-        db.open(QDir(dir).filePath(QStringLiteral("TEZVANPRO.GDB")), testdb::password());
+        // Folders as well as the file: the stored path was written for Windows.
+        db.open(QDir(root).filePath(QStringLiteral("VERI/TEZVANPRO.GDB")), testdb::password());
         QCOMPARE(db.queryOne(QStringLiteral("select * from FIS"))->integer(QStringLiteral("FISNO")), 1);
         QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 1); // no second file was made
     }
