@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "Logging.h"
 #include "Win1254.h"
 
 #include <QFileInfo>
@@ -348,10 +349,12 @@ Database::Database() : d(std::make_unique<Impl>()) {}
 
 Database::~Database()
 {
+    const QString path = m_path;
     try {
         close();
-    } catch (const DatabaseError&) {
-        // The destructor cannot report; the engine keeps what was committed.
+    } catch (const DatabaseError& e) {
+        // The destructor cannot report to the user; the engine keeps what was committed.
+        qCWarning(lcDatabase, "closing %s: %s", qPrintable(path), qPrintable(e.text()));
     }
 }
 
@@ -372,9 +375,12 @@ void agreeOnUtf8FileNames()
 {
 #ifndef Q_OS_WIN
     static const bool agreed = [] {
-        if (qstrcmp(nl_langinfo(CODESET), "UTF-8") != 0)
-            return std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
-        return true;
+        if (qstrcmp(nl_langinfo(CODESET), "UTF-8") == 0)
+            return true;
+        if (std::setlocale(LC_CTYPE, "C.UTF-8"))
+            return true;
+        qCWarning(lcDatabase, "no UTF-8 locale: file names with Turkish letters will not open");
+        return false;
     }();
     Q_UNUSED(agreed);
 #endif
