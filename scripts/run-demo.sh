@@ -13,8 +13,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nu
 cmake --build "$build" -j"$(nproc)"
 mkdir -p "$TEZVAN_HOME" "$TEZVAN_PDF_DIR"
 if [[ ! -e $TEZVAN_HOME/TezvanPro.gdb ]]; then
-  "$build/bin/tezvan-db" create "$TEZVAN_HOME/TezvanPro.gdb" --demo \
-    --admin-user KASIYER --admin-password 1234 --manager-password 1234
+  # The passwords go on stdin, not on the command line where any user could read them.
+  printf '1234\n1234\n' | "$build/bin/tezvan-db" create "$TEZVAN_HOME/TezvanPro.gdb" --demo \
+    --admin-user KASIYER --passwords-from-stdin
   echo "Demo: kullanıcı KASIYER, şifre 1234; yönetici şifresi 1234"
 fi
 if [[ -x $build/bin/Tezvan ]]; then

@@ -3,12 +3,19 @@
 
 #include "common/database/Database.h"
 #include "common/database/Schema.h"
+#include "common/platform/Settings.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
+
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,21 +31,11 @@ QTextStream& err()
     return s;
 }
 
-int usage()
+// One reader for stdin: a second one would lose what the first had buffered.
+QTextStream& in()
 {
-    err() << "kullanım:\n"
-             "  tezvan-db create YOL --admin-user AD --admin-password SIFRE --manager-password SIFRE\n"
-             "                   [--demo] [--data-path YOL]\n"
-             "  tezvan-db check YOL\n"
-             "YOL: yerel dosya ya da sunucu yolu (sunucu/3050:/klasor/dosya.fdb).\n"
-             "Sunucu parolası TEZVAN_DB_PASSWORD ortam değişkeninden okunur.\n";
-    return 2;
-}
-
-QString dbPassword()
-{
-    const QString p = qEnvironmentVariable("TEZVAN_DB_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
+    static QTextStream s(stdin);
+    return s;
 }
 
 // A value given on the command line must fit its column: it is refused, not cut.
@@ -229,42 +226,84 @@ void demo(Database& db)
                 s("Karşıyaka"), QStringLiteral("1234567890"), s("Fatma Güneş")});
 }
 
-int create(const QStringList& args)
+const QString usageText =
+    QStringLiteral("kullanım:\n"
+                   "  tezvan-db create YOL --admin-user AD [--demo] [--data-path YOL]\n"
+                   "                   [--passwords-from-stdin | --password-file DOSYA |\n"
+                   "                    --admin-password SIFRE --manager-password SIFRE]\n"
+                   "  tezvan-db check YOL\n"
+                   "YOL: yerel dosya ya da sunucu yolu (sunucu/3050:/klasor/dosya.fdb).\n"
+                   "Şifreler: ilk kullanıcının ve yöneticinin şifresi, bu sırayla.\n"
+                   "  Uçbirimde verilmeyen şifreler ekrana yazılmadan sorulur.\n"
+                   "  Betikler için --passwords-from-stdin (standart girdiden iki satır) ya da\n"
+                   "  --password-file DOSYA (iki satır) kullanın. --admin-password ve\n"
+                   "  --manager-password de çalışır, ama daha az güvenlidir: komut satırı,\n"
+                   "  program çalışırken makinenin her kullanıcısınca okunabilir.\n"
+                   "Veritabanı kullanıcısının parolası Tezvan'ın ayarından okunur\n"
+                   "(TEZVAN_DB_PASSWORD ortam değişkeni ya da ayar dosyası).\n");
+
+int usage(const QString& problem = {})
 {
-    if (args.isEmpty())
-        return usage();
-    const QString path = args.first();
-    QString adminUser, adminPassword, managerPassword, dataPath;
-    bool withDemo = false;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args.at(i);
-        auto value = [&](QString& target) {
-            if (i + 1 >= args.size())
-                return false;
-            target = args.at(++i);
-            return true;
-        };
-        if (a == QLatin1String("--demo"))
-            withDemo = true;
-        else if (a == QLatin1String("--admin-user")         ? !value(adminUser)
-                 : a == QLatin1String("--admin-password")   ? !value(adminPassword)
-                 : a == QLatin1String("--manager-password") ? !value(managerPassword)
-                 : a == QLatin1String("--data-path")        ? !value(dataPath)
-                                                            : true)
-            return usage();
+    if (!problem.isEmpty())
+        err() << problem << '\n';
+    err() << usageText;
+    return 2;
+}
+
+// A line typed on the terminal without echo; nullopt at end of input.
+std::optional<QString> askHidden(const QString& prompt)
+{
+    // Echo goes off before the prompt shows, and nothing typed is thrown
+    // away: an answer typed at once must neither show nor be lost.
+    termios old{};
+    const bool terminal = tcgetattr(STDIN_FILENO, &old) == 0;
+    if (terminal) {
+        termios quiet = old;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    if (adminUser.isEmpty() || adminPassword.isEmpty() || managerPassword.isEmpty()) {
-        err() << "--admin-user, --admin-password ve --manager-password gerekli.\n";
-        return usage();
-    }
+    err() << prompt;
+    err().flush();
+    QString line;
+    const bool read = in().readLineInto(&line);
+    if (terminal)
+        tcsetattr(STDIN_FILENO, TCSANOW, &old);
+    err() << '\n';
+    if (!read)
+        return std::nullopt;
+    return line;
+}
+
+// The first two lines of a stream: the first user's and the manager's password.
+bool readTwo(QTextStream& in, QString& admin, QString& manager)
+{
+    QString a, m;
+    if (!in.readLineInto(&a) || !in.readLineInto(&m))
+        return false;
+    a.remove(QLatin1Char('\r'));
+    m.remove(QLatin1Char('\r'));
+    admin = a;
+    manager = m;
+    return true;
+}
+
+struct CreateOptions {
+    QString path, adminUser, adminPassword, managerPassword, dataPath;
+    bool demo = false;
+};
+
+int create(const CreateOptions& o)
+{
+    const QString& path = o.path;
+    QString dataPath = o.dataPath;
     const bool server = DatabasePath::isServerPath(path);
     if (dataPath.isEmpty())
         dataPath = server ? path : QFileInfo(path).absoluteFilePath();
-    if (!fits(QStringLiteral("SIFRE"), QStringLiteral("KULLANICIADI"), adminUser,
+    if (!fits(QStringLiteral("SIFRE"), QStringLiteral("KULLANICIADI"), o.adminUser,
               QStringLiteral("--admin-user")) ||
-        !fits(QStringLiteral("SIFRE"), QStringLiteral("SIFRE"), adminPassword,
+        !fits(QStringLiteral("SIFRE"), QStringLiteral("SIFRE"), o.adminPassword,
               QStringLiteral("--admin-password")) ||
-        !fits(QStringLiteral("USERS"), QStringLiteral("PASS"), managerPassword,
+        !fits(QStringLiteral("USERS"), QStringLiteral("PASS"), o.managerPassword,
               QStringLiteral("--manager-password")) ||
         !fits(QStringLiteral("VERI"), QStringLiteral("YOL"), dataPath, QStringLiteral("--data-path")))
         return 1;
@@ -274,15 +313,15 @@ int create(const QStringList& args)
     }
     Database db;
     try {
-        db.create(path, dbPassword());
+        db.create(path, Settings().databasePassword());
     } catch (const DatabaseError& e) {
         err() << QStringLiteral("Veritabanı oluşturulamadı: %1\n").arg(e.text());
         return 1;
     }
     try {
         createSchema(db, storeSchema());
-        seed(db, adminUser, adminPassword, managerPassword, dataPath);
-        if (withDemo)
+        seed(db, o.adminUser, o.adminPassword, o.managerPassword, dataPath);
+        if (o.demo)
             demo(db);
         db.commit();
         db.close();
@@ -292,23 +331,21 @@ int create(const QStringList& args)
     }
     out() << QStringLiteral("Mağaza veritabanı oluşturuldu: %1\n").arg(path);
     out() << QStringLiteral("  %1 tablo, veri yolu %2\n").arg(storeSchema().tables.size()).arg(dataPath);
-    out() << QStringLiteral("  ilk kullanıcı: %1 (tüm yetkiler)\n").arg(adminUser);
-    if (withDemo)
+    out() << QStringLiteral("  ilk kullanıcı: %1 (tüm yetkiler)\n").arg(o.adminUser);
+    if (o.demo)
         out()
             << QStringLiteral("  örnek mağaza: %1 ürün, 2 müşteri, 2 tedarikçi\n").arg(std::size(demoItems));
     return 0;
 }
 
-int check(const QStringList& args)
+int check(const QString& path)
 {
-    if (args.size() != 1)
-        return usage();
     Database db;
     try {
-        db.open(args.first(), dbPassword());
+        db.open(path, Settings().databasePassword());
         const QStringList diffs = compareSchema(db, storeSchema());
         if (diffs.isEmpty()) {
-            out() << QStringLiteral("%1: beklenen tabloların hepsi uygun.\n").arg(args.first());
+            out() << QStringLiteral("%1: beklenen tabloların hepsi uygun.\n").arg(path);
             return 0;
         }
         for (const QString& d : diffs)
@@ -316,9 +353,100 @@ int check(const QStringList& args)
         out() << QStringLiteral("%1 fark bulundu.\n").arg(diffs.size());
         return 3;
     } catch (const DatabaseError& e) {
-        err() << QStringLiteral("Veritabanı açılamadı (%1): %2\n").arg(args.first(), e.text());
+        err() << QStringLiteral("Veritabanı açılamadı (%1): %2\n").arg(path, e.text());
         return 1;
     }
+}
+
+int run(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Bu yardımı gösterir."));
+    const QCommandLineOption adminUser(QStringLiteral("admin-user"), QStringLiteral("İlk kullanıcının adı."),
+                                       QStringLiteral("AD"));
+    const QCommandLineOption adminPassword(QStringLiteral("admin-password"),
+                                           QStringLiteral("İlk kullanıcının şifresi (daha az güvenli)."),
+                                           QStringLiteral("SIFRE"));
+    const QCommandLineOption managerPassword(QStringLiteral("manager-password"),
+                                             QStringLiteral("Yönetici şifresi (daha az güvenli)."),
+                                             QStringLiteral("SIFRE"));
+    const QCommandLineOption fromStdin(QStringLiteral("passwords-from-stdin"),
+                                       QStringLiteral("İki şifre standart girdiden, birer satır."));
+    const QCommandLineOption passwordFile(QStringLiteral("password-file"),
+                                          QStringLiteral("İki şifre bu dosyadan, birer satır."),
+                                          QStringLiteral("DOSYA"));
+    const QCommandLineOption demoOption(QStringLiteral("demo"), QStringLiteral("Örnek mağaza verisi ekler."));
+    const QCommandLineOption dataPath(QStringLiteral("data-path"),
+                                      QStringLiteral("VERI tablosuna yazılacak veri yolu."),
+                                      QStringLiteral("YOL"));
+    parser.addOptions(
+        {help, adminUser, adminPassword, managerPassword, fromStdin, passwordFile, demoOption, dataPath});
+    parser.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("create ya da check"));
+    parser.addPositionalArgument(QStringLiteral("yol"), QStringLiteral("veritabanı"));
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+    if (parser.isSet(help)) {
+        out() << usageText << '\n' << parser.helpText();
+        return 0;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2)
+        return usage();
+    const QString& command = positional.at(0);
+    if (command == QLatin1String("check")) {
+        for (const QCommandLineOption& o :
+             {adminUser, adminPassword, managerPassword, fromStdin, passwordFile, demoOption, dataPath})
+            if (parser.isSet(o))
+                return usage(QStringLiteral("check --%1 almaz.").arg(o.names().constFirst()));
+        return check(positional.at(1));
+    }
+    if (command != QLatin1String("create"))
+        return usage(QStringLiteral("bilinmeyen komut: %1").arg(command));
+
+    CreateOptions o;
+    o.path = positional.at(1);
+    o.adminUser = parser.value(adminUser);
+    o.dataPath = parser.value(dataPath);
+    o.demo = parser.isSet(demoOption);
+    o.adminPassword = parser.value(adminPassword);
+    o.managerPassword = parser.value(managerPassword);
+    if (o.adminUser.isEmpty())
+        return usage(QStringLiteral("--admin-user gerekli."));
+    if (int(parser.isSet(fromStdin)) + int(parser.isSet(passwordFile)) +
+            int(parser.isSet(adminPassword) || parser.isSet(managerPassword)) >
+        1)
+        return usage(
+            QStringLiteral("Şifreler tek bir yoldan verilir: --passwords-from-stdin, --password-file "
+                           "ya da --admin-password ile --manager-password."));
+    if (parser.isSet(fromStdin)) {
+        if (!readTwo(in(), o.adminPassword, o.managerPassword))
+            return usage(QStringLiteral("Standart girdide iki satır bekleniyordu: ilk kullanıcının ve "
+                                        "yöneticinin şifresi."));
+    } else if (parser.isSet(passwordFile)) {
+        QFile file(parser.value(passwordFile));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return usage(QStringLiteral("Şifre dosyası okunamadı: %1").arg(file.fileName()));
+        QTextStream lines(&file);
+        if (!readTwo(lines, o.adminPassword, o.managerPassword))
+            return usage(
+                QStringLiteral("%1: iki satır bekleniyordu: ilk kullanıcının ve yöneticinin şifresi.")
+                    .arg(file.fileName()));
+    } else if (isatty(STDIN_FILENO)) {
+        if (o.adminPassword.isEmpty()) {
+            const auto typed = askHidden(QStringLiteral("%1 kullanıcısının şifresi: ").arg(o.adminUser));
+            o.adminPassword = typed.value_or(QString());
+        }
+        if (o.managerPassword.isEmpty()) {
+            const auto typed = askHidden(QStringLiteral("Yönetici şifresi: "));
+            o.managerPassword = typed.value_or(QString());
+        }
+    }
+    if (o.adminPassword.isEmpty() || o.managerPassword.isEmpty())
+        return usage(QStringLiteral("İlk kullanıcının ve yöneticinin şifresi gerekli (--admin-password, "
+                                    "--manager-password ya da --passwords-from-stdin)."));
+    return create(o);
 }
 
 } // namespace
@@ -326,13 +454,7 @@ int check(const QStringList& args)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty())
-        return usage();
-    const QString command = args.takeFirst();
-    const int rc = command == QLatin1String("create")  ? create(args)
-                   : command == QLatin1String("check") ? check(args)
-                                                       : usage();
+    const int rc = run(app.arguments());
     out().flush();
     err().flush();
     return rc;

@@ -1,15 +1,22 @@
 #include "Database.h"
 
+#include "Logging.h"
 #include "Win1254.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <firebird/Interface.h>
+#include <limits>
 #include <unordered_map>
+#include <variant>
 #include <vector>
+
+#ifndef Q_OS_WIN
+#include <langinfo.h>
+#endif
 
 using namespace Firebird;
 
@@ -86,14 +93,147 @@ QDateTime toDateTime(const QVariant& v)
     return v.toDateTime();
 }
 
-double toDouble(const QVariant& v)
+// A number bound for a numeric parameter could not be taken as the engine
+// would take it; the caller names the parameter.
+struct NumberProblem {
+    enum Kind { OutOfRange, NotANumber } kind;
+};
+
+// Decimal text as people and programs write it: optional sign, digits with a
+// point or a (Turkish) comma, optional exponent; blanks around it are allowed.
+struct DecimalText {
+    bool negative = false;
+    QString digits;      // integer and fraction digits, leading zeros dropped
+    qint64 exponent = 0; // value = digits * 10^exponent
+};
+
+std::optional<DecimalText> parseDecimal(const QString& text)
 {
-    if (v.typeId() == QMetaType::QString) {
-        QString s = v.toString().trimmed();
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-        return s.toDouble();
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*([+-]?)([0-9]*)(?:[.,]([0-9]*))?(?:[eE]([+-]?[0-9]{1,9}))?\\s*$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0))
+        return std::nullopt;
+    DecimalText d;
+    d.negative = m.captured(1) == QLatin1String("-");
+    d.digits = m.captured(2) + m.captured(3);
+    d.exponent = m.captured(4).toLongLong() - m.capturedLength(3);
+    qsizetype zeros = 0;
+    while (zeros < d.digits.size() && d.digits.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    d.digits.remove(0, zeros);
+    return d;
+}
+
+constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
+
+// digits * 10^shift, rounded half away from zero, exactly; nullopt beyond 64 bits.
+std::optional<qint64> scaledDecimal(const DecimalText& d, qint64 shift)
+{
+    if (d.digits.isEmpty())
+        return 0;
+    QString kept = d.digits;
+    bool roundUp = false;
+    if (shift < 0) {
+        const qint64 keep = d.digits.size() + shift;
+        if (keep < 0)
+            return 0;
+        roundUp = d.digits.at(qsizetype(keep)) >= QLatin1Char('5');
+        kept = d.digits.left(qsizetype(keep));
+        shift = 0;
     }
-    return v.toDouble();
+    if (kept.size() + shift > 19)
+        return std::nullopt;
+    // At most 19 digits: below 10^19, which an unsigned 64-bit number holds.
+    quint64 n = 0;
+    for (QChar c : std::as_const(kept))
+        n = n * 10 + unsigned(c.digitValue());
+    for (qint64 i = 0; i < shift; ++i)
+        n *= 10;
+    if (roundUp)
+        ++n;
+    if (n > quint64(int64Max) + (d.negative ? 1 : 0))
+        return std::nullopt;
+    return d.negative ? qint64(0 - n) : qint64(n);
+}
+
+bool isIntegral(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The value as the column's scaled integer (NUMERIC(9,2) holds 12.5 as 1250),
+// or why it cannot be one. The caller checks the column's own range.
+std::variant<qint64, NumberProblem> scaledInteger(const QVariant& v, int scale)
+{
+    const qint64 shift = -scale;
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        const auto d = parseDecimal(v.toString());
+        if (!d)
+            return NumberProblem{NumberProblem::NotANumber};
+        const auto n = scaledDecimal(*d, d->exponent + shift);
+        if (!n)
+            return NumberProblem{NumberProblem::OutOfRange};
+        return *n;
+    }
+    if (v.typeId() == QMetaType::ULongLong) {
+        if (v.toULongLong() > quint64(int64Max))
+            return NumberProblem{NumberProblem::OutOfRange};
+    }
+    if (isIntegral(v) || v.typeId() == QMetaType::ULongLong) {
+        qint64 n = v.toLongLong();
+        for (qint64 i = 0; i < shift; ++i) {
+            if (n > int64Max / 10 || n < std::numeric_limits<qint64>::min() / 10)
+                return NumberProblem{NumberProblem::OutOfRange};
+            n *= 10;
+        }
+        return n;
+    }
+    bool ok = false;
+    const double x = v.toDouble(&ok);
+    if (!ok)
+        return NumberProblem{NumberProblem::NotANumber};
+    const double scaled = x * std::pow(10.0, double(shift));
+    // 2^63 is exact as a double; anything at or beyond it cannot be rounded into 64 bits.
+    constexpr double limit = 9223372036854775808.0;
+    if (!std::isfinite(scaled) || scaled >= limit || scaled < -limit)
+        return NumberProblem{NumberProblem::OutOfRange};
+    return qint64(std::llround(scaled));
+}
+
+std::variant<double, NumberProblem> floating(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        QString text = v.toString().trimmed();
+        if (!parseDecimal(text))
+            return NumberProblem{NumberProblem::NotANumber};
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double x = text.toDouble(&ok);
+        if (!ok)
+            return NumberProblem{NumberProblem::OutOfRange};
+        return x;
+    }
+    bool ok = false;
+    const double x = v.toDouble(&ok);
+    if (!ok)
+        return NumberProblem{NumberProblem::NotANumber};
+    return x;
 }
 
 QByteArray toText(const QVariant& v)
@@ -120,31 +260,6 @@ bool isIdentifier(const QString& name)
 
 // ---------------------------------------------------------------------------
 
-bool DatabasePath::isServerPath(const QString& path)
-{
-    // "host/3050:/path" or "host:/path"; "C:\..." is a drive letter, not a host.
-    static const QRegularExpression re(QStringLiteral("^[^/\\\\:]{2,}(/[0-9A-Za-z_]+)?:"));
-    return re.match(path).hasMatch();
-}
-
-QString DatabasePath::resolveLocal(const QString& path)
-{
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QFileInfo fi(p);
-    if (fi.exists())
-        return fi.absoluteFilePath();
-    // Windows file names ignore case: find the file whatever its spelling.
-    const QDir dir = fi.absoluteDir();
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString& e : entries)
-        if (e.compare(fi.fileName(), Qt::CaseInsensitive) == 0)
-            return dir.filePath(e);
-    return fi.absoluteFilePath();
-}
-
-// ---------------------------------------------------------------------------
-
 class Statement {
 public:
     struct Field {
@@ -164,6 +279,7 @@ public:
     unsigned inLength = 0, outLength = 0;
     QSharedPointer<Row::Columns> columns;
     bool writes = false; // INSERT / UPDATE / DELETE: text is cut to its column
+    QString sql;
 
     ~Statement()
     {
@@ -212,6 +328,9 @@ struct Database::Impl {
     IXpbBuilder* connectionParams(const QString& password, bool creating, int pageSize)
     {
         IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        // File names travel as UTF-8 whatever the client's character set:
+        // the connection's WIN1254 is for the data, not for the path.
+        dpb->insertTag(&st, isc_dpb_utf8_filename);
         dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
         dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
         dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1254");
@@ -230,10 +349,12 @@ Database::Database() : d(std::make_unique<Impl>()) {}
 
 Database::~Database()
 {
+    const QString path = m_path;
     try {
         close();
-    } catch (const DatabaseError&) {
-        // The destructor cannot report; the engine keeps what was committed.
+    } catch (const DatabaseError& e) {
+        // The destructor cannot report to the user; the engine keeps what was committed.
+        qCWarning(lcDatabase, "closing %s: %s", qPrintable(path), qPrintable(e.text()));
     }
 }
 
@@ -246,6 +367,25 @@ QString clientPath(const QString& path, bool creating)
     return creating ? QFileInfo(path).absoluteFilePath() : DatabasePath::resolveLocal(path);
 }
 
+// The client library converts a file name from UTF-8 to the character set of
+// the locale before it opens the file. Qt names files in UTF-8 whatever the
+// locale says; under a plain "C" locale the two would disagree on every
+// Turkish letter, so the character type is made UTF-8 once.
+void agreeOnUtf8FileNames()
+{
+#ifndef Q_OS_WIN
+    static const bool agreed = [] {
+        if (qstrcmp(nl_langinfo(CODESET), "UTF-8") == 0)
+            return true;
+        if (std::setlocale(LC_CTYPE, "C.UTF-8"))
+            return true;
+        qCWarning(lcDatabase, "no UTF-8 locale: file names with Turkish letters will not open");
+        return false;
+    }();
+    Q_UNUSED(agreed);
+#endif
+}
+
 } // namespace
 
 void Database::connect(const QString& path, const QString& password, bool creating, int pageSize)
@@ -253,10 +393,11 @@ void Database::connect(const QString& path, const QString& password, bool creati
     close();
     if (path.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("Veri yolu boş: açılacak veritabanı belirtilmedi."));
+    agreeOnUtf8FileNames();
     guarded([&] {
         IXpbBuilder* dpb = d->connectionParams(password, creating, pageSize);
         IProvider* provider = master()->getDispatcher();
-        const QByteArray target = toWin1254(clientPath(path, creating));
+        const QByteArray target = clientPath(path, creating).toUtf8();
         try {
             const unsigned length = dpb->getBufferLength(&d->st);
             const unsigned char* buffer = dpb->getBuffer(&d->st);
@@ -347,6 +488,7 @@ Statement& Database::statement(const QString& sql)
     if (it != d->statements.end())
         return *it->second;
     auto s = std::make_unique<Statement>();
+    s->sql = sql;
     guarded([&] {
         ThrowStatusWrapper& st = d->st;
         s->stmt = d->att->prepare(&st, d->tra, 0, toWin1254(sql).constData(), 1,
@@ -376,6 +518,103 @@ Statement& Database::statement(const QString& sql)
 }
 
 namespace {
+
+// The SQL text with its string literals blanked, so that a '?' or a comma
+// inside quotes is not taken for a parameter or a separator.
+QString withoutLiterals(const QString& sql)
+{
+    QString out = sql;
+    bool quoted = false;
+    for (QChar& c : out) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (quoted)
+            c = QLatin1Char(' ');
+    }
+    return out;
+}
+
+// Splits at the commas that are not inside parentheses.
+QStringList topLevelItems(const QString& list)
+{
+    QStringList items;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QChar c = list.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth == 0) {
+            items << list.mid(start, i - start).trimmed();
+            start = i + 1;
+        }
+    }
+    items << list.mid(start).trimmed();
+    return items;
+}
+
+// What a person reading an error should call parameter `index`: the column it
+// is written to or compared with where the SQL says so, else its number.
+QString parameterName(const QString& sql, unsigned index)
+{
+    const QString text = withoutLiterals(sql);
+    static const QRegularExpression insert(
+        QStringLiteral("^\\s*INSERT\\s+INTO\\s+(\\w+)\\s*\\(([^)]*)\\)\\s*VALUES\\s*\\((.*)\\)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = insert.match(text);
+    if (m.hasMatch()) {
+        const QStringList columns = topLevelItems(m.captured(2));
+        const QStringList values = topLevelItems(m.captured(3));
+        unsigned seen = 0;
+        for (qsizetype i = 0; i < values.size() && i < columns.size(); ++i) {
+            const unsigned marks = unsigned(values.at(i).count(QLatin1Char('?')));
+            if (index < seen + marks)
+                return marks == 1 && values.at(i) == QLatin1String("?")
+                           ? m.captured(1).toUpper() + QLatin1Char('.') + columns.at(i).toUpper()
+                           : QStringLiteral("%1. parametre").arg(index + 1);
+            seen += marks;
+        }
+    }
+    qsizetype at = -1;
+    for (unsigned i = 0; i <= index; ++i) {
+        at = text.indexOf(QLatin1Char('?'), at + 1);
+        if (at < 0)
+            return QStringLiteral("%1. parametre").arg(index + 1);
+    }
+    static const QRegularExpression compared(
+        QStringLiteral("([A-Za-z_][\\w$.]*)\\s*(=|<>|!=|<=|>=|<|>)\\s*$"));
+    const QRegularExpressionMatch c = compared.match(text.left(at));
+    if (c.hasMatch())
+        return c.captured(1).toUpper();
+    return QStringLiteral("%1. parametre").arg(index + 1);
+}
+
+// The range of a scaled integer column as text: "-327.68 .. 327.67".
+QString rangeText(qint64 low, qint64 high, int scale)
+{
+    auto show = [scale](qint64 n) {
+        if (scale == 0)
+            return QString::number(n);
+        const QString digits = QString::number(n < 0 ? -(n + 1) + 1ULL : quint64(n))
+                                   .rightJustified(-scale + 1, QLatin1Char('0'));
+        return (n < 0 ? QStringLiteral("-") : QString()) + digits.left(digits.size() + scale) +
+               QLatin1Char('.') + digits.right(-scale);
+    };
+    return show(low) + QStringLiteral(" .. ") + show(high);
+}
+
+DatabaseError numberError(const NumberProblem& p, const QString& name, const QVariant& v,
+                          const QString& range)
+{
+    if (p.kind == NumberProblem::NotANumber)
+        return DatabaseError(QStringLiteral("Sayı değil: %1 için verilen \"%2\"").arg(name, v.toString()),
+                             {isc_convert_error}, QStringLiteral("22018"));
+    return DatabaseError(QStringLiteral("Sayı sütuna sığmıyor: %1 için verilen %2 (alabileceği: %3)")
+                             .arg(name, v.toString(), range),
+                         {isc_arith_except, isc_numeric_out_of_range}, QStringLiteral("22003"));
+}
 
 // The input message of one execution. Written text is cut to its column; in
 // a comparison a longer text is passed whole, so that the engine refuses it
@@ -409,12 +648,13 @@ struct InputMessage {
                     text.truncate(f.length);
                 }
             }
-            put(f, v, text);
+            put(s, i, v, text);
         }
     }
 
-    void put(const Statement::Field& f, const QVariant& v, const QByteArray& text)
+    void put(const Statement& s, unsigned index, const QVariant& v, const QByteArray& text)
     {
+        const Statement::Field& f = s.inFields[index];
         unsigned char* p = buffer.data() + f.offset;
         auto* null = reinterpret_cast<short*>(buffer.data() + f.nullOffset);
         if (v.isNull()) {
@@ -438,28 +678,43 @@ struct InputMessage {
         case SQL_SHORT:
         case SQL_LONG:
         case SQL_INT64: {
-            const double scaled = toDouble(v) * std::pow(10.0, -f.scale);
-            const qint64 n = qint64(std::llround(scaled));
+            const qint64 low = f.type == SQL_SHORT  ? std::numeric_limits<qint16>::min()
+                               : f.type == SQL_LONG ? std::numeric_limits<qint32>::min()
+                                                    : std::numeric_limits<qint64>::min();
+            const qint64 high = f.type == SQL_SHORT  ? std::numeric_limits<qint16>::max()
+                                : f.type == SQL_LONG ? std::numeric_limits<qint32>::max()
+                                                     : std::numeric_limits<qint64>::max();
+            const auto value = scaledInteger(v, f.scale);
+            const qint64* n = std::get_if<qint64>(&value);
+            if (!n || *n < low || *n > high)
+                throw numberError(n ? NumberProblem{NumberProblem::OutOfRange}
+                                    : std::get<NumberProblem>(value),
+                                  parameterName(s.sql, index), v, rangeText(low, high, f.scale));
             if (f.type == SQL_SHORT) {
-                const short x = short(n);
+                const qint16 x = qint16(*n);
                 std::memcpy(p, &x, sizeof x);
             } else if (f.type == SQL_LONG) {
-                const qint32 x = qint32(n);
+                const qint32 x = qint32(*n);
                 std::memcpy(p, &x, sizeof x);
             } else {
-                std::memcpy(p, &n, sizeof n);
+                std::memcpy(p, n, sizeof *n);
             }
             break;
         }
-        case SQL_FLOAT: {
-            const float x = float(toDouble(v));
-            std::memcpy(p, &x, sizeof x);
-            break;
-        }
+        case SQL_FLOAT:
         case SQL_DOUBLE:
         case SQL_D_FLOAT: {
-            const double x = toDouble(v);
-            std::memcpy(p, &x, sizeof x);
+            const auto value = floating(v);
+            const double* x = std::get_if<double>(&value);
+            if (!x)
+                throw numberError(std::get<NumberProblem>(value), parameterName(s.sql, index), v,
+                                  QStringLiteral("kayan noktalı sayı"));
+            if (f.type == SQL_FLOAT) {
+                const float y = float(*x);
+                std::memcpy(p, &y, sizeof y);
+            } else {
+                std::memcpy(p, x, sizeof *x);
+            }
             break;
         }
         case SQL_TIMESTAMP: {

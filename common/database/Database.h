@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseError.h"
+#include "DatabasePath.h"
 #include "Row.h"
 
 #include <QString>
@@ -9,15 +10,6 @@
 #include <optional>
 
 class Statement;
-
-// Where a database lives: a local file (opened through the embedded engine) or
-// a server path "host/3050:/path/file.fdb".
-struct DatabasePath {
-    static bool isServerPath(const QString& path);
-    // The form the client library takes for a local file, with the case-folding
-    // rule of the installation applied ("TEZVANPRO.GDB" and "TezvanPro.gdb" meet).
-    static QString resolveLocal(const QString& path);
-};
 
 // One attachment with its one transaction (read_committed, rec_version,
 // nowait), user SYSDBA, character set WIN1254, dialect 1.

@@ -1,5 +1,8 @@
 #include "Installation.h"
 
+#include "FileLookup.h"
+#include "common/database/DatabasePath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,23 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList components(const QString& relative)
-{
-    return QString(relative).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
-}
-
-QString matchEntry(const QDir& dir, const QString& name)
-{
-    if (QFileInfo::exists(dir.filePath(name)))
-        return name;
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    return {};
-}
 
 QString programName(const QString& windowsName)
 {
@@ -70,80 +56,34 @@ QString Installation::defaultFolder()
 #endif
 }
 
-QString Installation::resolveBelow(const QString& folder, const QString& relative)
-{
-    QString path = folder;
-    bool walking = true;
-    for (const QString& part : components(relative)) {
-        QString name = part;
-        if (walking) {
-            const QString found = matchEntry(QDir(path), part);
-            if (found.isEmpty())
-                walking = false;
-            else
-                name = found;
-        }
-        path = QDir(path).filePath(name);
-    }
-    return QDir::cleanPath(path);
-}
-
-QString Installation::resolveCase(const QString& path)
-{
-    const QString clean = QDir::fromNativeSeparators(path);
-    if (QFileInfo::exists(clean))
-        return QDir::cleanPath(clean);
-    QString root;
-    QString rest = clean;
-    if (clean.startsWith(u'/')) {
-        root = u"/"_s;
-        rest = clean.mid(1);
-    } else if (windowsDrivePath().match(clean).hasMatch()) {
-        root = clean.left(3);
-        rest = clean.mid(3);
-    } else {
-        root = QDir::currentPath();
-    }
-    return resolveBelow(root, rest);
-}
-
-bool Installation::isServerPath(const QString& path)
-{
-    if (path.startsWith(u'/') || path.startsWith(u'\\') || windowsDrivePath().match(path).hasMatch())
-        return false;
-    // "host/3050:/path" or the older "host:/path"
-    static const QRegularExpression server(u"^[^/\\\\:]+(/\\d+)?:"_s);
-    return server.match(path).hasMatch();
-}
-
 QString Installation::file(const QString& windowsName) const
 {
-    return resolveBelow(m_folder, windowsName);
+    return FileLookup::below(m_folder, windowsName);
 }
 
 QString Installation::program(const QString& windowsName) const
 {
-    return resolveBelow(m_folder, programName(windowsName));
+    return FileLookup::below(m_folder, programName(windowsName));
 }
 
 QString Installation::resolvePath(const QString& path) const
 {
     const QString trimmed = path.trimmed();
-    if (trimmed.isEmpty() || isServerPath(trimmed))
+    if (trimmed.isEmpty() || DatabasePath::isServerPath(trimmed))
         return path;
     const QRegularExpressionMatch m = originalFolder().match(trimmed);
     if (m.hasMatch())
         return file(trimmed.mid(m.capturedLength()));
     if (windowsDrivePath().match(trimmed).hasMatch()) {
 #ifdef Q_OS_WIN
-        return resolveCase(trimmed);
+        return FileLookup::resolve(trimmed);
 #else
         return path; // another drive of a Windows machine: nothing to map it to here
 #endif
     }
     if (QDir::isRelativePath(QDir::fromNativeSeparators(trimmed)))
         return file(trimmed);
-    return resolveCase(trimmed);
+    return FileLookup::resolve(trimmed);
 }
 
 QString Installation::storeDatabase() const
@@ -156,7 +96,7 @@ QString Installation::localDatabase() const
     if (!m_programFolder.isEmpty()) {
         // Looked up with the store database's own spelling, so that where both
         // spellings exist the two connections still open the same file.
-        const QString beside = resolveBelow(m_programFolder, u"TezvanPro.gdb"_s);
+        const QString beside = FileLookup::below(m_programFolder, u"TezvanPro.gdb"_s);
         if (QFileInfo(beside).isFile())
             return beside;
     }
@@ -198,6 +138,6 @@ QString Installation::labelProgram() const
     const QString installed = program(u"Barkod\\Narvo\\Etikon.exe"_s);
     if (QFileInfo(installed).isFile() || m_programFolder.isEmpty())
         return installed;
-    const QString beside = resolveBelow(m_programFolder, programName(u"Etikon.exe"_s));
+    const QString beside = FileLookup::below(m_programFolder, programName(u"Etikon.exe"_s));
     return QFileInfo(beside).isFile() ? beside : installed;
 }

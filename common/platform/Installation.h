@@ -6,9 +6,9 @@
 // written for a fixed Windows folder; here the folder is a setting and every
 // fixed file keeps its Windows-style name relative to it ("resim\resim.bmp").
 //
-// Names are matched case-insensitively against what exists, as Windows does,
-// so that "TEZVANPRO.GDB" and "TezvanPro.gdb" are one file. Where nothing
-// exists yet the name is used as given.
+// Names are matched case-insensitively against what exists, as Windows does
+// (FileLookup), so that "TEZVANPRO.GDB" and "TezvanPro.gdb" are one file.
+// Where nothing exists yet the name is used as given.
 class Installation {
 public:
     // programFolder: where the running executable lives (the application's
@@ -46,15 +46,6 @@ public:
     // "Barkod\Narvo\Etikon.exe"; where that is missing, the label program
     // beside the running program (a build tree or a package install).
     QString labelProgram() const;
-
-    // Resolves relative (separators "\" or "/") below folder, one component at
-    // a time: an entry of exactly that name wins, else the first entry (by
-    // name) that matches ignoring case, else the given spelling for this and
-    // the remaining components.
-    static QString resolveBelow(const QString& folder, const QString& relative);
-    // The same for a local path, absolute or relative to the current folder.
-    static QString resolveCase(const QString& path);
-    static bool isServerPath(const QString& path);
 
 private:
     QString m_folder;

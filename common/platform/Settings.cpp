@@ -12,8 +12,6 @@ namespace {
 
 const QString installFolderKey = u"Installation/Folder"_s;
 const QString passwordKey = u"Database/Password"_s;
-// The database user's password on a fresh server installation.
-const QString defaultPassword = u"masterkey"_s;
 
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions ownerFolder =
@@ -57,7 +55,12 @@ QString Settings::databasePassword() const
 {
     if (qEnvironmentVariableIsSet("TEZVAN_DB_PASSWORD"))
         return environment("TEZVAN_DB_PASSWORD");
-    return value(passwordKey, defaultPassword).toString();
+    return value(passwordKey, defaultDatabasePassword()).toString();
+}
+
+QString Settings::defaultDatabasePassword()
+{
+    return u"masterkey"_s;
 }
 
 bool Settings::setDatabasePassword(const QString& password)

@@ -25,7 +25,10 @@ public:
     Installation installation() const { return Installation(installFolder()); }
 
     // The password of the database user. Never write it to a log or a window.
+    // This is the one reader of TEZVAN_DB_PASSWORD and of the default.
     QString databasePassword() const;
+    // What a fresh server installation gives the database user.
+    static QString defaultDatabasePassword();
     bool setDatabasePassword(const QString& password);
 
     // Settings still to come; keys like "Group/Name".

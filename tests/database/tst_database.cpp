@@ -6,6 +6,45 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <firebird/Interface.h>
+#include <limits>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// A database made by another program in dialect 3, where BIGINT and
+// NUMERIC(18,4) are exact 64-bit columns; our dialect-1 connection writes them.
+QString dialect3Database(const char* ddl)
+{
+    using namespace Firebird;
+    const QString path = QDir(testdb::tempFolder()).filePath(QStringLiteral("d3.fdb"));
+    IMaster* master = fb_get_master_interface();
+    IStatus* status = master->getStatus();
+    ThrowStatusWrapper st(status);
+    try {
+        IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+        dpb->insertString(&st, isc_dpb_password, testdb::password().toUtf8().constData());
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        IProvider* provider = master->getDispatcher();
+        IAttachment* att = provider->createDatabase(&st, QFile::encodeName(path).constData(),
+                                                    dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+        att->execute(&st, tra, 0, ddl, 3, nullptr, nullptr, nullptr, nullptr);
+        tra->commit(&st);
+        att->detach(&st);
+        dpb->dispose();
+        provider->release();
+    } catch (const FbException&) {
+        qFatal("cannot create the dialect-3 fixture database");
+    }
+    status->dispose();
+    return path;
+}
+
+} // namespace
 
 // The database layer against real store databases: embedded files, and the
 // loopback server where one runs.
@@ -213,18 +252,118 @@ private slots:
         QCOMPARE(db.queryOne(QStringLiteral("SELECT COUNT(*) FROM GRUB"))->at(0).toInt(), 1);
     }
 
+    // Numbers that do not fit their column are refused as the engine refuses
+    // them, never wrapped or zeroed on the way in.
+    void numbersMustFitTheirColumn_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("stored"); // the column's value as text; empty: refused
+        QTest::addColumn<QString>("sqlState");
+        const QString overflow = QStringLiteral("22003"), notNumber = QStringLiteral("22018");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        auto row = [](const char* name, const char* column, const QVariant& v, const char* stored,
+                      const QString& state = {}) {
+            QTest::newRow(name) << QString::fromLatin1(column) << v << QString::fromLatin1(stored) << state;
+        };
+        row("smallint largest", "S", 32767, "32767");
+        row("smallint smallest", "S", -32768, "-32768");
+        row("smallint 40000", "S", 40000, "", overflow);
+        row("smallint -32769", "S", -32769, "", overflow);
+        row("smallint rounds into range", "S", 32767.4, "32767");
+        row("smallint rounds out of range", "S", 32767.5, "", overflow);
+        row("smallint text with spaces", "S", QStringLiteral(" 12 "), "12");
+        row("smallint text with a decimal comma", "S", QStringLiteral("12,5"), "13");
+        row("smallint text 1e30", "S", QStringLiteral("1e30"), "", overflow);
+        row("smallint text that is no number", "S", QStringLiteral("abc"), "", notNumber);
+        row("smallint empty text", "S", QString(), "", notNumber);
+        row("smallint number and letters", "S", QStringLiteral("12abc"), "", notNumber);
+        row("integer largest", "I", 2147483647, "2147483647");
+        row("integer 3e9", "I", 3e9, "", overflow);
+        row("integer 3000000000 as an integer", "I", qlonglong(3000000000), "", overflow);
+        row("integer text 2147483648", "I", QStringLiteral("2147483648"), "", overflow);
+        row("integer NaN", "I", nan, "", overflow);
+        row("integer infinity", "I", inf, "", overflow);
+        row("integer minus infinity", "I", -inf, "", overflow);
+        row("integer text nan", "I", QStringLiteral("nan"), "", notNumber);
+        row("bigint largest, exactly", "B", std::numeric_limits<qlonglong>::max(), "9223372036854775807");
+        row("bigint largest as text", "B", QStringLiteral("9223372036854775807"), "9223372036854775807");
+        row("bigint text 2^63", "B", QStringLiteral("9223372036854775808"), "", overflow);
+        row("bigint unsigned 2^63", "B", qulonglong(1) << 63, "", overflow);
+        row("bigint 1e19", "B", 1e19, "", overflow);
+        row("bigint NaN", "B", nan, "", overflow);
+        row("numeric(4,2) largest", "S2", 327.67, "327.67");
+        row("numeric(4,2) smallest as text", "S2", QStringLiteral("-327.68"), "-327.68");
+        row("numeric(4,2) 327.68", "S2", 327.68, "", overflow);
+        row("numeric(4,2) 400 as an integer", "S2", 400, "", overflow);
+        row("numeric(9,2) largest", "I2", 21474836.47, "21474836.47");
+        row("numeric(9,2) 21474836.48", "I2", 21474836.48, "", overflow);
+        row("numeric(9,2) 30000000 as an integer", "I2", 30000000, "", overflow);
+        row("numeric(18,4) largest as text, exactly", "B4", QStringLiteral("922337203685477.5807"),
+            "922337203685477.5807");
+        row("numeric(18,4) text one step beyond", "B4", QStringLiteral("922337203685477.5808"), "", overflow);
+        row("numeric(18,4) 1e15 as an integer", "B4", qlonglong(1000000000000000), "", overflow);
+        row("numeric(18,4) text in exponent form", "B4", QStringLiteral("-1.25e3"), "-1250.0000");
+        row("double takes 1e30", "D", QStringLiteral("1e30"), "1.000000000000000e+30");
+        row("double text that is no number", "D", QStringLiteral("zwölf"), "", notNumber);
+    }
+    void numbersMustFitTheirColumn()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, stored);
+        QFETCH(QString, sqlState);
+        static const QString path =
+            dialect3Database("CREATE TABLE SAYI (S SMALLINT, I INTEGER, B BIGINT, S2 NUMERIC(4,2), "
+                             "I2 NUMERIC(9,2), B4 NUMERIC(18,4), D DOUBLE PRECISION)");
+        Database db;
+        db.open(path, testdb::password());
+        db.execute(QStringLiteral("DELETE FROM SAYI"));
+        try {
+            db.execute(QStringLiteral("INSERT INTO SAYI (%1) VALUES (?)").arg(column), {value});
+            QVERIFY2(!stored.isEmpty(), "the value was accepted");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(stored.isEmpty(), qPrintable(e.text()));
+            QCOMPARE(e.sqlState(), sqlState);
+            QVERIFY2(e.text().contains(QStringLiteral("SAYI.") + column), qPrintable(e.text()));
+            QVERIFY(
+                e.hasCode(sqlState == QLatin1String("22003") ? isc_numeric_out_of_range : isc_convert_error));
+            QCOMPARE(db.queryOne(QStringLiteral("SELECT COUNT(*) FROM SAYI"))->at(0).toInt(), 0);
+            return;
+        }
+        const auto row = db.queryOne(QStringLiteral("SELECT CAST(%1 AS VARCHAR(40)) FROM SAYI").arg(column));
+        QCOMPARE(row->at(0).toString(), stored);
+    }
+
+    // The one place that tells a server path from a local file, for the
+    // database layer and the installation alike.
     void pathForms_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("server");
-        QTest::newRow("windows file") << QStringLiteral("C:\\Tezvan\\TezvanPro.gdb") << false;
-        QTest::newRow("unix file") << QStringLiteral("/srv/tezvan/TezvanPro.gdb") << false;
-        QTest::newRow("relative file") << QStringLiteral("TezvanPro.gdb") << false;
-        QTest::newRow("server with port")
-            << QStringLiteral("192.168.1.10/3050:C:\\Tezvan\\TezvanPro.gdb") << true;
-        QTest::newRow("server unix path")
-            << QStringLiteral("127.0.0.1/3050:/srv/tezvan/TezvanPro.gdb") << true;
-        QTest::newRow("server no port") << QStringLiteral("kasa1:/srv/tezvan/TezvanPro.gdb") << true;
+        auto row = [](const char* name, const char* path, bool server) {
+            QTest::newRow(name) << QString::fromUtf8(path) << server;
+        };
+        row("windows file", "C:\\Tezvan\\TezvanPro.gdb", false);
+        row("windows file, forward slashes", "c:/tezvan/TezvanPro.gdb", false);
+        row("drive-relative windows file", "D:TezvanPro.gdb", false);
+        row("unix file", "/srv/tezvan/TezvanPro.gdb", false);
+        row("unix file with a colon in it", "/srv/kasa:1/TezvanPro.gdb", false);
+        row("relative file", "TezvanPro.gdb", false);
+        row("relative folder with Turkish letters", "Ayşe Market/Şükrü Öğün/TezvanPro.gdb", false);
+        row("network share", "\\\\dukkan\\Tezvan\\TezvanPro.gdb", false);
+        row("empty", "", false);
+        row("server with port, windows file", "192.168.1.10/3050:C:\\Tezvan\\TezvanPro.gdb", true);
+        row("server with port, unix file", "127.0.0.1/3050:/srv/tezvan/TezvanPro.gdb", true);
+        row("server name with port", "dukkan/3050:/srv/tezvan.fdb", true);
+        row("server without port", "kasa1:/srv/tezvan/TezvanPro.gdb", true);
+        row("server with a service name", "db/gds_db:/srv/t.gdb", true);
+        row("one-letter host with a port", "x/3050:/srv/t.gdb", true);
+        row("one letter and a colon is a drive", "x:/srv/t.gdb", false);
+        row("server with an alias", "localhost:tezvan", true);
+        row("IPv6 server with port", "[::1]/3050:/srv/t.gdb", true);
+        row("server file with Turkish letters", "127.0.0.1/3050:/srv/Ayşe Market/Çağrı.fdb", true);
     }
     void pathForms()
     {
@@ -233,12 +372,56 @@ private slots:
         QCOMPARE(DatabasePath::isServerPath(path), server);
     }
 
+    // Turkish letters in folder and file names reach the engine intact; the
+    // data path that names them is WIN1254 text like every other.
+    void turkishFileNames_data() { addLocations(); }
+    void turkishFileNames()
+    {
+        QFETCH(bool, server);
+        if (server)
+            TEZVAN_REQUIRE_SERVER();
+        const QString root = testdb::tempFolder();
+        const QString market = QDir(root).filePath(QStringLiteral("Ayşe Market"));
+        const QString folder = QDir(market).filePath(QStringLiteral("Şükrü Öğün"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = QDir(folder).filePath(server ? QStringLiteral("Çağrı Işık.fdb")
+                                                          : QStringLiteral("TezvanPro.gdb"));
+        QString path = file;
+        if (server) {
+            // The server creates the file as its own user.
+            const passwd* pw = getpwnam("firebird");
+            QVERIFY(pw);
+            for (const QString& dir : {root, market, folder})
+                QCOMPARE(chown(QFile::encodeName(dir).constData(), pw->pw_uid, pw->pw_gid), 0);
+            path = testdb::serverAddress() + QLatin1Char(':') + file;
+        }
+        {
+            Database db;
+            db.create(path, testdb::password());
+            createSchema(db, storeSchema());
+            db.execute(QStringLiteral("INSERT INTO VERI (VERID, YOL) VALUES (1, ?)"), {path});
+            db.commit();
+        }
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file)); // under its own name, not a transliteration
+        Database db;
+        db.open(path, testdb::password());
+        const auto veri = db.queryOne(QStringLiteral("SELECT YOL, OCTET_LENGTH(YOL) FROM VERI"));
+        QCOMPARE(veri->text(QStringLiteral("YOL")), path);
+        QCOMPARE(veri->at(1).toInt(), path.size()); // one byte a letter: WIN1254
+        Database again;
+        again.open(veri->text(QStringLiteral("YOL")), testdb::password());
+        QCOMPARE(compareSchema(again, storeSchema()), QStringList());
+    }
+
     void localFileNamesIgnoreCase()
     {
-        const QString dir = testdb::tempFolder();
+        const QString root = testdb::tempFolder();
+        const QString dir = QDir(root).filePath(QStringLiteral("Veri"));
+        QVERIFY(QDir().mkpath(dir));
         QVERIFY(QFile::copy(testdb::freshCopy(), QDir(dir).filePath(QStringLiteral("TezvanPro.gdb"))));
         Database db;
-        db.open(QDir(dir).filePath(QStringLiteral("TEZVANPRO.GDB")), testdb::password());
+        // Folders as well as the file: the stored path was written for Windows.
+        db.open(QDir(root).filePath(QStringLiteral("VERI/TEZVANPRO.GDB")), testdb::password());
         QCOMPARE(db.queryOne(QStringLiteral("select * from FIS"))->integer(QStringLiteral("FISNO")), 1);
         QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 1); // no second file was made
     }

@@ -80,7 +80,7 @@ void TestLauncher::startedProgramsBlockNoSignals()
     const QString script = dir.filePath(u"etiket"_s);
     QFile f(script);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\ngrep SigBlk /proc/$$/status > blk.tmp && mv blk.tmp blk\n");
+    f.write("#!/bin/sh\ngrep SigBlk /proc/self/status > blk.tmp && mv blk.tmp blk\n");
     f.close();
     QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     SystemLauncher launcher;

@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 
+#include "common/platform/Settings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,7 +39,7 @@ int counter = 0;
 QString password()
 {
     const QString p = qEnvironmentVariable("TEZVAN_TEST_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
+    return p.isEmpty() ? Settings::defaultDatabasePassword() : p;
 }
 
 QString tempFolder()

@@ -3,9 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 // The store-database tool: what a new store gets, the demo store, refusals,
 // and the comparison of a supplied database with the expected tables.
@@ -17,11 +22,15 @@ class TestTezvanDb : public QObject {
         QString out;
     };
 
-    Run tool(const QStringList& args)
+    Run tool(const QStringList& args, const QByteArray& input = {},
+             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
     {
         QProcess p;
+        p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(qEnvironmentVariable("TEZVAN_BIN_DIR") + QStringLiteral("/tezvan-db"), args);
+        p.write(input);
+        p.closeWriteChannel();
         if (!p.waitForFinished(60000))
             return {-1, QStringLiteral("timed out")};
         return {p.exitCode(), QString::fromUtf8(p.readAll())};
@@ -109,6 +118,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("says");
+        QTest::addColumn<QByteArray>("input");
         const QStringList ok = {QStringLiteral("--admin-user"),       QStringLiteral("KASA"),
                                 QStringLiteral("--admin-password"),   QStringLiteral("1"),
                                 QStringLiteral("--manager-password"), QStringLiteral("2")};
@@ -116,28 +126,132 @@ private slots:
             << QStringList{QStringLiteral("--admin-user"),       QStringLiteral("KASA"),
                            QStringLiteral("--admin-password"),   QStringLiteral("1"),
                            QStringLiteral("--manager-password"), QStringLiteral("12345678901")}
-            << QStringLiteral("10");
+            << QStringLiteral("10") << QByteArray();
         QTest::newRow("user name too long")
             << QStringList{QStringLiteral("--admin-user"),       QString(21, QLatin1Char('K')),
                            QStringLiteral("--admin-password"),   QStringLiteral("1"),
                            QStringLiteral("--manager-password"), QStringLiteral("2")}
-            << QStringLiteral("20");
-        QTest::newRow("no manager password")
+            << QStringLiteral("20") << QByteArray();
+        QTest::newRow("no manager password, no terminal to ask on")
             << QStringList{QStringLiteral("--admin-user"), QStringLiteral("KASA"),
                            QStringLiteral("--admin-password"), QStringLiteral("1")}
-            << QStringLiteral("--manager-password");
+            << QStringLiteral("--manager-password") << QByteArray();
         QTest::newRow("unknown option")
-            << (ok + QStringList{QStringLiteral("--force")}) << QStringLiteral("kullanım");
+            << (ok + QStringList{QStringLiteral("--force")}) << QStringLiteral("kullanım") << QByteArray();
+        const QStringList fromStdin = {QStringLiteral("--admin-user"), QStringLiteral("KASA"),
+                                       QStringLiteral("--passwords-from-stdin")};
+        QTest::newRow("one line on stdin") << fromStdin << QStringLiteral("iki satır") << QByteArray("1\n");
+        QTest::newRow("manager password too long on stdin")
+            << fromStdin << QStringLiteral("10") << QByteArray("1\n12345678901\n");
+        QTest::newRow("two ways at once")
+            << (fromStdin + QStringList{QStringLiteral("--admin-password"), QStringLiteral("1")})
+            << QStringLiteral("tek bir yoldan") << QByteArray("1\n2\n");
+        QTest::newRow("password file missing")
+            << QStringList{QStringLiteral("--admin-user"), QStringLiteral("KASA"),
+                           QStringLiteral("--password-file"), QStringLiteral("/yok/sifreler")}
+            << QStringLiteral("/yok/sifreler") << QByteArray();
     }
     void refusals()
     {
         QFETCH(QStringList, args);
         QFETCH(QString, says);
+        QFETCH(QByteArray, input);
         const QString path = QDir(testdb::tempFolder()).filePath(QStringLiteral("yeni.fdb"));
-        const Run r = tool(QStringList{QStringLiteral("create"), path} + args);
+        const Run r = tool(QStringList{QStringLiteral("create"), path} + args, input);
         QVERIFY(r.exitCode != 0);
         QVERIFY2(r.out.contains(says), qPrintable(r.out));
         QVERIFY(!QFile::exists(path)); // nothing half-made is left
+    }
+
+    // The passwords reach the new store whichever way they are handed over;
+    // the ways that keep them off the command line are the ones scripts use.
+    void passwordWays_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input"); // on stdin, or in the file "@"
+        QTest::newRow("stdin") << QStringList{QStringLiteral("--passwords-from-stdin")}
+                               << QByteArray("Şifre 1\nyön-2\n");
+        QTest::newRow("stdin, Windows line ends, no last line end")
+            << QStringList{QStringLiteral("--passwords-from-stdin")} << QByteArray("Şifre 1\r\nyön-2");
+        QTest::newRow("file") << QStringList{QStringLiteral("--password-file"), QStringLiteral("@")}
+                              << QByteArray("Şifre 1\nyön-2\n");
+        QTest::newRow("flags, as before")
+            << QStringList{QStringLiteral("--admin-password"), QStringLiteral("Şifre 1"),
+                           QStringLiteral("--manager-password"), QStringLiteral("yön-2")}
+            << QByteArray();
+    }
+    void passwordWays()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        const QString folder = testdb::tempFolder();
+        const QString path = QDir(folder).filePath(QStringLiteral("yeni.fdb"));
+        const qsizetype file = args.indexOf(QStringLiteral("@"));
+        if (file >= 0) {
+            args[file] = QDir(folder).filePath(QStringLiteral("sifreler"));
+            QFile f(args[file]);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(input);
+            input.clear();
+        }
+        const Run r = tool(QStringList{QStringLiteral("create"), path, QStringLiteral("--admin-user"),
+                                       QStringLiteral("KASA")} +
+                               args,
+                           input);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out));
+        QVERIFY2(!r.out.contains(QStringLiteral("Şifre 1")) && !r.out.contains(QStringLiteral("yön-2")),
+                 qPrintable(r.out));
+        Database db;
+        db.open(path, testdb::password());
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT SIFRE FROM SIFRE WHERE KULLANICIADI = 'KASA'"))
+                     ->text(QStringLiteral("SIFRE")),
+                 QStringLiteral("Şifre 1"));
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT PASS FROM USERS"))->text(QStringLiteral("PASS")),
+                 QStringLiteral("yön-2"));
+    }
+
+    // On a terminal the passwords are asked for, and what is typed is not echoed.
+    void asksOnTheTerminalWithoutEcho()
+    {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+        const QString path = QDir(testdb::tempFolder()).filePath(QStringLiteral("yeni.fdb"));
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setStandardInputFile(QString::fromLocal8Bit(ptsname(master)));
+        p.start(qEnvironmentVariable("TEZVAN_BIN_DIR") + QStringLiteral("/tezvan-db"),
+                {QStringLiteral("create"), path, QStringLiteral("--admin-user"), QStringLiteral("KASA")});
+        QByteArray said;
+        auto answer = [&](const QByteArray& prompt, const QByteArray& typed) {
+            // Typed only once the prompt is out: by then echo is off.
+            while (!said.contains(prompt) && p.waitForReadyRead(10000))
+                said += p.readAll();
+            QVERIFY2(said.contains(prompt), said.constData());
+            QCOMPARE(::write(master, typed.constData(), size_t(typed.size())), typed.size());
+        };
+        answer(QByteArrayLiteral("KASA kullanıcısının şifresi: "), "gizli-1\n");
+        answer(QByteArrayLiteral("Yönetici şifresi: "), "gizli-2\n");
+        QVERIFY(p.waitForFinished(60000));
+        said += p.readAll();
+        QVERIFY2(p.exitCode() == 0, said.constData());
+        char echoed[256] = {};
+        fcntl(master, F_SETFL, O_NONBLOCK);
+        const ssize_t n = ::read(master, echoed, sizeof echoed - 1);
+        ::close(master);
+        QVERIFY2(n <= 0 || !QByteArray(echoed, int(n)).contains("gizli"), echoed);
+        QVERIFY(!said.contains("gizli"));
+        Database db;
+        db.open(path, testdb::password());
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT PASS FROM USERS"))->text(QStringLiteral("PASS")),
+                 QStringLiteral("gizli-2"));
+    }
+
+    void helpSaysWhichWayIsSafer()
+    {
+        const Run r = tool({QStringLiteral("--help")});
+        QCOMPARE(r.exitCode, 0);
+        for (const char* option : {"--passwords-from-stdin", "--password-file", "daha az güvenli"})
+            QVERIFY2(r.out.contains(QString::fromUtf8(option)), qPrintable(r.out));
     }
 
     void existingFileIsNotOverwritten()
@@ -179,6 +293,26 @@ private slots:
              {"STOK.NETF", "GRUB.GRUP_ADI VARCHAR(20)", "TERAZI", "GEN_SATIS_ID", "IX_STOK_STOK_BARKOD"})
             QVERIFY2(r.out.contains(QString::fromLatin1(expected)), qPrintable(r.out));
         QVERIFY2(!r.out.contains(QLatin1String("STOK.STK_ADI")), qPrintable(r.out));
+    }
+
+    // Under a plain C locale too: the tool is run from scripts and services.
+    void turkishFolderNames()
+    {
+        const QString folder = QDir(testdb::tempFolder()).filePath(QStringLiteral("Ayşe Market/Şükrü Öğün"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("TezvanPro.gdb"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        const Run made = tool({QStringLiteral("create"), path, QStringLiteral("--admin-user"),
+                               QStringLiteral("A"), QStringLiteral("--passwords-from-stdin")},
+                              "b\nc\n", env);
+        QVERIFY2(made.exitCode == 0, qPrintable(made.out));
+        QVERIFY(QFileInfo::exists(path));
+        const Run checked = tool({QStringLiteral("check"), path}, {}, env);
+        QVERIFY2(checked.exitCode == 0, qPrintable(checked.out));
+        Database db;
+        db.open(path, testdb::password());
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT YOL FROM VERI"))->text(QStringLiteral("YOL")), path);
     }
 
     void checkNamesAFileThatIsNoDatabase()
