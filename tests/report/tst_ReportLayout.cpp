@@ -4,10 +4,13 @@
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPainter.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 const QDateTime printed(QDate(2026, 12, 20), QTime(14, 5, 9));
@@ -80,6 +83,36 @@ class tst_ReportLayout : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
+
+    // The layouts' fonts come out in faces of their own widths; the install
+    // script brings them.
+    void namedFontsHaveMetricFaces_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QStringList>("faces");
+        QTest::newRow("Arial") << u"Arial"_s << QStringList{u"Arial"_s, u"Liberation Sans"_s, u"Arimo"_s};
+        QTest::newRow("Arial Narrow")
+            << u"Arial Narrow"_s << QStringList{u"Arial Narrow"_s, u"Liberation Sans Narrow"_s};
+        QTest::newRow("Tahoma") << u"Tahoma"_s << QStringList{u"Tahoma"_s};
+    }
+    void namedFontsHaveMetricFaces()
+    {
+        QFETCH(QString, family);
+        QFETCH(QStringList, faces);
+        const QString resolved = QFontInfo(toQFont(ReportFont{family, 8})).family();
+        QVERIFY2(faces.contains(resolved), qPrintable(family + QStringLiteral(" is set in ") + resolved));
+    }
+
+    void fallbackFaceIsToldOncePerFont()
+    {
+        const QRegularExpression told(QStringLiteral("\"Yok Böyle Yazı\".*\"DejaVu Sans\""));
+        QTest::ignoreMessage(QtWarningMsg, told);
+        QTest::failOnWarning(told);
+        const ReportFont missing{QStringLiteral("Yok Böyle Yazı"), 8};
+        QVERIFY(textWidthMm(missing, QStringLiteral("fiş")) > 0);
+        QVERIFY(textWidthMm(missing.withBold(), QStringLiteral("fiş")) > 0);
+        QVERIFY(lineHeightMm(ReportFont{missing.family, 12}) > 0);
+    }
 
     void valuesPrintAsStored_data()
     {
