@@ -5,6 +5,7 @@
 #include "common/platform/SingleInstance.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/QtDialogs.h"
+#include "common/ui/QtTranslations.h"
 #include "store/shell/LaunchAfterExit.h"
 #include "store/shell/ProcessEnd.h"
 #include "store/shell/StoreProgram.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tezvan"));
+    if (!installQtTranslations(app))
+        qWarning("Tezvan: Qt's Turkish texts are not installed; box buttons read English");
 
     const Settings settings;
     QtDialogs dialogs;
