@@ -1,4 +1,5 @@
 #include "common/database/TerminationSignal.h"
+#include "common/platform/CapsLockKeeper.h"
 #include "common/platform/Keyboard.h"
 #include "common/platform/Launcher.h"
 #include "common/platform/Settings.h"
@@ -45,15 +46,16 @@ int main(int argc, char* argv[])
     LaunchAfterExit launcherAtExit;
     ApplicationEnd end;
     Keyboard keyboard;
+    CapsLockKeeper capsLock(keyboard);
     SingleInstance guard(QStringLiteral("Tezvan"));
 
     int code = 0;
     {
         StoreProgram program({dialogs, launcher, launcherAtExit, end, guard, settings.installation(),
-                              settings.databasePassword(), [&keyboard] {
+                              settings.databasePassword(), [&capsLock] {
                                   // Where the platform keeps the keyboard to itself, the sales
                                   // screens upper-case what is typed on their own.
-                                  const Keyboard::Result r = keyboard.switchCapsLockOn();
+                                  const CapsLock::Result r = capsLock.switchOn();
                                   if (!r.done)
                                       qInfo("Tezvan: Caps Lock left as it is (%s)", qPrintable(r.reason));
                               },
@@ -65,6 +67,9 @@ int main(int argc, char* argv[])
         if (end.ended())
             code = end.exitCode();
     }
+    // Every end (program exit, SIGTERM or SIGINT, a start that failed) comes
+    // through here; the user gets the keyboard back as it was found.
+    capsLock.restore();
     // The connections are closed now: the programs that take over find the database free.
     launcherAtExit.startAll(launcher);
     TerminationSignal::install({});
