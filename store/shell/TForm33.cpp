@@ -48,6 +48,7 @@ TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const Signed
         auto* label = new QLabel(caption, this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
+        label->setBuddy(edit);
         fields->addWidget(label, row, 0);
         fields->addWidget(edit, row, 1);
         ++row;
