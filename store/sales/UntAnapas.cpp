@@ -392,8 +392,20 @@ void TAnaform::showCurrentLine(int lineId)
 
 void TAnaform::flashRed()
 {
-    setStyleSheet(QStringLiteral("TAnaform { background:#d01010; }"));
-    QTimer::singleShot(600, this, [this] { setStyleSheet(QString()); });
+    // Only the window's own background changes: a style sheet would re-polish
+    // every child and drop the fonts they were given.
+    if (!m_unflashed) {
+        m_unflashed = Unflashed{palette(), autoFillBackground()};
+        QTimer::singleShot(600, this, [this] {
+            setPalette(m_unflashed->palette);
+            setAutoFillBackground(m_unflashed->autoFill);
+            m_unflashed.reset();
+        });
+    }
+    QPalette red = m_unflashed->palette;
+    red.setColor(backgroundRole(), QColor(0xd0, 0x10, 0x10));
+    setPalette(red);
+    setAutoFillBackground(true);
 }
 
 void TAnaform::tick()

@@ -3,6 +3,8 @@
 #include "store/sales/UntAnapas.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,12 +100,22 @@ private slots:
         QCOMPARE(barcode()->text(), QString());
     }
 
+    // The flash turns the window red for a moment and then gives back exactly
+    // the colours and fonts it found, the grid's header among them.
     void notFoundFlashesRed()
     {
+        QHeaderView* header = grid()->horizontalHeader();
+        const QFont headerFont = header->font();
+        const QFont gridFont = grid()->font();
+        const QPalette palette = w->palette();
         typeAndEnter(u"404"_qs);
         QCOMPARE(f->dialogs.messages(), QStringList{u"Stok Bulunamadı"_qs});
-        QVERIFY(w->styleSheet().contains(u"#d01010"_qs));
-        QTRY_VERIFY(w->styleSheet().isEmpty());
+        QCOMPARE(w->palette().color(w->backgroundRole()), QColor(0xd0, 0x10, 0x10));
+        QTRY_VERIFY(w->palette() == palette);
+        QCoreApplication::processEvents();
+        QCOMPARE(header->font(), headerFont);
+        QCOMPARE(grid()->font(), gridFont);
+        QCOMPARE(QFontInfo(header->font()).pointSizeF(), QFontInfo(headerFont).pointSizeF());
     }
 
     void clickingALineSetsTheRepeatCounter()
