@@ -1,4 +1,5 @@
 #include "SalesFixture.h"
+#include "WidgetChecks.h"
 #include "store/sales/SaleKeyFilter.h"
 #include "store/sales/UntAnapas.h"
 
@@ -59,6 +60,14 @@ private slots:
     }
 
     void opensAtScreenSize() { QCOMPARE(w->size(), QSize(1024, 768)); }
+
+    // At 1024 x 768 every caption is whole and every control is named for a
+    // screen reader by the caption the user reads.
+    void captionsWholeAndControlsNamed()
+    {
+        const QStringList faults = widgetcheck::cutCaptions(w.get()) + widgetcheck::unnamedControls(w.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
 
     void scanThenF8FromTheGrid()
     {

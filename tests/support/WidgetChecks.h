@@ -95,7 +95,10 @@ inline QStringList unnamedControls(QWidget* window)
             return;
         const QString name = read(accessibleName(w));
         const auto* button = qobject_cast<QAbstractButton*>(w);
-        const QString caption = button ? read(button->text()) : QString();
+        QString caption = button ? read(button->text()) : QString();
+        // A combo box without a label is read by the item it shows.
+        if (const auto* combo = qobject_cast<QComboBox*>(w); combo && !captions.contains(name))
+            caption = read(combo->currentText());
         if (name.isEmpty())
             faults << QStringLiteral("%1 (%2): no name")
                           .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
