@@ -76,7 +76,8 @@ inline QString accessibleName(QWidget* w)
 }
 
 // Controls a screen reader would announce without a name, or by another name
-// than the caption the user reads: buttons by their text, edits, spin boxes
+// than the caption the user reads: buttons by their text (a glyph button by
+// its tool tip), edits, spin boxes
 // and combo boxes by a caption shown in the window (their label's).
 inline QStringList unnamedControls(QWidget* window)
 {
@@ -102,7 +103,8 @@ inline QStringList unnamedControls(QWidget* window)
         if (name.isEmpty())
             faults << QStringLiteral("%1 (%2): no name")
                           .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
-        else if (!caption.isEmpty() ? name != caption : !captions.contains(name))
+        else if (!caption.isEmpty() ? name != caption && name != read(w->toolTip())
+                                    : !captions.contains(name))
             faults << QStringLiteral("%1: named \"%2\", which the window does not show")
                           .arg(w->objectName(), name);
     };

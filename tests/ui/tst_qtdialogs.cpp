@@ -1,3 +1,4 @@
+#include "WidgetChecks.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/QtTranslations.h"
 
@@ -75,16 +76,18 @@ void TestQtDialogs::buttonsReadTurkish_data()
     QTest::newRow("input box") << u"input"_s << QStringList{u"Tamam"_s, u"İptal"_s};
 }
 
+// The buttons read Turkish, and a screen reader finds every control by name.
 void TestQtDialogs::buttonsReadTurkish()
 {
     QFETCH(QString, box);
     QFETCH(QStringList, buttons);
-    QStringList shown;
+    QStringList shown, unnamed;
     ModalScript script;
-    script.whenUp([&shown](QWidget* w) {
+    script.whenUp([&shown, &unnamed](QWidget* w) {
         for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
             if (b->isVisible())
                 shown << b->text().remove(u'&');
+        unnamed = widgetcheck::unnamedControls(w);
         QTest::keyClick(w, Qt::Key_Escape);
     });
     QtDialogs dialogs;
@@ -96,6 +99,7 @@ void TestQtDialogs::buttonsReadTurkish()
         dialogs.input(u"Kullanıcı sifre"_s, u"sifre"_s);
     shown.sort();
     QCOMPARE(shown, buttons);
+    QCOMPARE(unnamed, QStringList()); // the input box's edit too, by its prompt
 }
 
 void TestQtDialogs::confirm_data()
