@@ -47,7 +47,8 @@ private:
         QStyleOptionButton option;
         option.initFrom(m_button);
         option.text = m_button->text();
-        const int room = m_button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_button).width();
+        const int room =
+            m_button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_button).width();
         const QString text = QString(m_button->text()).remove(u'&');
         QFont f = m_font;
         while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(text) > room)

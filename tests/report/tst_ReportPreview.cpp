@@ -52,14 +52,16 @@ private slots:
     void captionsWholeAndControlsNamed()
     {
         Report r(QStringLiteral("Stok Listesi"), PageSetup::a4());
-        const ReportDocument doc = layoutReport(r, CountedRecords(1), QDateTime(QDate(2026, 12, 20), QTime(8, 0)));
+        const ReportDocument doc =
+            layoutReport(r, CountedRecords(1), QDateTime(QDate(2026, 12, 20), QTime(8, 0)));
         ScriptedDialogs dialogs;
         ReportOutput output(dialogs);
         ReportPreview preview(doc, output);
         preview.resize(1024, 768);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
-        const QStringList faults = widgetcheck::cutCaptions(&preview) + widgetcheck::unnamedControls(&preview);
+        const QStringList faults =
+            widgetcheck::cutCaptions(&preview) + widgetcheck::unnamedControls(&preview);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };

@@ -112,7 +112,7 @@ void TestTForm33::boxesAndChecksEditTheCurrentRow()
     f.w->Nav_Kullanici->press(RecordNavigator::Prior);
     QCOMPARE(f.w->Edt_KullaniciAdi->text(), testdb::adminUser);
     QVERIFY(f.w->rightBox(Right::Odeme)->isChecked()); // YONETICI has every right
-    QVERIFY(f.list->hasPendingChanges());            // AYSE's edit waits for "Kaydet"
+    QVERIFY(f.list->hasPendingChanges());              // AYSE's edit waits for "Kaydet"
 }
 
 void TestTForm33::leavingThePasswordBoxTellsAboutRights()
