@@ -4,11 +4,12 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libgl-dev libx11-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libxlsxwriter-dev
   libzint-dev zint libzxing-dev poppler-utils socat
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2 fonts-liberation fonts-wine
+  qt6-translations-l10n
 )
 if [[ ${1:-} == --server ]]; then
   packages+=(firebird3.0-server)

@@ -1,10 +1,12 @@
 #include "common/database/TerminationSignal.h"
+#include "common/platform/CapsLockKeeper.h"
 #include "common/platform/Keyboard.h"
 #include "common/platform/Launcher.h"
 #include "common/platform/Settings.h"
 #include "common/platform/SingleInstance.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/QtDialogs.h"
+#include "common/ui/QtTranslations.h"
 #include "store/shell/LaunchAfterExit.h"
 #include "store/shell/ProcessEnd.h"
 #include "store/shell/StoreProgram.h"
@@ -35,6 +37,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tezvan"));
+    if (!installQtTranslations(app))
+        qWarning("Tezvan: Qt's Turkish texts are not installed; box buttons read English");
 
     const Settings settings;
     QtDialogs dialogs;
@@ -42,15 +46,16 @@ int main(int argc, char* argv[])
     LaunchAfterExit launcherAtExit;
     ApplicationEnd end;
     Keyboard keyboard;
+    CapsLockKeeper capsLock(keyboard);
     SingleInstance guard(QStringLiteral("Tezvan"));
 
     int code = 0;
     {
         StoreProgram program({dialogs, launcher, launcherAtExit, end, guard, settings.installation(),
-                              settings.databasePassword(), [&keyboard] {
+                              settings.databasePassword(), [&capsLock] {
                                   // Where the platform keeps the keyboard to itself, the sales
                                   // screens upper-case what is typed on their own.
-                                  const Keyboard::Result r = keyboard.switchCapsLockOn();
+                                  const CapsLock::Result r = capsLock.switchOn();
                                   if (!r.done)
                                       qInfo("Tezvan: Caps Lock left as it is (%s)", qPrintable(r.reason));
                               },
@@ -62,6 +67,9 @@ int main(int argc, char* argv[])
         if (end.ended())
             code = end.exitCode();
     }
+    // Every end (program exit, SIGTERM or SIGINT, a start that failed) comes
+    // through here; the user gets the keyboard back as it was found.
+    capsLock.restore();
     // The connections are closed now: the programs that take over find the database free.
     launcherAtExit.startAll(launcher);
     TerminationSignal::install({});

@@ -60,20 +60,38 @@ bool Keyboard::connect()
 #endif
 }
 
-Keyboard::Result Keyboard::switchCapsLockOn()
+std::optional<bool> Keyboard::isCapsLockOn()
+{
+    if (!connect())
+        return std::nullopt;
+#if defined(TEZVAN_HAVE_X11)
+    XkbStateRec state;
+    if (XkbGetState(static_cast<Display*>(m_display), XkbUseCoreKbd, &state) != Success)
+        return std::nullopt;
+    return (state.locked_mods & LockMask) != 0;
+#elif defined(Q_OS_WIN)
+    return (GetKeyState(VK_CAPITAL) & 1) != 0;
+#else
+    return std::nullopt;
+#endif
+}
+
+Keyboard::Result Keyboard::setCapsLock(bool on)
 {
     if (!connect())
         return {false, m_unavailable};
 #if defined(TEZVAN_HAVE_X11)
     auto* display = static_cast<Display*>(m_display);
-    if (!XkbLockModifiers(display, XkbUseCoreKbd, LockMask, LockMask))
+    if (!XkbLockModifiers(display, XkbUseCoreKbd, LockMask, on ? LockMask : 0))
         return {false, u"the X server has no keyboard extension"_s};
     XFlush(display);
 #elif defined(Q_OS_WIN)
-    if ((GetKeyState(VK_CAPITAL) & 1) == 0) {
+    if (((GetKeyState(VK_CAPITAL) & 1) != 0) != on) {
         keybd_event(VK_CAPITAL, 0x3a, KEYEVENTF_EXTENDEDKEY, 0);
         keybd_event(VK_CAPITAL, 0x3a, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP, 0);
     }
+#else
+    Q_UNUSED(on);
 #endif
     return {true, {}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CapsLock.h"
+
 #include <QString>
 
 // The keyboard and bell of the desktop session.
@@ -9,20 +11,17 @@
 // program does not run on X11 (the offscreen platform of the tests, a Wayland
 // session, in which the compositor owns the keyboard state) there is nothing
 // to switch, and the calls only say why.
-class Keyboard {
+class Keyboard : public CapsLock {
 public:
-    struct Result {
-        bool done = false;
-        QString reason; // why nothing was done
-    };
+    using Result = CapsLock::Result;
 
     Keyboard();
-    ~Keyboard();
+    ~Keyboard() override;
     Keyboard(const Keyboard&) = delete;
     Keyboard& operator=(const Keyboard&) = delete;
 
-    // Switches Caps Lock on (leaves it on where it already is).
-    Result switchCapsLockOn();
+    std::optional<bool> isCapsLockOn() override;
+    Result setCapsLock(bool on) override;
     Result beep();
 
 private:

@@ -235,3 +235,9 @@ ReportElement& ReportElement::bold(bool b)
     m_bold = b;
     return *this;
 }
+
+ReportElement& ReportElement::shrinkToFit(double minimumPointSize)
+{
+    m_smallest = minimumPointSize;
+    return *this;
+}

@@ -91,6 +91,9 @@ public:
     ReportElement& centre() { return align(Align::Centre); }
     ReportElement& font(const ReportFont& f);
     ReportElement& bold(bool b = true);
+    // Text wider than its box is set smaller, down to `minimumPointSize`,
+    // before it is cut: for values that must print whole.
+    ReportElement& shrinkToFit(double minimumPointSize = 5);
 
     Kind kind() const { return m_kind; }
     double x() const { return m_x; }
@@ -101,6 +104,7 @@ public:
     Align alignment() const { return m_align; }
     const std::optional<ReportFont>& ownFont() const { return m_font; }
     std::optional<bool> ownBold() const { return m_bold; }
+    std::optional<double> smallestPointSize() const { return m_smallest; }
     const ValueFn& valueFn() const { return m_value; }
     QLineF lineMm() const { return m_line; }
     double pen() const { return m_pen; }
@@ -114,6 +118,7 @@ private:
     Align m_align = Align::Left;
     std::optional<ReportFont> m_font;
     std::optional<bool> m_bold;
+    std::optional<double> m_smallest;
     ValueFn m_value;
     QLineF m_line;
     double m_pen = 0.2;

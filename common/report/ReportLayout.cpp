@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <cmath>
 
 namespace {
 
@@ -183,8 +184,23 @@ private:
 
         double width = textWidthMm(p.font, full);
         p.text = full;
+        if (const auto smallest = e.smallestPointSize(); smallest && width > room + epsilon) {
+            // Widths scale with the size: start from the proportional size, step down on rounding.
+            double size = std::max(*smallest, std::floor(p.font.pointSize * room / width * 10) / 10);
+            ReportFont smaller = p.font;
+            for (;; size = std::max(*smallest, size - 0.1)) {
+                smaller.pointSize = size;
+                width = textWidthMm(smaller, full);
+                if (width <= room + epsilon || size <= *smallest)
+                    break;
+            }
+            p.font = smaller;
+        }
         if (width > room + epsilon) {
+            // A space left at the cut would move centred and right-aligned text off its place.
             p.text = cutToWidth(p.font, full, room);
+            while (p.text.endsWith(u' '))
+                p.text.chop(1);
             p.cut = true;
             width = textWidthMm(p.font, p.text);
         }

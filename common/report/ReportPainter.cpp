@@ -3,36 +3,84 @@
 #include "BarcodeSlot.h"
 #include "ReportLayout.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QPainter>
+#include <QSet>
+#include <mutex>
 
 namespace {
-// Look-alikes of the layouts' Windows fonts, tried in order where the font itself is missing.
-QStringList familiesFor(const QString& family)
+
+Q_LOGGING_CATEGORY(lcFonts, "tezvan.report.fonts")
+
+struct Faces {
+    QStringList metric;   // the font itself or a face with its widths
+    QStringList fallback; // tried last: a layout measured for the font may not hold
+};
+
+Faces facesFor(const QString& family)
 {
     const QString f = family.toLower();
     if (f.contains(QLatin1String("narrow")))
-        return {family, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
-                QStringLiteral("DejaVu Sans Condensed")};
+        return {{family, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")},
+                {QStringLiteral("DejaVu Sans Condensed")}};
     if (f == QLatin1String("arial") || f == QLatin1String("helvetica"))
-        return {family, QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                QStringLiteral("DejaVu Sans")};
-    if (f == QLatin1String("tahoma") || f == QLatin1String("verdana"))
-        return {family, QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
-    return {family, QStringLiteral("DejaVu Sans")};
+        return {{family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                 QStringLiteral("Nimbus Sans")},
+                {QStringLiteral("DejaVu Sans")}};
+    if (f == QLatin1String("tahoma"))
+        return {{family}, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}};
+    return {{family}, {QStringLiteral("DejaVu Sans")}};
 }
+
+// Debian ships its Tahoma look-alike outside fontconfig's folders.
+void addUnlistedFaces()
+{
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        return;
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+        if (QFile::exists(QLatin1String(file)))
+            QFontDatabase::addApplicationFont(QLatin1String(file));
+}
+
+// Says once per family when the text is set in a face of other widths than
+// the ones the layouts were measured with.
+void checkResolvedFace(const QString& family, const QFont& font, const QStringList& metric)
+{
+    static QMutex mutex;
+    static QSet<QString> checked;
+    const QMutexLocker lock(&mutex);
+    if (checked.contains(family))
+        return;
+    checked.insert(family);
+    const QString resolved = QFontInfo(font).family();
+    if (!metric.contains(resolved, Qt::CaseInsensitive))
+        qCWarning(lcFonts,
+                  "font \"%s\" is not installed and has no metric-compatible stand-in; "
+                  "text is set in \"%s\" and may not fit its columns",
+                  qUtf8Printable(family), qUtf8Printable(resolved));
+}
+
 } // namespace
 
 QFont toQFont(const ReportFont& font)
 {
+    static std::once_flag added;
+    std::call_once(added, addUnlistedFaces);
+    const Faces faces = facesFor(font.family);
     QFont f;
-    f.setFamilies(familiesFor(font.family));
+    f.setFamilies(faces.metric + faces.fallback);
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(font.pointSize);
     f.setBold(font.bold);
     // Unhinted glyphs keep the widths measured at layout on every resolution.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    checkResolvedFace(font.family, f, faces.metric);
     return f;
 }
 

@@ -47,6 +47,8 @@ RecordNavigator::RecordNavigator(Dialogs& dialogs, QWidget* parent) : QWidget(pa
         b->setObjectName(s.name);
         b->setText(s.glyph);
         b->setToolTip(s.hint);
+        // The glyph is a picture; read out, the button says what it does.
+        b->setAccessibleName(s.hint);
         b->setFocusPolicy(Qt::NoFocus);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         const Button which = s.button;

@@ -79,7 +79,7 @@ QString SaleScreen::direction() const
 
 bool SaleScreen::canChangeMode() const
 {
-    return m_user.can(QStringLiteral("ALIS"));
+    return m_user.can(Right::Alis);
 }
 
 void SaleScreen::setMode(Mode mode)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,6 +25,41 @@ template <class W> W* named(W* w, const QString& name)
     w->setObjectName(name);
     return w;
 }
+
+// Sets a button's caption smaller, down to a floor, where its room at the
+// current window size is too narrow for the caption at its own size.
+class CaptionFit : public QObject {
+public:
+    CaptionFit(QPushButton* button) : QObject(button), m_button(button), m_font(button->font())
+    {
+        button->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        QStyleOptionButton option;
+        option.initFrom(m_button);
+        option.text = m_button->text();
+        const int room =
+            m_button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_button).width();
+        const QString text = QString(m_button->text()).remove(u'&');
+        QFont f = m_font;
+        while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(text) > room)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        if (f != m_button->font())
+            m_button->setFont(f);
+    }
+
+    QPushButton* m_button;
+    QFont m_font;
+};
 
 QFont sized(int points, bool bold = false)
 {
@@ -84,7 +120,9 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     top->addWidget(Btn_Fiyat1);
     top->addWidget(Btn_Fiyat2);
     top->addStretch();
-    top->addWidget(new QLabel(QStringLiteral("Fiş No")));
+    auto* receiptLabel = new QLabel(QStringLiteral("Fiş No"));
+    receiptLabel->setBuddy(Edt_FisNum);
+    top->addWidget(receiptLabel);
     top->addWidget(Edt_FisNum);
     top->addSpacing(12);
     top->addWidget(Lbl_Tarih);
@@ -104,10 +142,12 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     auto* entry = new QHBoxLayout;
     auto* barcodeLabel = new QLabel(QStringLiteral("Barkod"));
     barcodeLabel->setFont(sized(14));
+    barcodeLabel->setBuddy(Edt_Barkod);
     entry->addWidget(barcodeLabel);
     entry->addWidget(Edt_Barkod, 1);
     auto* quantityLabel = new QLabel(QStringLiteral("Adet"));
     quantityLabel->setFont(sized(14));
+    quantityLabel->setBuddy(Edt_Adedi);
     entry->addWidget(quantityLabel);
     entry->addWidget(Edt_Adedi);
 
@@ -338,6 +378,7 @@ QPushButton* TAnaform::keyButton(const QString& name, const QString& caption, in
     b->setFont(sized(10, true));
     // Six keys share a row of the 1024 pixels whatever their captions.
     b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    new CaptionFit(b);
     if (key == Qt::Key_F8)
         b->setStyleSheet(QStringLiteral("background:#1f7a1f; color:white;"));
     connect(b, &QPushButton::clicked, this, [this, key] {
@@ -392,8 +433,20 @@ void TAnaform::showCurrentLine(int lineId)
 
 void TAnaform::flashRed()
 {
-    setStyleSheet(QStringLiteral("TAnaform { background:#d01010; }"));
-    QTimer::singleShot(600, this, [this] { setStyleSheet(QString()); });
+    // Only the window's own background changes: a style sheet would re-polish
+    // every child and drop the fonts they were given.
+    if (!m_unflashed) {
+        m_unflashed = Unflashed{palette(), autoFillBackground()};
+        QTimer::singleShot(600, this, [this] {
+            setPalette(m_unflashed->palette);
+            setAutoFillBackground(m_unflashed->autoFill);
+            m_unflashed.reset();
+        });
+    }
+    QPalette red = m_unflashed->palette;
+    red.setColor(backgroundRole(), QColor(0xd0, 0x10, 0x10));
+    setPalette(red);
+    setAutoFillBackground(true);
 }
 
 void TAnaform::tick()

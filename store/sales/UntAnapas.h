@@ -2,7 +2,9 @@
 
 #include "SaleScreen.h"
 
+#include <QPalette>
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -69,4 +71,10 @@ private:
     SaleScreen& m_screen;
     SaleLinesModel* m_model;
     QTimer* m_clock;
+    // What the red flash changed, given back when it ends; empty while none runs.
+    struct Unflashed {
+        QPalette palette;
+        bool autoFill;
+    };
+    std::optional<Unflashed> m_unflashed;
 };

@@ -187,8 +187,7 @@ void LoginScreen::accept()
     // With no user to sign in as, no password is right.
     if (m_users.isOpen() && !m_users.isEmpty() && m_password == m_users.text(QStringLiteral("SIFRE"))) {
         m_user = SignedInUser::fromRow(m_users.current());
-        m_signedIn = true;
-        emit signedIn(m_user);
+        emit signedIn(*m_user);
         return;
     }
     ++m_failed;

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class Database;
 class Dialogs;
@@ -50,9 +51,8 @@ public:
     void accept();       // "TAMAM"
     void cancel();       // "CIKIS"
 
-    bool isSignedIn() const { return m_signedIn; }
-    // A copy of the user's row taken when the password was accepted.
-    const SignedInUser& signedInUser() const { return m_user; }
+    // A copy of the user's row taken when the password was accepted; none before.
+    const std::optional<SignedInUser>& signedInUser() const { return m_user; }
 
 signals:
     void passwordTextChanged(const QString& text);
@@ -81,6 +81,5 @@ private:
     bool m_pastLast = false;
     bool m_pastFirst = false;
     bool m_activated = false;
-    bool m_signedIn = false;
-    SignedInUser m_user;
+    std::optional<SignedInUser> m_user;
 };

@@ -120,7 +120,7 @@ void MainMenu::networkHint()
 
 void MainMenu::userManagement()
 {
-    if (m_user.can(QStringLiteral("TANIMLAMA")))
+    if (m_user.can(Right::Tanimlama))
         emit openUserManagement();
     else
         m_s.dialogs.message(QStringLiteral(" Yetkili değilsiniz"));

@@ -5,10 +5,12 @@
 #include <QScreen>
 #include <QToolButton>
 
-QToolButton* pictureButton(QStyle::StandardPixmap icon, const QString& objectName, QWidget* parent)
+QToolButton* pictureButton(QStyle::StandardPixmap icon, const QString& objectName, const QString& caption,
+                           QWidget* parent)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(objectName);
+    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')).simplified());
     b->setIcon(parent->style()->standardIcon(icon));
     b->setIconSize(QSize(32, 32));
     b->setAutoRaise(true);

@@ -9,7 +9,9 @@ class QWidget;
 
 // The pictures beside the buttons: flat buttons with a standard icon that do
 // what their button does.
-QToolButton* pictureButton(QStyle::StandardPixmap icon, const QString& objectName, QWidget* parent);
+// A picture twin of a button: a screen reader names it by the twin's caption.
+QToolButton* pictureButton(QStyle::StandardPixmap icon, const QString& objectName, const QString& caption,
+                           QWidget* parent);
 
 // The product banner of the splash, login and menu windows.
 QLabel* productBanner(const QString& objectName, QWidget* parent);

@@ -26,11 +26,12 @@ TForm17::TForm17(Database& salesDb, Dialogs& dialogs, QWidget* parent)
     }
     Btn_SifreDegistir = new QPushButton(QStringLiteral("Şifre Degiştir"), this);
     Btn_SifreDegistir->setObjectName(QStringLiteral("Btn_SifreDegistir"));
-    Img_SifreDegistir =
-        pictureButton(QStyle::SP_DialogApplyButton, QStringLiteral("Img_SifreDegistir"), this);
+    Img_SifreDegistir = pictureButton(QStyle::SP_DialogApplyButton, QStringLiteral("Img_SifreDegistir"),
+                                      Btn_SifreDegistir->text(), this);
     Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
     Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
-    Img_Kapat = pictureButton(QStyle::SP_DialogCloseButton, QStringLiteral("Img_Kapat"), this);
+    Img_Kapat =
+        pictureButton(QStyle::SP_DialogCloseButton, QStringLiteral("Img_Kapat"), Btn_Kapat->text(), this);
     Btn_SifreDegistir->setAutoDefault(false);
     Btn_Kapat->setAutoDefault(false);
 

@@ -21,7 +21,8 @@ TForm25::TForm25(QWidget* parent) : QDialog(parent)
     Lbl_Hakkinda->setMinimumSize(420, 220);
     Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
     Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
-    Img_Kapat = pictureButton(QStyle::SP_DialogCloseButton, QStringLiteral("Img_Kapat"), this);
+    Img_Kapat =
+        pictureButton(QStyle::SP_DialogCloseButton, QStringLiteral("Img_Kapat"), Btn_Kapat->text(), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

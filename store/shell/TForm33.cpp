@@ -48,6 +48,7 @@ TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const Signed
         auto* label = new QLabel(caption, this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
+        label->setBuddy(edit);
         fields->addWidget(label, row, 0);
         fields->addWidget(edit, row, 1);
         ++row;
@@ -66,13 +67,13 @@ TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const Signed
     auto* rights = new QVBoxLayout;
     for (const UserManagement::RightBox& r : UserManagement::rightBoxes()) {
         auto* box = new QCheckBox(r.caption, this);
-        box->setObjectName(QStringLiteral("Chk_") + r.column);
+        box->setObjectName(QStringLiteral("Chk_") + columnOf(r.right));
         box->setToolTip(r.hint);
         rights->addWidget(box);
-        m_rightBoxes.insert(r.column, box);
+        m_rightBoxes.append({r.right, box});
         connect(box, &QCheckBox::clicked, this,
-                [this, column = r.column](bool checked) { m_logic.setRight(column, checked); });
-        if (r.column != QStringLiteral("NAKITGIRIS"))
+                [this, right = r.right](bool checked) { m_logic.setRight(right, checked); });
+        if (r.right != Right::NakitGiris)
             box->installEventFilter(this);
     }
 
@@ -132,8 +133,8 @@ void TForm33::showRow()
             it.key()->setText(text);
     }
     Lbl_Sirano->setText(users.text(QStringLiteral("SIFID")));
-    for (auto it = m_rightBoxes.cbegin(); it != m_rightBoxes.cend(); ++it)
-        it.value()->setChecked(m_logic.right(it.key()));
+    for (const auto& [right, box] : m_rightBoxes)
+        box->setChecked(m_logic.right(right));
 }
 
 void TForm33::showEvent(QShowEvent* event)

@@ -23,7 +23,13 @@ public:
 
     UserManagement& logic() { return m_logic; }
     // The check box of a right column ("TANIMLAMA", "NAKITGIRIS", ...).
-    QCheckBox* rightBox(const QString& column) const { return m_rightBoxes.value(column); }
+    QCheckBox* rightBox(Right right) const
+    {
+        for (const auto& [r, box] : m_rightBoxes)
+            if (r == right)
+                return box;
+        return nullptr;
+    }
 
     RecordNavigator* Nav_Kullanici;
     QLabel* Lbl_KayitSirano;
@@ -49,6 +55,6 @@ private:
 
     UserManagement m_logic;
     Dialogs& m_dialogs;
-    QHash<QString, QCheckBox*> m_rightBoxes;
+    QList<std::pair<Right, QCheckBox*>> m_rightBoxes;
     QHash<QLineEdit*, QString> m_columns;
 };

@@ -50,7 +50,7 @@ Tanamenu::Tanamenu(MainMenu& menu, LoginScreen& login, Dialogs& dialogs, TForm22
                          const QString& name, QStyle::StandardPixmap icon, const QString& hint) {
         button = menuButton(caption, QStringLiteral("Btn_") + name, central);
         button->setToolTip(hint);
-        picture = pictureButton(icon, QStringLiteral("Img_") + name, central);
+        picture = pictureButton(icon, QStringLiteral("Img_") + name, caption, central);
         buttons->addWidget(picture, row, 0);
         buttons->addWidget(button, row, 1);
         ++row;
@@ -84,6 +84,8 @@ Tanamenu::Tanamenu(MainMenu& menu, LoginScreen& login, Dialogs& dialogs, TForm22
     Lbl_Verid->setObjectName(QStringLiteral("Lbl_Verid"));
     Edt_Verid = new QLineEdit(Pnl_Veriyolu);
     Edt_Verid->setObjectName(QStringLiteral("Edt_Verid"));
+    Lbl_Yol->setBuddy(Edt_Yol);
+    Lbl_Verid->setBuddy(Edt_Verid);
     Nav_Veri = new RecordNavigator(dialogs, Pnl_Veriyolu);
     Nav_Veri->setObjectName(QStringLiteral("Nav_Veri"));
     Nav_Veri->setList(&menu.dataPaths());
@@ -123,6 +125,8 @@ Tanamenu::Tanamenu(MainMenu& menu, LoginScreen& login, Dialogs& dialogs, TForm22
     Mnu_KulAdDeg = topAction(QStringLiteral("KUL AD DEG"), QStringLiteral("Mnu_KulAdDeg"));
     Mnu_Yedekle = topAction(QStringLiteral("YEDEKLE"), QStringLiteral("Mnu_Yedekle"));
     Mnu_Raporlar = topAction(QStringLiteral("RAPORLAR"), QStringLiteral("Mnu_Raporlar"));
+    // Every entry of the bar stays in sight, none behind an extension button.
+    setMinimumWidth(menuBar()->sizeHint().width());
 
     // Buttons and their pictures.
     connect(Btn_Kullanici, &QPushButton::clicked, &menu, &MainMenu::userManagement);

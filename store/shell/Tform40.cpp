@@ -24,7 +24,8 @@ Tform40::Tform40(Dialogs& dialogs, LanAddress::LookUp lookUp, QWidget* parent)
     Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
     Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
     Btn_Kapat->setAutoDefault(false);
-    Img_Kapat = pictureButton(QStyle::SP_DialogCloseButton, QStringLiteral("Img_Kapat"), this);
+    Img_Kapat =
+        pictureButton(QStyle::SP_DialogCloseButton, QStringLiteral("Img_Kapat"), Btn_Kapat->text(), this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Lbl_LanIp, 0, 0);

@@ -17,14 +17,14 @@ const QString kUserName = QStringLiteral("KULLANICIADI");
 const QList<UserManagement::RightBox>& UserManagement::rightBoxes()
 {
     static const QList<RightBox> boxes = {
-        {QStringLiteral("TANIMLAMA"), QStringLiteral("Kullanici Tanımla"),
+        {Right::Tanimlama, QStringLiteral("Kullanici Tanımla"),
          QStringLiteral("eger onaylanırsa  yeni kullanıcılar tanımlayabilir")},
-        {QStringLiteral("STOKGIRISI"), QStringLiteral("Stok"), {}},
-        {QStringLiteral("NAKITGIRIS"), QStringLiteral("Kasa"), {}},
-        {QStringLiteral("ALIS"), QStringLiteral("Mal Alış"), {}},
-        {QStringLiteral("TAHSILAT"), QStringLiteral("Müşteriler"), {}},
-        {QStringLiteral("GUNCELLEME"), QStringLiteral("Gunsonu"), {}},
-        {QStringLiteral("ODEME"), QStringLiteral("Ödeme "), {}},
+        {Right::StokGirisi, QStringLiteral("Stok"), {}},
+        {Right::NakitGiris, QStringLiteral("Kasa"), {}},
+        {Right::Alis, QStringLiteral("Mal Alış"), {}},
+        {Right::Tahsilat, QStringLiteral("Müşteriler"), {}},
+        {Right::Guncelleme, QStringLiteral("Gunsonu"), {}},
+        {Right::Odeme, QStringLiteral("Ödeme "), {}},
     };
     return boxes;
 }
@@ -37,7 +37,7 @@ UserManagement::UserManagement(Database& db, RecordList& users, Dialogs& dialogs
 
 bool UserManagement::editButtonsVisible() const
 {
-    return m_signedIn.can(QStringLiteral("TANIMLAMA"));
+    return m_signedIn.can(Right::Tanimlama);
 }
 
 int UserManagement::numberForNewUser() const
@@ -119,8 +119,13 @@ void UserManagement::save()
     try {
         if (!m_users.isOpen())
             m_users.open();
-        if (m_users.state() == RecordList::State::Edit || m_users.state() == RecordList::State::Insert)
+        if (m_users.state() == RecordList::State::Edit || m_users.state() == RecordList::State::Insert) {
+            // A box never clicked wrote nothing; a right is stored as "True" or "False".
+            for (const RightColumn& c : rightColumns())
+                if (m_users.text(c.column).isEmpty())
+                    m_users.setValue(c.column, kFalse);
             m_users.post();
+        }
         m_users.applyUpdates();
         // Stored users must outlive a power cut, not only a clean exit.
         m_db.commit();
@@ -144,12 +149,12 @@ void UserManagement::setField(const QString& column, const QString& text)
     m_users.setValue(column, text);
 }
 
-void UserManagement::setRight(const QString& column, bool granted)
+void UserManagement::setRight(Right right, bool granted)
 {
-    setField(column, granted ? kTrue : kFalse);
+    setField(columnOf(right), granted ? kTrue : kFalse);
 }
 
-bool UserManagement::right(const QString& column) const
+bool UserManagement::right(Right right) const
 {
-    return m_users.text(column) == kTrue;
+    return m_users.text(columnOf(right)) == kTrue;
 }

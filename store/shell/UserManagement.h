@@ -17,7 +17,7 @@ class UserManagement : public QObject {
     Q_OBJECT
 public:
     struct RightBox {
-        QString column;
+        Right right;
         QString caption;
         QString hint;
     };
@@ -41,8 +41,8 @@ public:
     void passwordLeft();
 
     void setField(const QString& column, const QString& text);
-    void setRight(const QString& column, bool granted);
-    bool right(const QString& column) const;
+    void setRight(Right right, bool granted); // a check box: "True" or "False"
+    bool right(Right right) const;
 
 signals:
     void focusNewUserButton();

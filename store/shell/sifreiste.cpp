@@ -28,11 +28,13 @@ TPasswordDlg::TPasswordDlg(LoginScreen& login, Dialogs& dialogs, QWidget* parent
     Edt_Kullanici = new QLineEdit(this);
     Edt_Kullanici->setObjectName(QStringLiteral("Edt_Kullanici"));
     Edt_Kullanici->setReadOnly(true);
+    Lbl_Kullanici->setBuddy(Edt_Kullanici);
     Lbl_Sifre = new QLabel(QStringLiteral("Şifreyi giriniz"), this);
     Lbl_Sifre->setObjectName(QStringLiteral("Lbl_Sifre"));
     Edt_Sifre = new QLineEdit(this);
     Edt_Sifre->setObjectName(QStringLiteral("Edt_Sifre"));
     Edt_Sifre->setEchoMode(QLineEdit::Password);
+    Lbl_Sifre->setBuddy(Edt_Sifre);
     Btn_Onceki = new QPushButton(QStringLiteral("Önceki Kullanıcı"), this);
     Btn_Onceki->setObjectName(QStringLiteral("Btn_Onceki"));
     Btn_Sonraki = new QPushButton(QStringLiteral("Sonraki Kullanıcı"), this);

@@ -1,33 +1,20 @@
 #pragma once
 
+#include "UserRight.h"
 #include "common/database/Row.h"
 
-#include <QHash>
 #include <QString>
-#include <QStringList>
 
 // The user who signed in, as read from their SIFRE row at the moment of login.
 // It is a copy: moving through the user list afterwards changes nothing here.
 struct SignedInUser {
-    int id = 0;           // SIFID
-    QString userName;     // KULLANICIADI
-    QString firstName;    // AD
-    QString surname;      // SOYAD
-    QHash<QString, bool> rights; // right column name -> "True"
+    int id = 0;        // SIFID
+    QString userName;  // KULLANICIADI
+    QString firstName; // AD
+    QString surname;   // SOYAD
+    Rights rights;     // columns that hold "True"; anything else is not granted
 
-    static const QStringList& rightColumns()
-    {
-        static const QStringList columns = {
-            QStringLiteral("SATIS"),      QStringLiteral("ALIS"),       QStringLiteral("AYARLAR"),
-            QStringLiteral("NAKITGIRIS"), QStringLiteral("NAKITCIKIS"), QStringLiteral("KASASILME"),
-            QStringLiteral("NAKITDEVRI"), QStringLiteral("YEDEKLEME"),  QStringLiteral("GERIALMA"),
-            QStringLiteral("TANIMLAMA"),  QStringLiteral("GUNCELLEME"), QStringLiteral("STOKGIRISI"),
-            QStringLiteral("STOKCIKISI"), QStringLiteral("STOKDURUMU"), QStringLiteral("TAHSILAT"),
-            QStringLiteral("ODEME"),      QStringLiteral("ALISRAPORU"), QStringLiteral("SATISRAPORU")};
-        return columns;
-    }
-
-    bool can(const QString& right) const { return rights.value(right, false); }
+    bool can(Right right) const { return rights.testFlag(right); }
 
     static SignedInUser fromRow(const Row& sifre)
     {
@@ -36,8 +23,8 @@ struct SignedInUser {
         u.userName = sifre.text(QStringLiteral("KULLANICIADI"));
         u.firstName = sifre.text(QStringLiteral("AD"));
         u.surname = sifre.text(QStringLiteral("SOYAD"));
-        for (const QString& c : rightColumns())
-            u.rights.insert(c, sifre.text(c) == QStringLiteral("True"));
+        for (const RightColumn& c : rightColumns())
+            u.rights.setFlag(c.right, sifre.text(c.column) == QStringLiteral("True"));
         return u;
     }
 };

@@ -80,7 +80,9 @@ void TestLauncher::startedProgramsBlockNoSignals()
     const QString script = dir.filePath(u"etiket"_s);
     QFile f(script);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\ngrep SigBlk /proc/self/status > blk.tmp && mv blk.tmp blk\n");
+    // exec: the mask read is the started program's own, not that of a shell
+    // caught in the middle of forking (which blocks every signal for a moment).
+    f.write("#!/bin/sh\nexec grep SigBlk /proc/self/status > blk\n");
     f.close();
     QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     SystemLauncher launcher;
@@ -88,10 +90,14 @@ void TestLauncher::startedProgramsBlockNoSignals()
     pthread_sigmask(SIG_UNBLOCK, &blocked, nullptr);
     QVERIFY(started);
 
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(u"blk"_s)), 10000);
-    QFile marker(dir.filePath(u"blk"_s));
-    QVERIFY(marker.open(QIODevice::ReadOnly));
-    const QByteArray mask = marker.readAll().simplified();
+    // grep writes its one line at exit; the file exists before that.
+    const auto written = [&] {
+        QFile marker(dir.filePath(u"blk"_s));
+        return marker.open(QIODevice::ReadOnly) ? marker.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(written().endsWith('\n'), 10000);
+    const QByteArray line = written();
+    const QByteArray mask = line.simplified();
     QVERIFY2(mask.startsWith("SigBlk:") && mask.mid(7).trimmed().count('0') == mask.mid(7).trimmed().size(),
              mask.constData());
 }

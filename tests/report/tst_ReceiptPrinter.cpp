@@ -5,8 +5,8 @@
 #include "common/platform/Clock.h"
 #include "common/report/ReportFormat.h"
 #include "common/report/ReportOutput.h"
-#include "store/sales/receipt/ReceiptPrinter.h"
 #include "store/sales/ReceiptSwitch.h"
+#include "store/sales/receipt/ReceiptPrinter.h"
 
 #include <QDir>
 #include <QProcess>
@@ -187,7 +187,7 @@ private slots:
             QVERIFY(!e->cut);
             QCOMPARE(e->font.family, QStringLiteral("Arial Narrow"));
         }
-        QVERIFY(near(domates[0]->textRect.center().x(), (6.1 + 21.5) / 2));
+        QVERIFY(near(domates[0]->textRect.center().x(), (6.1 + 20.7) / 2));
         QVERIFY(near(domates[1]->textRect.right(), 27.8));
         QVERIFY(near(domates[2]->textRect.right(), 38.4));
         QVERIFY(near(domates[3]->textRect.right(), 51.1));
@@ -202,9 +202,71 @@ private slots:
         QVERIFY(cut->cut);
         QVERIFY(longName.startsWith(cut->text));
         QVERIFY(cut->text.size() >= 5 && cut->text.size() < longName.size());
-        QVERIFY(cut->textRect.left() >= 6.1 - 1e-6 && cut->textRect.right() <= 21.5 + 1e-6);
+        QVERIFY(cut->textRect.left() >= 6.1 - 1e-6 && cut->textRect.right() <= 20.7 + 1e-6);
         // The numbers of the same line are untouched by the cut.
         QCOMPARE(page.textsOfRecord(2).at(3)->text, QStringLiteral("3,50"));
+    }
+
+    // The widest values each column must take print whole, apart from their
+    // neighbours, on the page and in the PDF text.
+    void widestValuesPrintWholeAndApart()
+    {
+        addLine(QStringLiteral("GECICI"), {1, longName, 99999, 9999.99, 99999.99});
+        const int satis = addSatis(QStringLiteral("Promasyon/Tüketimim"), 99999.99, -9999.99,
+                                   QStringLiteral("Parekende Müşteri2kk"));
+        const ReportDocument doc = laidOut(satis);
+        const LaidOutPage& page = doc.pages.at(0);
+        const QString price = ReportFormat::money(9999.99), amount = ReportFormat::money(99999.99),
+                      vat = ReportFormat::money(-9999.99);
+
+        const QList<const PlacedElement*> line = page.textsOfRecord(1);
+        QCOMPARE(line.size(), 4);
+        QCOMPARE(line[1]->text, QStringLiteral("99999")); // grams, as stored
+        QCOMPARE(line[2]->text, price);
+        QCOMPARE(line[3]->text, amount);
+        for (int i = 1; i < 4; ++i)
+            QVERIFY2(!line[i]->cut, qPrintable(line[i]->text));
+        // A gap a reader sees as a space between neighbours (the name is cut).
+        for (int i = 0; i + 1 < 4; ++i)
+            QVERIFY2(line[i]->textRect.right() + 0.5 <= line[i + 1]->textRect.left(),
+                     qPrintable(QStringLiteral("%1 runs into %2").arg(line[i]->text, line[i + 1]->text)));
+        for (const PlacedElement* e : line)
+            QVERIFY(e->textRect.right() <= e->box.right() + 1e-6 &&
+                    e->textRect.left() >= e->box.left() - 1e-6);
+        // The values keep under their column titles.
+        QVERIFY(line[2]->textRect.right() > at(page, QStringLiteral("Fiyatı"))->textRect.left());
+        QVERIFY(line[3]->textRect.right() > at(page, QStringLiteral("Tutarı"))->textRect.left());
+
+        for (const QString& t :
+             {QStringLiteral("Promasyon/Tüketimim"), QStringLiteral("Parekende Müşteri2kk"), vat, amount}) {
+            const PlacedElement* e = nullptr;
+            for (const PlacedElement* s : page.texts(BandKind::Summary))
+                if (s->text == t)
+                    e = s;
+            QVERIFY2(e, qPrintable(t + QStringLiteral(" not whole in: ") + page.allTexts().join(u'|')));
+            QVERIFY2(e->textRect.right() <= 57.4 - 0.5, qPrintable(t));
+        }
+        const PlacedElement* total = page.texts(BandKind::Summary).at(1);
+        QCOMPARE(total->text, amount);
+        QVERIFY(total->textRect.right() + 0.5 <= at(page, QStringLiteral("TL"))->textRect.left());
+
+        const QString folder = testdb::tempFolder();
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        output.setPdfFolderSetting(folder);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        printer.printReceipt(*m_db, QStringLiteral("GECICI"), satis, m_user);
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString text = testpdf::text(QDir(folder).filePath(files.at(0)));
+        const QRegularExpression printedLine(QStringLiteral("%1\\s+99999\\s+%2\\s+%3\\n")
+                                                 .arg(QRegularExpression::escape(line[0]->text),
+                                                      QRegularExpression::escape(price),
+                                                      QRegularExpression::escape(amount)));
+        QVERIFY2(printedLine.match(text).hasMatch(), qPrintable(text));
+        for (const QString& t :
+             {QStringLiteral("Promasyon/Tüketimim"), QStringLiteral("Parekende Müşteri2kk"), vat})
+            QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing from:\n") + text));
     }
 
     void returnPrintsNegativeVatAndItsKind()

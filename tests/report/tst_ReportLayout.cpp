@@ -4,10 +4,13 @@
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPainter.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 const QDateTime printed(QDate(2026, 12, 20), QTime(14, 5, 9));
@@ -80,6 +83,36 @@ class tst_ReportLayout : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
+
+    // The layouts' fonts come out in faces of their own widths; the install
+    // script brings them.
+    void namedFontsHaveMetricFaces_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QStringList>("faces");
+        QTest::newRow("Arial") << u"Arial"_s << QStringList{u"Arial"_s, u"Liberation Sans"_s, u"Arimo"_s};
+        QTest::newRow("Arial Narrow")
+            << u"Arial Narrow"_s << QStringList{u"Arial Narrow"_s, u"Liberation Sans Narrow"_s};
+        QTest::newRow("Tahoma") << u"Tahoma"_s << QStringList{u"Tahoma"_s};
+    }
+    void namedFontsHaveMetricFaces()
+    {
+        QFETCH(QString, family);
+        QFETCH(QStringList, faces);
+        const QString resolved = QFontInfo(toQFont(ReportFont{family, 8})).family();
+        QVERIFY2(faces.contains(resolved), qPrintable(family + QStringLiteral(" is set in ") + resolved));
+    }
+
+    void fallbackFaceIsToldOncePerFont()
+    {
+        const QRegularExpression told(QStringLiteral("\"Yok Böyle Yazı\".*\"DejaVu Sans\""));
+        QTest::ignoreMessage(QtWarningMsg, told);
+        QTest::failOnWarning(told);
+        const ReportFont missing{QStringLiteral("Yok Böyle Yazı"), 8};
+        QVERIFY(textWidthMm(missing, QStringLiteral("fiş")) > 0);
+        QVERIFY(textWidthMm(missing.withBold(), QStringLiteral("fiş")) > 0);
+        QVERIFY(lineHeightMm(ReportFont{missing.family, 12}) > 0);
+    }
 
     void valuesPrintAsStored_data()
     {
@@ -202,8 +235,13 @@ private slots:
         QVERIFY(p.text.size() < name.size());
         QVERIFY(p.textRect.right() <= edge + 1e-6);
         QVERIFY(p.textRect.left() >= x - 1e-6);
-        // The cut keeps as much as fits: one more letter would cross the edge.
-        QVERIFY(textWidthMm(p.font, name.left(p.text.size() + 1)) > edge - x);
+        // The cut keeps as much as fits: one more letter would cross the edge
+        // (spaces at the cut are dropped).
+        qsizetype next = p.text.size();
+        while (name.at(next) == u' ')
+            ++next;
+        QVERIFY(textWidthMm(p.font, name.left(next + 1)) > edge - x);
+        QVERIFY(!p.text.endsWith(u' '));
 
         // Painted, no ink stands right of the edge.
         const double dpi = 300;
@@ -217,6 +255,43 @@ private slots:
 
     // 200 rows break into pages; each page's footer carries the running sum of
     // the rows printed so far, the last one the total.
+    // A value that must print whole is set smaller to fit its column; below
+    // the smallest size it is cut after all.
+    void shrinkToFit_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("fits as it is") << 30.0 << true;
+        QTest::newRow("set smaller") << 9.0 << true;
+        QTest::newRow("too narrow even at the smallest size") << 3.0 << false;
+    }
+    void shrinkToFit()
+    {
+        QFETCH(double, width);
+        QFETCH(bool, whole);
+        const QString amount = QStringLiteral("99999,99");
+        const ReportFont font{QStringLiteral("Arial Narrow"), 10};
+        Report r(QStringLiteral("x"), PageSetup::receipt());
+        r.band(BandKind::Detail)
+            .setHeight(5)
+            .setFont(font)
+            .add(ReportElement::value(0, 0, Values::text(QStringLiteral("T")))
+                     .between(10, 10 + width)
+                     .right()
+                     .shrinkToFit(6));
+        const ReportDocument doc =
+            layoutReport(r, VariantRecords({{{QStringLiteral("T"), amount}}}), printed);
+        const PlacedElement& p = doc.pages.at(0).elements.at(0);
+        QCOMPARE(p.text == amount, whole);
+        QCOMPARE(p.cut, !whole);
+        QVERIFY(p.textRect.left() >= 10 - 1e-6 && p.textRect.right() <= 10 + width + 1e-6);
+        const bool fitsAsItIs = textWidthMm(font, amount) <= width;
+        QCOMPARE(p.font.pointSize == font.pointSize, fitsAsItIs);
+        QVERIFY(p.font.pointSize >= 6 - 1e-9);
+        if (!fitsAsItIs && whole) // as large as fits
+            QVERIFY(textWidthMm(ReportFont{font.family, p.font.pointSize + 0.2}, amount) > width);
+    }
+
     void longListBreaksIntoPagesWithRunningSums()
     {
         const Report r = customerList();

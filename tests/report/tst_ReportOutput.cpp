@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
 #include "common/report/PdfOutput.h"
@@ -91,12 +92,8 @@ private slots:
         QVERIFY(std::abs(size.captured(1).toDouble() - 57.4 / 25.4 * 72) < 0.5);
         QVERIFY(std::abs(size.captured(2).toDouble() - 382.9 / 25.4 * 72) < 0.5);
 
-        const QString page1 =
-            run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                              QStringLiteral("1"), path, QStringLiteral("-")});
-        const QString page2 =
-            run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
-                                              QStringLiteral("2"), path, QStringLiteral("-")});
+        const QString page1 = testpdf::text(path, 1);
+        const QString page2 = testpdf::text(path, 2);
         for (const QString& t : {QStringLiteral("Ürün Adı"), QStringLiteral("Fiyatı"),
                                  QStringLiteral("ÇĞİÖŞÜ çğıöşü 1"), QStringLiteral("ÇĞİÖŞÜ çğıöşü 3")})
             QVERIFY2(page1.contains(t), qPrintable(t + QStringLiteral(" missing from: ") + page1));

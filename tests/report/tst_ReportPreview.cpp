@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
+#include "WidgetChecks.h"
 #include "common/report/ReportData.h"
 #include "common/report/ReportOutput.h"
 #include "common/report/ReportPreview.h"
@@ -46,6 +47,22 @@ private slots:
 
         QTest::mouseClick(preview.Btn_Kapat, Qt::LeftButton);
         QVERIFY(!preview.isVisible());
+    }
+
+    void captionsWholeAndControlsNamed()
+    {
+        Report r(QStringLiteral("Stok Listesi"), PageSetup::a4());
+        const ReportDocument doc =
+            layoutReport(r, CountedRecords(1), QDateTime(QDate(2026, 12, 20), QTime(8, 0)));
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        ReportPreview preview(doc, output);
+        preview.resize(1024, 768);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        const QStringList faults =
+            widgetcheck::cutCaptions(&preview) + widgetcheck::unnamedControls(&preview);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
+#include "WidgetChecks.h"
 #include "common/database/Database.h"
 #include "common/ui/RecordNavigator.h"
 #include "store/accounts/company/OwnCompany.h"
@@ -58,6 +59,18 @@ private slots:
         other.open(path, testdb::password());
         QCOMPARE(OwnCompany::read(other).tel1, QStringLiteral("0232 123 45 67"));
         QVERIFY(dialogs.messages().isEmpty());
+    }
+
+    void captionsWholeAndControlsNamed()
+    {
+        Database db;
+        db.open(testdb::freshCopy(testdb::Template::Demo), testdb::password());
+        ScriptedDialogs dialogs;
+        TForm26 window(db, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = widgetcheck::cutCaptions(&window) + widgetcheck::unnamedControls(&window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void navigatorPostWritesAtOnce()

@@ -78,7 +78,7 @@ struct SalesFixture {
         u.id = 7;
         u.userName = QStringLiteral("AYSE");
         u.firstName = QStringLiteral("Ayşe");
-        u.rights.insert(QStringLiteral("ALIS"), goodsIn);
+        u.rights.setFlag(Right::Alis, goodsIn);
         return u;
     }
 

@@ -1,8 +1,11 @@
 #include "SalesFixture.h"
+#include "WidgetChecks.h"
 #include "store/sales/SaleKeyFilter.h"
 #include "store/sales/UntAnapas.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +61,14 @@ private slots:
 
     void opensAtScreenSize() { QCOMPARE(w->size(), QSize(1024, 768)); }
 
+    // At 1024 x 768 every caption is whole and every control is named for a
+    // screen reader by the caption the user reads.
+    void captionsWholeAndControlsNamed()
+    {
+        const QStringList faults = widgetcheck::cutCaptions(w.get()) + widgetcheck::unnamedControls(w.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     void scanThenF8FromTheGrid()
     {
         typeAndEnter(u"8690000000011"_qs);
@@ -98,12 +109,22 @@ private slots:
         QCOMPARE(barcode()->text(), QString());
     }
 
+    // The flash turns the window red for a moment and then gives back exactly
+    // the colours and fonts it found, the grid's header among them.
     void notFoundFlashesRed()
     {
+        QHeaderView* header = grid()->horizontalHeader();
+        const QFont headerFont = header->font();
+        const QFont gridFont = grid()->font();
+        const QPalette palette = w->palette();
         typeAndEnter(u"404"_qs);
         QCOMPARE(f->dialogs.messages(), QStringList{u"Stok Bulunamadı"_qs});
-        QVERIFY(w->styleSheet().contains(u"#d01010"_qs));
-        QTRY_VERIFY(w->styleSheet().isEmpty());
+        QCOMPARE(w->palette().color(w->backgroundRole()), QColor(0xd0, 0x10, 0x10));
+        QTRY_VERIFY(w->palette() == palette);
+        QCoreApplication::processEvents();
+        QCOMPARE(header->font(), headerFont);
+        QCOMPARE(grid()->font(), gridFont);
+        QCOMPARE(QFontInfo(header->font()).pointSizeF(), QFontInfo(headerFont).pointSizeF());
     }
 
     void clickingALineSetsTheRepeatCounter()

@@ -126,9 +126,9 @@ void TestLoginScreen::passwordAttempts()
             QVERIFY2(l.screen->passwordText().isEmpty(), "a wrong password empties the box");
     }
     QCOMPARE(signedInSpy.count(), signedIn ? 1 : 0);
-    QCOMPARE(l.screen->isSignedIn(), signedIn);
+    QCOMPARE(l.screen->signedInUser().has_value(), signedIn);
     if (signedIn) {
-        QCOMPARE(l.screen->signedInUser().userName, expectedUser);
+        QCOMPARE(l.screen->signedInUser()->userName, expectedUser);
         QCOMPARE(l.screen->failedLogins(), attempts.size() - 1);
     }
     QCOMPARE(l.end.ended(), ended);

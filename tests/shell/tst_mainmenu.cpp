@@ -78,7 +78,7 @@ SignedInUser userWith(const QString& tanimlama)
 {
     SignedInUser u;
     u.userName = QStringLiteral("AYSE");
-    u.rights.insert(QStringLiteral("TANIMLAMA"), tanimlama == QStringLiteral("True"));
+    u.rights.setFlag(Right::Tanimlama, tanimlama == QStringLiteral("True"));
     return u;
 }
 } // namespace

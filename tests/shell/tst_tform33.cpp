@@ -82,12 +82,12 @@ void TestTForm33::enterMovesOnExceptInKasa()
     QVERIFY(f.w->Edt_Soyad->hasFocus());
     QCOMPARE(f.w->Edt_Ad->text(), testdb::adminUser); // not typed into the box
 
-    QCheckBox* stok = f.w->rightBox(u"STOKGIRISI"_s);
+    QCheckBox* stok = f.w->rightBox(Right::StokGirisi);
     stok->setFocus();
     QTest::keyClick(stok, Qt::Key_Return);
     QVERIFY(!stok->hasFocus());
 
-    QCheckBox* kasa = f.w->rightBox(u"NAKITGIRIS"_s);
+    QCheckBox* kasa = f.w->rightBox(Right::NakitGiris);
     QCOMPARE(kasa->text(), u"Kasa"_s);
     kasa->setFocus();
     QTest::keyClick(kasa, Qt::Key_Return);
@@ -102,17 +102,17 @@ void TestTForm33::boxesAndChecksEditTheCurrentRow()
     QCOMPARE(f.w->Lbl_Sirano->text(), u"1"_s);
     f.w->Nav_Kullanici->press(RecordNavigator::Next);
     QCOMPARE(f.w->Edt_KullaniciAdi->text(), u"AYSE"_s);
-    QVERIFY(!f.w->rightBox(u"ODEME"_s)->isChecked());
+    QVERIFY(!f.w->rightBox(Right::Odeme)->isChecked());
 
     QTest::keyClicks(f.w->Edt_Soyad, u"Kaya"_s);
-    QCheckBox* odeme = f.w->rightBox(u"ODEME"_s);
+    QCheckBox* odeme = f.w->rightBox(Right::Odeme);
     QTest::mouseClick(odeme, Qt::LeftButton, {}, QPoint(6, odeme->height() / 2)); // on its tick box
     QCOMPARE(f.list->text(u"SOYAD"_s), u"Kaya"_s);
     QCOMPARE(f.list->text(u"ODEME"_s), u"True"_s);
     f.w->Nav_Kullanici->press(RecordNavigator::Prior);
     QCOMPARE(f.w->Edt_KullaniciAdi->text(), testdb::adminUser);
-    QVERIFY(f.w->rightBox(u"ODEME"_s)->isChecked()); // YONETICI has every right
-    QVERIFY(f.list->hasPendingChanges());            // AYSE's edit waits for "Kaydet"
+    QVERIFY(f.w->rightBox(Right::Odeme)->isChecked()); // YONETICI has every right
+    QVERIFY(f.list->hasPendingChanges());              // AYSE's edit waits for "Kaydet"
 }
 
 void TestTForm33::leavingThePasswordBoxTellsAboutRights()

@@ -137,8 +137,8 @@ void TestUserManagement::saveWritesTheRowAndGoesToTheFirst()
     u.logic->setField(QStringLiteral("AD"), QStringLiteral("Fatma"));
     u.logic->setField(QStringLiteral("SOYAD"), QStringLiteral("Yılmaz"));
     u.logic->setField(QStringLiteral("SIFRE"), QStringLiteral("f1"));
-    u.logic->setRight(QStringLiteral("NAKITGIRIS"), true);
-    u.logic->setRight(QStringLiteral("TANIMLAMA"), false);
+    u.logic->setRight(Right::NakitGiris, true);
+    u.logic->setRight(Right::Tanimlama, false);
     u.logic->save();
 
     QVERIFY(u.dialogs.errors().isEmpty());
@@ -149,8 +149,10 @@ void TestUserManagement::saveWritesTheRowAndGoesToTheFirst()
     QCOMPARE(u.column_(sql, QStringLiteral("KULLANICIADI")), QStringList{u"FATMA"_s});
     QCOMPARE(u.column_(sql, QStringLiteral("SOYAD")), QStringList{u"Yılmaz"_s});
     QCOMPARE(u.column_(sql, QStringLiteral("SIFRE")), QStringList{u"f1"_s});
-    QCOMPARE(u.column_(sql, QStringLiteral("NAKITGIRIS")), QStringList{u"True"_s});
-    QCOMPARE(u.column_(sql, QStringLiteral("TANIMLAMA")), QStringList{u"False"_s});
+    // Every right column holds "True" or "False", the unticked and unshown ones too.
+    for (const RightColumn& c : rightColumns())
+        QCOMPARE(u.column_(sql, c.column),
+                 QStringList{c.right == Right::NakitGiris ? u"True"_s : u"False"_s});
 }
 
 void TestUserManagement::refusedRowStaysPending()
@@ -213,8 +215,8 @@ void TestUserManagement::signedInUserStaysWhileTheListMoves()
     const SignedInUser before = u.signedIn;
     u.list->moveTo(1);
     u.list->first();
-    u.logic->setRight(QStringLiteral("TANIMLAMA"), false);
-    u.logic->setRight(QStringLiteral("STOKGIRISI"), false);
+    u.logic->setRight(Right::Tanimlama, false);
+    u.logic->setRight(Right::StokGirisi, false);
     u.logic->save();
     u.list->moveTo(2);
 
@@ -222,8 +224,8 @@ void TestUserManagement::signedInUserStaysWhileTheListMoves()
              QStringList{u"False"_s});
     QVERIFY(u.logic->editButtonsVisible());
     QCOMPARE(u.signedIn.userName, before.userName);
-    QVERIFY(u.signedIn.can(QStringLiteral("TANIMLAMA")));
-    QVERIFY(u.signedIn.can(QStringLiteral("STOKGIRISI")));
+    QVERIFY(u.signedIn.can(Right::Tanimlama));
+    QVERIFY(u.signedIn.can(Right::StokGirisi));
     QCOMPARE(u.signedIn.rights, before.rights);
 
     // A user without the right sees no editing buttons.

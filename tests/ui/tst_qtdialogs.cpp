@@ -1,4 +1,6 @@
+#include "WidgetChecks.h"
 #include "common/ui/QtDialogs.h"
+#include "common/ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -50,7 +52,13 @@ struct ModalScript {
 class TestQtDialogs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setApplicationDisplayName(u"Tezvan"_s); }
+    void initTestCase()
+    {
+        QApplication::setApplicationDisplayName(u"Tezvan"_s);
+        QVERIFY(installQtTranslations(*qApp));
+    }
+    void buttonsReadTurkish_data();
+    void buttonsReadTurkish();
     void confirm_data();
     void confirm();
     void input_data();
@@ -58,6 +66,41 @@ private slots:
     void messageCaption_data();
     void messageCaption();
 };
+
+void TestQtDialogs::buttonsReadTurkish_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("message") << u"message"_s << QStringList{u"Tamam"_s};
+    QTest::newRow("question") << u"confirm"_s << QStringList{u"Evet"_s, u"Hayır"_s};
+    QTest::newRow("input box") << u"input"_s << QStringList{u"Tamam"_s, u"İptal"_s};
+}
+
+// The buttons read Turkish, and a screen reader finds every control by name.
+void TestQtDialogs::buttonsReadTurkish()
+{
+    QFETCH(QString, box);
+    QFETCH(QStringList, buttons);
+    QStringList shown, unnamed;
+    ModalScript script;
+    script.whenUp([&shown, &unnamed](QWidget* w) {
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                shown << b->text().remove(u'&');
+        unnamed = widgetcheck::unnamedControls(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QtDialogs dialogs;
+    if (box == u"message"_s)
+        dialogs.message(u"son kayıttasınız "_s);
+    else if (box == u"confirm"_s)
+        dialogs.confirm(u"Fiş komple silinecek"_s, u"Fiş Silme"_s);
+    else
+        dialogs.input(u"Kullanıcı sifre"_s, u"sifre"_s);
+    shown.sort();
+    QCOMPARE(shown, buttons);
+    QCOMPARE(unnamed, QStringList()); // the input box's edit too, by its prompt
+}
 
 void TestQtDialogs::confirm_data()
 {

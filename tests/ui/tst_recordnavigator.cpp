@@ -1,3 +1,4 @@
+#include "WidgetChecks.h"
 #include "common/database/Database.h"
 #include "common/database/RecordList.h"
 #include "common/ui/RecordNavigator.h"
@@ -42,6 +43,7 @@ private slots:
     void deleteAsksFirst();
     void databaseErrorIsShownNotThrown();
     void hiddenButtons();
+    void everyButtonNamed();
 
 private:
     std::unique_ptr<Database> m_db;
@@ -212,6 +214,23 @@ void TestRecordNavigator::hiddenButtons()
     QVERIFY(!nav.button(B::Insert)->isVisible());
     QVERIFY(!nav.button(B::Delete)->isVisible());
     QVERIFY(!nav.button(B::Post)->isVisible());
+}
+
+// The record buttons show pictures only: a screen reader names each by what it does.
+void TestRecordNavigator::everyButtonNamed()
+{
+    RecordNavigator nav(m_dialogs);
+    nav.setList(m_list.get());
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nav));
+    QStringList names;
+    for (QAbstractButton* b : nav.findChildren<QAbstractButton*>()) {
+        const QString name = widgetcheck::accessibleName(b);
+        QVERIFY2(!name.isEmpty(), qPrintable(b->objectName()));
+        QCOMPARE(b->toolTip(), name);
+        names << name;
+    }
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
 }
 
 QTEST_MAIN(TestRecordNavigator)

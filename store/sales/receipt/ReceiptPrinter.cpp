@@ -23,6 +23,11 @@ QString str(const QVariantHash& row, const char* column)
     return ReportFormat::plain(row.value(QLatin1String(column)));
 }
 
+// Half a millimetre of white keeps neighbouring texts apart for a reader.
+constexpr double nameEnd = 21.2 - 0.5;
+constexpr double beforeTl = 48.7 - 0.5;
+constexpr double rollEdge = 57.4 - 0.5;
+
 QString money(const QVariantHash& row, const char* column)
 {
     return ReportFormat::money(row.value(QLatin1String(column)));
@@ -82,33 +87,40 @@ Report ReceiptPrinter::report(const Content& content) const
         .add(label(33.9, 16.9, QStringLiteral("Fiyatı")).bold())
         .add(label(44.4, 16.9, QStringLiteral("Tutarı")).bold());
 
+    // The name's column ends short of the quantity's so that the two never
+    // touch; numbers and the kind of sale shrink rather than lose a digit.
     r.band(BandKind::Detail)
         .setHeight(4.2)
         .setFont(narrow)
         .add(ReportElement::value(0, 0, Values::text(QStringLiteral("GCC_STOKADI")))
-                 .between(6.1, 21.5)
+                 .between(6.1, nameEnd)
                  .centre())
-        .add(
-            ReportElement::value(0, 0, Values::text(QStringLiteral("GCC_ADEDI"))).between(21.2, 27.8).right())
+        .add(ReportElement::value(0, 0, Values::text(QStringLiteral("GCC_ADEDI")))
+                 .between(21.2, 27.8)
+                 .right()
+                 .shrinkToFit())
         .add(ReportElement::value(0, 0, Values::money(QStringLiteral("GCC_FIYATI")))
                  .between(29.6, 38.4)
-                 .right())
+                 .right()
+                 .shrinkToFit())
         .add(ReportElement::value(0, 0, Values::money(QStringLiteral("GCC_TUTARI")))
                  .between(40.2, 51.1)
-                 .right());
+                 .right()
+                 .shrinkToFit());
 
+    const auto upTo = [](ReportElement e, double edge) { return e.between(e.x(), edge).shrinkToFit(); };
     r.band(BandKind::Summary)
         .setHeight(31.75)
         .add(label(4.2, 2.1, QStringLiteral("Toplam Tutar")).bold())
-        .add(label(28.8, 2.1, money(s, "TUTAR")).bold())
+        .add(upTo(label(28.8, 2.1, money(s, "TUTAR")), beforeTl).bold())
         .add(label(48.7, 2.1, QStringLiteral("TL")))
         .add(label(8.5, 6.3, QStringLiteral("Toplam Kdv")))
-        .add(label(29.6, 6.3, money(s, "SATIS_TKDV")))
+        .add(upTo(label(29.6, 6.3, money(s, "SATIS_TKDV")), beforeTl))
         .add(label(48.7, 6.3, QStringLiteral("TL")))
         .add(label(10.6, 10.6, QStringLiteral("Satış Şekli")))
-        .add(label(29.6, 10.6, str(s, "SAT_SEKLI")))
+        .add(upTo(label(29.6, 10.6, str(s, "SAT_SEKLI")), rollEdge))
         .add(label(10.6, 14.8, QStringLiteral("Kime")))
-        .add(label(21.4, 14.8, str(s, "KIME")))
+        .add(upTo(label(21.4, 14.8, str(s, "KIME")), rollEdge))
         .add(ReportElement::centred(19.0, QStringLiteral("Teşekkür eder yine bekleriz")))
         .add(ReportElement::centred(23.3, QStringLiteral("Mal değeri yoktur")))
         .add(label(14.8, 27.5, QStringLiteral("İade için fiş gereklidir")));
