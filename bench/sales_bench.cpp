@@ -74,7 +74,7 @@ struct Store {
         const auto fw = db.queryOne(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
         std::printf("# %d items: forced writes %s, lookup %s\n", items,
                     fw && fw->at(0).toInt() == 1 ? "on" : "OFF",
-                    qPrintable(db.plan(LineStore::itemLookupSql()).simplified()));
+                    qPrintable(db.plan(StockStore::barcodeLookupSql()).simplified()));
         user.userName = QStringLiteral("KASIYER");
         screen = std::make_unique<SaleScreen>(
             SaleScreen::Services{db, dialogs, devices, sounds, printer, clock}, user);

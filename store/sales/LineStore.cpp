@@ -1,5 +1,7 @@
 #include "LineStore.h"
 
+#include "store/stock/StockStore.h"
+
 #include <QSet>
 
 LineStore::LineStore(Database& db, SaleProfile profile) : m_db(db), m_profile(std::move(profile)) {}
@@ -33,33 +35,6 @@ void LineStore::open()
     }
 }
 
-QString LineStore::itemLookupSql()
-{
-    // Ordered by an expression, so that the engine sorts the few rows of the
-    // barcode index instead of walking the whole name index for the first match.
-    return QStringLiteral("SELECT FIRST 1 %1 FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''")
-        .arg(StockItem::columns());
-}
-
-std::optional<StockItem> LineStore::findItem(const QString& barcode)
-{
-    const auto row = m_db.queryOne(itemLookupSql(), {barcode});
-    if (!row)
-        return std::nullopt;
-    return StockItem::fromRow(*row);
-}
-
-std::optional<double> LineStore::changeStock(int itemId, double delta)
-{
-    const auto row = m_db.executeReturning(
-        QStringLiteral("UPDATE STOK SET STOK_MEVCUTU = COALESCE(STOK_MEVCUTU, 0) + ? WHERE STK_IDN = ? "
-                       "RETURNING STOK_MEVCUTU"),
-        {delta, itemId});
-    if (!row)
-        return std::nullopt;
-    return row->number(QStringLiteral("STOK_MEVCUTU"));
-}
-
 AddedLine LineStore::addLine(const SaleLine& l, const JournalLine& j, std::optional<StockChange> stock)
 {
     const int id = m_db.nextKey(m_profile.linesGenerator);
@@ -74,7 +49,7 @@ AddedLine LineStore::addLine(const SaleLine& l, const JournalLine& j, std::optio
     added.id = id;
     QVariant stockOnHand;
     if (stock) {
-        added.stock = changeStock(stock->itemId, stock->delta);
+        added.stock = StockStore(m_db).move(stock->itemId, stock->delta);
         if (added.stock && j.stock == JournalLine::Stock::After)
             stockOnHand = *added.stock;
         else if (added.stock && j.stock == JournalLine::Stock::Before)

@@ -2,7 +2,6 @@
 
 #include "SaleProfile.h"
 #include "SaleTotals.h"
-#include "StockItem.h"
 
 #include "common/database/Database.h"
 
@@ -81,17 +80,11 @@ public:
     // Pairs the lines already in the table (an unfinished receipt of an earlier run).
     void open();
 
-    // Exact match on STOK_BARKOD, the first in item-name order.
-    std::optional<StockItem> findItem(const QString& barcode);
-    static QString itemLookupSql();
-
     // Writes the line, changes the item's stock and writes its journal row.
     // Call inside atomically().
     AddedLine addLine(const SaleLine& line, const JournalLine& journal, std::optional<StockChange> stock);
     // A journal row of its own (returned goods); its key.
     int addJournal(const JournalLine& journal, const QVariant& stockOnHand);
-    // The new stock of the item; nullopt when it no longer exists.
-    std::optional<double> changeStock(int itemId, double delta);
     // Removes the line and its journal row; stock is the caller's business.
     void removeLine(int lineId);
     // Changes quantity and price of a line; stock and journal stay as entered.
