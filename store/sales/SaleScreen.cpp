@@ -38,7 +38,7 @@ bool startsWithMeat(const QString& name, QString* carcassCode)
 SaleScreen::SaleScreen(Services s, SignedInUser user, SaleProfile profile, QObject* parent)
     : QObject(parent), m_db(s.db), m_dialogs(s.dialogs), m_devices(s.devices), m_sounds(s.sounds),
       m_receipts(s.receipts), m_clock(s.clock), m_user(std::move(user)), m_lines(s.db, std::move(profile)),
-      m_cash(s.db, s.clock)
+      m_stock(s.db), m_cash(s.db, s.clock)
 {
 }
 
@@ -289,7 +289,7 @@ void SaleScreen::scaleCode(const QString& label)
     emit barcodeTextChanged(m_barcode);
 
     std::optional<StockItem> item;
-    if (!guarded([&] { item = m_lines.findItem(code); })) {
+    if (!guarded([&] { item = m_stock.findByBarcode(code); })) {
         clearBarcode();
         return;
     }
@@ -319,7 +319,7 @@ void SaleScreen::prefix25(const QString& label)
     emit barcodeTextChanged(m_barcode);
 
     std::optional<StockItem> item;
-    if (!guarded([&] { item = m_lines.findItem(code); })) {
+    if (!guarded([&] { item = m_stock.findByBarcode(code); })) {
         clearBarcode();
         return;
     }
@@ -344,7 +344,7 @@ void SaleScreen::ordinaryCode(const QString& code)
         return;
 
     std::optional<StockItem> item;
-    if (!guarded([&] { item = m_lines.findItem(code); })) {
+    if (!guarded([&] { item = m_stock.findByBarcode(code); })) {
         clearBarcode();
         return;
     }
@@ -509,7 +509,7 @@ void SaleScreen::weighedLine(const StockItem& item, const QString& code, double 
     QString carcassCode;
     if (route == Route::Scale && startsWithMeat(item.name, &carcassCode)) {
         std::optional<StockItem> carcass;
-        if (!guarded([&] { carcass = m_lines.findItem(carcassCode); })) {
+        if (!guarded([&] { carcass = m_stock.findByBarcode(carcassCode); })) {
             clearBarcode();
             return;
         }
@@ -548,7 +548,7 @@ bool SaleScreen::writeLine(const StockItem* item, const SaleLine& line, const Jo
                 change = StockChange{item->id, stockDelta};
             added = m_lines.addLine(line, journal, change);
             for (const StockChange& c : also)
-                m_lines.changeStock(c.itemId, c.delta);
+                m_stock.move(c.itemId, c.delta);
         });
     });
     if (written) {
@@ -607,8 +607,8 @@ void SaleScreen::deleteCurrentLine(const QString& text, const QString& caption, 
             const auto line = m_lines.line(id);
             if (!line)
                 return;
-            if (const auto item = m_lines.findItem(line->barcode))
-                m_lines.changeStock(item->id, -stockSign() * line->quantity);
+            if (const auto item = m_stock.findByBarcode(line->barcode))
+                m_stock.move(item->id, -stockSign() * line->quantity);
             m_lines.removeLine(id);
         });
     });
@@ -645,8 +645,8 @@ void SaleScreen::deleteReceipt()
     const bool done = guarded([&] {
         m_lines.atomically([&] {
             for (const OpenLine& line : m_lines.lines()) {
-                if (const auto item = m_lines.findItem(line.barcode))
-                    m_lines.changeStock(item->id, -stockSign() * line.quantity);
+                if (const auto item = m_stock.findByBarcode(line.barcode))
+                    m_stock.move(item->id, -stockSign() * line.quantity);
                 m_lines.removeLine(line.id);
             }
             m_lines.clear();
@@ -721,7 +721,7 @@ std::optional<SaleScreen::WeighedRequest> SaleScreen::askWeighedItem(const QStri
         return std::nullopt;
     }
     std::optional<StockItem> item;
-    if (!guarded([&] { item = m_lines.findItem(code); }) || !item) {
+    if (!guarded([&] { item = m_stock.findByBarcode(code); }) || !item) {
         clearBarcode();
         return std::nullopt;
     }

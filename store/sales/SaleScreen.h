@@ -8,6 +8,7 @@
 
 #include "common/database/Database.h"
 #include "store/cash/CashBook.h"
+#include "store/stock/StockStore.h"
 #include "store/users/SignedInUser.h"
 
 #include <QObject>
@@ -211,6 +212,7 @@ private:
     const Clock& m_clock;
     SignedInUser m_user;
     LineStore m_lines;
+    StockStore m_stock;
     CashBook m_cash;
 
     QString m_active = QStringLiteral("ak");
