@@ -40,7 +40,20 @@ SaleScreen::SaleScreen(Services s, SignedInUser user, SaleProfile profile, QObje
       m_receipts(s.receipts), m_clock(s.clock), m_user(std::move(user)), m_lines(s.db, std::move(profile)),
       m_stock(s.db), m_cash(s.db, s.clock)
 {
+    connect(&m_lines, &LineStore::lineAdded, this, &SaleScreen::lineAdded);
+    connect(&m_lines, &LineStore::lineChanged, this, &SaleScreen::lineChanged);
+    connect(&m_lines, &LineStore::lineRemoved, this, &SaleScreen::lineRemoved);
+    connect(&m_lines, &LineStore::linesCleared, this, &SaleScreen::linesCleared);
+    connect(&m_lines, &LineStore::linesReset, this, &SaleScreen::linesReset);
 }
+
+std::optional<QList<OpenLine>> SaleScreen::readLines()
+{
+    std::optional<QList<OpenLine>> lines;
+    guarded([&] { lines = m_lines.lines(); });
+    return lines;
+}
+
 
 // ---- state of the screen -------------------------------------------------------------------------------
 
@@ -540,16 +553,11 @@ bool SaleScreen::writeLine(const StockItem* item, const SaleLine& line, const Jo
 {
     AddedLine added;
     const bool written = guarded([&] {
-        m_lines.atomically([&] {
-            if (replacing)
-                m_lines.removeLine(replacing->id);
-            std::optional<StockChange> change;
-            if (item)
-                change = StockChange{item->id, stockDelta};
-            added = m_lines.addLine(line, journal, change);
-            for (const StockChange& c : also)
-                m_stock.move(c.itemId, c.delta);
-        });
+        std::optional<StockChange> change;
+        if (item)
+            change = StockChange{item->id, stockDelta};
+        added = m_lines.addLine(line, journal, change, replacing ? replacing->id : 0,
+                                also.isEmpty() ? std::nullopt : std::optional<StockChange>(also.first()));
     });
     if (written) {
         if (item)

@@ -105,7 +105,8 @@ public:
 
     int receiptNo() const { return m_receiptNo; }
     const SaleTotals& totals() const { return m_totals; }
-    QList<Row> lineRows() { return m_lines.rows(); }
+    // The open lines read afresh; nullopt when the database refused (the error is shown).
+    std::optional<QList<OpenLine>> readLines();
     std::optional<int> currentLine() const
     {
         return m_current ? std::optional<int>(m_current->id) : std::nullopt;
@@ -125,6 +126,12 @@ signals:
     void barcodeTextChanged(const QString& text);
     void quantityTextChanged(const QString& text);
     void linesChanged();
+    // Line by line, once the rows have landed.
+    void lineAdded(const OpenLine& line);
+    void lineChanged(const OpenLine& line);
+    void lineRemoved(int lineId);
+    void linesCleared();
+    void linesReset(); // read them all again
     void currentLineChanged(int lineId); // 0: none
     void totalsChanged(const SaleTotals& totals);
     void itemDisplayChanged();
