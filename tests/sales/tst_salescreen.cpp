@@ -451,6 +451,13 @@ private slots:
                                           {u"SATISTUTARI"_qs, 15.0},        {u"KASIYER"_qs, u"cıkıs"_qs},
                                           {u"STOKMEVCUTU"_qs, none},        {u"GRUBU"_qs, none}}
                            << 3000.0;
+        const QString longPrice = QString(36, u'0') + u"7,5"_qs;
+        QTest::newRow("T, the name longer than its column")
+            << u"T"_qs << QStringList{longPrice} << u""_qs
+            << QVariantMap{{u"GCC_STOKADI"_qs, (longPrice + u" TL lik ürün"_qs).left(40)},
+                           {u"GCC_FIYATI"_qs, 7.5},
+                           {u"GCC_TUTARI"_qs, 7.5}}
+            << QVariantMap{{u"ADI"_qs, u"Tanimlanmamis"_qs}} << 3000.0;
         QTest::newRow("G") << u"G"_qs << QStringList{u"00042"_qs, u"250"_qs} << u""_qs
                            << QVariantMap{{u"GCC_ADEDI"_qs, 250.0},
                                           {u"GCC_TUTARI"_qs, 3.0},
