@@ -9,54 +9,64 @@ LineStore::LineStore(Database& db, SaleProfile profile) : m_db(db), m_profile(st
 {
     // One statement for the whole line: its own savepoint makes it land whole,
     // and the server is asked once.
-    m_addLineSql =
-        sql("EXECUTE BLOCK ("
-            "P_OLD_LINE INTEGER = ?, P_OLD_KAY INTEGER = ?, "
-            "P_TAR TYPE OF COLUMN {lines}.GCC_TAR = ?, P_FIS TYPE OF COLUMN {lines}.GCC_FIS = ?, "
-            "P_BARKOD TYPE OF COLUMN {lines}.GCC_BARKOD = ?, P_STOKNO TYPE OF COLUMN {lines}.GCC_STOKNO = ?, "
-            "P_STOKADI TYPE OF COLUMN {lines}.GCC_STOKADI = ?, P_FIYATI TYPE OF COLUMN {lines}.GCC_FIYATI = "
-            "?, "
-            "P_ADEDI TYPE OF COLUMN {lines}.GCC_ADEDI = ?, P_TUTARI TYPE OF COLUMN {lines}.GCC_TUTARI = ?, "
-            "P_KDVS TYPE OF COLUMN {lines}.GCC_KDVS = ?, P_NETF TYPE OF COLUMN {lines}.GCC_NETF = ?, "
-            "P_TKDV TYPE OF COLUMN {lines}.GECICI_TKDV = ?, P_KAR TYPE OF COLUMN {lines}.KAR = ?, "
-            "P_ITEM INTEGER = ?, P_DELTA DOUBLE PRECISION = ?, P_SHOWN SMALLINT = ?, "
-            "P_ALSO INTEGER = ?, P_ALSO_DELTA DOUBLE PRECISION = ?, "
-            "J_TARIH TYPE OF COLUMN GUNLUKSATIS.TARIH = ?, J_SATISNO TYPE OF COLUMN GUNLUKSATIS.SATISNO = ?, "
-            "J_BARKOD TYPE OF COLUMN GUNLUKSATIS.BARKODNO = ?, J_ADI TYPE OF COLUMN GUNLUKSATIS.ADI = ?, "
-            "J_FIYAT TYPE OF COLUMN GUNLUKSATIS.SATIS_FIYATI = ?, "
-            "J_ADET TYPE OF COLUMN GUNLUKSATIS.SATIS_ADEDI = ?, "
-            "J_TUTAR TYPE OF COLUMN GUNLUKSATIS.SATISTUTARI = ?, J_KDV TYPE OF COLUMN GUNLUKSATIS.KDV = ?, "
-            "J_NETF TYPE OF COLUMN GUNLUKSATIS.NETF = ?, J_KASIYER TYPE OF COLUMN GUNLUKSATIS.KASIYER = ?, "
-            "J_GRUP TYPE OF COLUMN GUNLUKSATIS.STK_GRUBU = ?, J_USER TYPE OF COLUMN GUNLUKSATIS.GRUBU = ?, "
-            "J_KAYSE TYPE OF COLUMN GUNLUKSATIS.KAYSE = ?) "
-            "RETURNS (LINE_ID INTEGER, KAY INTEGER, STOCK DOUBLE PRECISION, TUTAR DOUBLE PRECISION, "
-            "ADEDI DOUBLE PRECISION, TKDV DOUBLE PRECISION, KAR DOUBLE PRECISION, KALEM INTEGER) "
-            "AS BEGIN "
-            "IF (P_OLD_KAY IS NOT NULL) THEN DELETE FROM GUNLUKSATIS WHERE KAY_IDN = :P_OLD_KAY; "
-            "IF (P_OLD_LINE IS NOT NULL) THEN DELETE FROM {lines} WHERE GSC_IDN = :P_OLD_LINE; "
-            "INSERT INTO {lines} (GSC_IDN, GCC_TAR, GCC_FIS, GCC_BARKOD, GCC_STOKNO, GCC_STOKADI, "
-            "GCC_FIYATI, "
-            "GCC_ADEDI, GCC_TUTARI, GCC_KDVS, GCC_NETF, GECICI_TKDV, KAR, TKAR) "
-            "VALUES (GEN_ID({generator}, 1), :P_TAR, :P_FIS, :P_BARKOD, :P_STOKNO, :P_STOKADI, :P_FIYATI, "
-            ":P_ADEDI, :P_TUTARI, :P_KDVS, :P_NETF, :P_TKDV, :P_KAR, :P_KAR) RETURNING GSC_IDN INTO "
-            ":LINE_ID; "
-            "IF (P_ITEM IS NOT NULL) THEN {move} "
-            "IF (P_ALSO IS NOT NULL) THEN {also} "
-            "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, SATIS_ADEDI, "
-            "SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
-            "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), :J_TARIH, :J_SATISNO, :J_BARKOD, :J_ADI, :J_FIYAT, "
-            ":J_ADET, :J_TUTAR, :J_KDV, :J_NETF, "
-            "CASE :P_SHOWN WHEN 1 THEN :STOCK WHEN 2 THEN :STOCK - :P_DELTA END, "
-            ":J_KASIYER, :J_GRUP, :J_USER, :J_KAYSE) RETURNING KAY_IDN INTO :KAY; "
-            "SELECT Sum(Gcc_Tutari), Sum(Gcc_Adedi), Sum(Gcc_KDVS), Sum(kar), Count(*) FROM {lines} "
-            "INTO :TUTAR, :ADEDI, :TKDV, :KAR, :KALEM; "
-            "SUSPEND; END")
-            .replace(QStringLiteral("{generator}"), m_profile.linesGenerator)
-            .replace(QStringLiteral("{move}"),
-                     StockStore::moveStatement(QStringLiteral("P_ITEM"), QStringLiteral("P_DELTA"),
-                                               QStringLiteral("STOCK")))
-            .replace(QStringLiteral("{also}"),
-                     StockStore::moveStatement(QStringLiteral("P_ALSO"), QStringLiteral("P_ALSO_DELTA")));
+    // clang-format off
+    m_addLineSql = sql(
+        "EXECUTE BLOCK ("
+        "P_OLD_LINE INTEGER = ?, P_OLD_KAY INTEGER = ?, "
+        "P_TAR TYPE OF COLUMN {lines}.GCC_TAR = ?, "
+        "P_FIS TYPE OF COLUMN {lines}.GCC_FIS = ?, "
+        "P_BARKOD TYPE OF COLUMN {lines}.GCC_BARKOD = ?, "
+        "P_STOKNO TYPE OF COLUMN {lines}.GCC_STOKNO = ?, "
+        "P_STOKADI TYPE OF COLUMN {lines}.GCC_STOKADI = ?, "
+        "P_FIYATI TYPE OF COLUMN {lines}.GCC_FIYATI = ?, "
+        "P_ADEDI TYPE OF COLUMN {lines}.GCC_ADEDI = ?, "
+        "P_TUTARI TYPE OF COLUMN {lines}.GCC_TUTARI = ?, "
+        "P_KDVS TYPE OF COLUMN {lines}.GCC_KDVS = ?, "
+        "P_NETF TYPE OF COLUMN {lines}.GCC_NETF = ?, "
+        "P_TKDV TYPE OF COLUMN {lines}.GECICI_TKDV = ?, "
+        "P_KAR TYPE OF COLUMN {lines}.KAR = ?, "
+        "P_ITEM INTEGER = ?, P_DELTA DOUBLE PRECISION = ?, P_SHOWN SMALLINT = ?, "
+        "P_ALSO INTEGER = ?, P_ALSO_DELTA DOUBLE PRECISION = ?, "
+        "J_TARIH TYPE OF COLUMN GUNLUKSATIS.TARIH = ?, "
+        "J_SATISNO TYPE OF COLUMN GUNLUKSATIS.SATISNO = ?, "
+        "J_BARKOD TYPE OF COLUMN GUNLUKSATIS.BARKODNO = ?, "
+        "J_ADI TYPE OF COLUMN GUNLUKSATIS.ADI = ?, "
+        "J_FIYAT TYPE OF COLUMN GUNLUKSATIS.SATIS_FIYATI = ?, "
+        "J_ADET TYPE OF COLUMN GUNLUKSATIS.SATIS_ADEDI = ?, "
+        "J_TUTAR TYPE OF COLUMN GUNLUKSATIS.SATISTUTARI = ?, "
+        "J_KDV TYPE OF COLUMN GUNLUKSATIS.KDV = ?, "
+        "J_NETF TYPE OF COLUMN GUNLUKSATIS.NETF = ?, "
+        "J_KASIYER TYPE OF COLUMN GUNLUKSATIS.KASIYER = ?, "
+        "J_GRUP TYPE OF COLUMN GUNLUKSATIS.STK_GRUBU = ?, "
+        "J_USER TYPE OF COLUMN GUNLUKSATIS.GRUBU = ?, "
+        "J_KAYSE TYPE OF COLUMN GUNLUKSATIS.KAYSE = ?) "
+        "RETURNS (LINE_ID INTEGER, KAY INTEGER, STOCK DOUBLE PRECISION, TUTAR DOUBLE PRECISION, "
+        "ADEDI DOUBLE PRECISION, TKDV DOUBLE PRECISION, KAR DOUBLE PRECISION, KALEM INTEGER) "
+        "AS BEGIN "
+        "IF (P_OLD_KAY IS NOT NULL) THEN DELETE FROM GUNLUKSATIS WHERE KAY_IDN = :P_OLD_KAY; "
+        "IF (P_OLD_LINE IS NOT NULL) THEN DELETE FROM {lines} WHERE GSC_IDN = :P_OLD_LINE; "
+        "INSERT INTO {lines} (GSC_IDN, GCC_TAR, GCC_FIS, GCC_BARKOD, GCC_STOKNO, GCC_STOKADI, GCC_FIYATI, "
+        "GCC_ADEDI, GCC_TUTARI, GCC_KDVS, GCC_NETF, GECICI_TKDV, KAR, TKAR) "
+        "VALUES (GEN_ID({generator}, 1), :P_TAR, :P_FIS, :P_BARKOD, :P_STOKNO, :P_STOKADI, :P_FIYATI, "
+        ":P_ADEDI, :P_TUTARI, :P_KDVS, :P_NETF, :P_TKDV, :P_KAR, :P_KAR) RETURNING GSC_IDN INTO :LINE_ID; "
+        "IF (P_ITEM IS NOT NULL) THEN {move} "
+        "IF (P_ALSO IS NOT NULL) THEN {also} "
+        "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, SATIS_ADEDI, "
+        "SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
+        "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), :J_TARIH, :J_SATISNO, :J_BARKOD, :J_ADI, :J_FIYAT, "
+        ":J_ADET, :J_TUTAR, :J_KDV, :J_NETF, "
+        "CASE :P_SHOWN WHEN 1 THEN :STOCK WHEN 2 THEN :STOCK - :P_DELTA END, "
+        ":J_KASIYER, :J_GRUP, :J_USER, :J_KAYSE) RETURNING KAY_IDN INTO :KAY; "
+        "SELECT Sum(Gcc_Tutari), Sum(Gcc_Adedi), Sum(Gcc_KDVS), Sum(kar), Count(*) FROM {lines} "
+        "INTO :TUTAR, :ADEDI, :TKDV, :KAR, :KALEM; "
+        "SUSPEND; END")
+        .replace(QStringLiteral("{generator}"), m_profile.linesGenerator)
+        .replace(QStringLiteral("{move}"), StockStore::moveStatement(QStringLiteral("P_ITEM"),
+                                                                     QStringLiteral("P_DELTA"),
+                                                                     QStringLiteral("STOCK")))
+        .replace(QStringLiteral("{also}"), StockStore::moveStatement(QStringLiteral("P_ALSO"),
+                                                                     QStringLiteral("P_ALSO_DELTA")));
+    // clang-format on
 }
 
 QString LineStore::sql(const char* text) const
