@@ -135,7 +135,7 @@ public:
         std::printf("# %s: forced writes %s\n", qPrintable(size.name()),
                     fw && fw->at(0).toInt() == 1 ? "on" : "OFF");
         for (const auto& [name, sql] :
-             {std::pair{"item by barcode", LineStore::itemLookupSql()},
+             {std::pair{"item by barcode", StockStore::barcodeLookupSql()},
               std::pair{"newest cash-book row", CashBook::newestSql()},
               std::pair{"journal row of a reopened line", LineStore::journalPairingSql()}})
             std::printf("#   %s: %s\n", name, qPrintable(db.plan(sql).simplified()));

@@ -473,6 +473,7 @@ void Database::commit()
     if (!d->att)
         throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
     guarded([&] {
+        m_engineCalls += 2;
         d->tra->commit(&d->st);
         d->tra = nullptr;
         d->startTransaction();
@@ -491,6 +492,7 @@ Statement& Database::statement(const QString& sql)
     s->sql = sql;
     guarded([&] {
         ThrowStatusWrapper& st = d->st;
+        ++m_engineCalls;
         s->stmt = d->att->prepare(&st, d->tra, 0, toWin1254(sql).constData(), 1,
                                   IStatement::PREPARE_PREFETCH_METADATA);
         s->type = s->stmt->getType(&st);
@@ -831,16 +833,19 @@ QList<Row> Database::query(const QString& sql, const QVariantList& params)
         in.build(s, params);
         std::vector<unsigned char> out(s.outLength);
         if (s.type == isc_info_sql_stmt_select || s.type == isc_info_sql_stmt_select_for_upd) {
+            ++m_engineCalls;
             IResultSet* rs = s.stmt->openCursor(&d->st, d->tra, in.meta, in.buffer.data(), s.outMeta, 0);
             try {
-                while (rs->fetchNext(&d->st, out.data()) == IStatus::RESULT_OK)
+                while (++m_engineCalls, rs->fetchNext(&d->st, out.data()) == IStatus::RESULT_OK)
                     rows << readRow(s, out.data());
+                ++m_engineCalls;
                 rs->close(&d->st);
             } catch (...) {
                 rs->release();
                 throw;
             }
         } else {
+            ++m_engineCalls;
             s.stmt->execute(&d->st, d->tra, in.meta, in.buffer.data(),
                             s.outFields.empty() ? nullptr : s.outMeta,
                             s.outFields.empty() ? nullptr : out.data());
@@ -866,6 +871,7 @@ int Database::execute(const QString& sql, const QVariantList& params)
         InputMessage in;
         in.build(s, params);
         std::vector<unsigned char> out(s.outLength);
+        m_engineCalls += 2;
         s.stmt->execute(&d->st, d->tra, in.meta, in.buffer.data(), s.outFields.empty() ? nullptr : s.outMeta,
                         s.outFields.empty() ? nullptr : out.data());
         return int(s.stmt->getAffectedRecords(&d->st));
@@ -879,6 +885,7 @@ std::optional<Row> Database::executeReturning(const QString& sql, const QVariant
         InputMessage in;
         in.build(s, params);
         std::vector<unsigned char> out(s.outLength);
+        m_engineCalls += 2;
         s.stmt->execute(&d->st, d->tra, in.meta, in.buffer.data(), s.outMeta, out.data());
         if (s.stmt->getAffectedRecords(&d->st) == 0)
             return std::nullopt;

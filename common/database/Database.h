@@ -46,6 +46,10 @@ public:
     // The engine's access plan of a query (to check that a lookup uses its index).
     QString plan(const QString& sql);
 
+    // Calls that reached the engine so far (prepare, execute, open, fetch,
+    // close, info, commit, start): through a server each is a round trip.
+    quint64 engineCalls() const { return m_engineCalls; }
+
     // Draws a key: SELECT GEN_ID(generator, increment) FROM RDB$DATABASE.
     int nextKey(const QString& generator, int increment = 1);
 
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<Impl> d;
     QString m_path;
     int m_savepoints = 0;
+    quint64 m_engineCalls = 0;
 };
 
 // The rows written inside a guard land together or not at all: unless release()

@@ -1,34 +1,77 @@
 #include "LineStore.h"
 
+#include "common/database/Schema.h"
+#include "store/stock/StockStore.h"
+
 #include <QSet>
 
-LineStore::LineStore(Database& db, SaleProfile profile) : m_db(db), m_profile(std::move(profile)) {}
+LineStore::LineStore(Database& db, SaleProfile profile) : m_db(db), m_profile(std::move(profile))
+{
+    // One statement for the whole line: its own savepoint makes it land whole,
+    // and the server is asked once.
+    // clang-format off
+    m_addLineSql = sql(
+        "EXECUTE BLOCK ("
+        "P_OLD_LINE INTEGER = ?, P_OLD_KAY INTEGER = ?, "
+        "P_TAR TYPE OF COLUMN {lines}.GCC_TAR = ?, "
+        "P_FIS TYPE OF COLUMN {lines}.GCC_FIS = ?, "
+        "P_BARKOD TYPE OF COLUMN {lines}.GCC_BARKOD = ?, "
+        "P_STOKNO TYPE OF COLUMN {lines}.GCC_STOKNO = ?, "
+        "P_STOKADI TYPE OF COLUMN {lines}.GCC_STOKADI = ?, "
+        "P_FIYATI TYPE OF COLUMN {lines}.GCC_FIYATI = ?, "
+        "P_ADEDI TYPE OF COLUMN {lines}.GCC_ADEDI = ?, "
+        "P_TUTARI TYPE OF COLUMN {lines}.GCC_TUTARI = ?, "
+        "P_KDVS TYPE OF COLUMN {lines}.GCC_KDVS = ?, "
+        "P_NETF TYPE OF COLUMN {lines}.GCC_NETF = ?, "
+        "P_TKDV TYPE OF COLUMN {lines}.GECICI_TKDV = ?, "
+        "P_KAR TYPE OF COLUMN {lines}.KAR = ?, "
+        "P_ITEM INTEGER = ?, P_DELTA DOUBLE PRECISION = ?, P_SHOWN SMALLINT = ?, "
+        "P_ALSO INTEGER = ?, P_ALSO_DELTA DOUBLE PRECISION = ?, "
+        "J_TARIH TYPE OF COLUMN GUNLUKSATIS.TARIH = ?, "
+        "J_SATISNO TYPE OF COLUMN GUNLUKSATIS.SATISNO = ?, "
+        "J_BARKOD TYPE OF COLUMN GUNLUKSATIS.BARKODNO = ?, "
+        "J_ADI TYPE OF COLUMN GUNLUKSATIS.ADI = ?, "
+        "J_FIYAT TYPE OF COLUMN GUNLUKSATIS.SATIS_FIYATI = ?, "
+        "J_ADET TYPE OF COLUMN GUNLUKSATIS.SATIS_ADEDI = ?, "
+        "J_TUTAR TYPE OF COLUMN GUNLUKSATIS.SATISTUTARI = ?, "
+        "J_KDV TYPE OF COLUMN GUNLUKSATIS.KDV = ?, "
+        "J_NETF TYPE OF COLUMN GUNLUKSATIS.NETF = ?, "
+        "J_KASIYER TYPE OF COLUMN GUNLUKSATIS.KASIYER = ?, "
+        "J_GRUP TYPE OF COLUMN GUNLUKSATIS.STK_GRUBU = ?, "
+        "J_USER TYPE OF COLUMN GUNLUKSATIS.GRUBU = ?, "
+        "J_KAYSE TYPE OF COLUMN GUNLUKSATIS.KAYSE = ?) "
+        "RETURNS (LINE_ID INTEGER, KAY INTEGER, STOCK DOUBLE PRECISION, TUTAR DOUBLE PRECISION, "
+        "ADEDI DOUBLE PRECISION, TKDV DOUBLE PRECISION, KAR DOUBLE PRECISION, KALEM INTEGER) "
+        "AS BEGIN "
+        "IF (P_OLD_KAY IS NOT NULL) THEN DELETE FROM GUNLUKSATIS WHERE KAY_IDN = :P_OLD_KAY; "
+        "IF (P_OLD_LINE IS NOT NULL) THEN DELETE FROM {lines} WHERE GSC_IDN = :P_OLD_LINE; "
+        "INSERT INTO {lines} (GSC_IDN, GCC_TAR, GCC_FIS, GCC_BARKOD, GCC_STOKNO, GCC_STOKADI, GCC_FIYATI, "
+        "GCC_ADEDI, GCC_TUTARI, GCC_KDVS, GCC_NETF, GECICI_TKDV, KAR, TKAR) "
+        "VALUES (GEN_ID({generator}, 1), :P_TAR, :P_FIS, :P_BARKOD, :P_STOKNO, :P_STOKADI, :P_FIYATI, "
+        ":P_ADEDI, :P_TUTARI, :P_KDVS, :P_NETF, :P_TKDV, :P_KAR, :P_KAR) RETURNING GSC_IDN INTO :LINE_ID; "
+        "IF (P_ITEM IS NOT NULL) THEN {move} "
+        "IF (P_ALSO IS NOT NULL) THEN {also} "
+        "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, SATIS_ADEDI, "
+        "SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
+        "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), :J_TARIH, :J_SATISNO, :J_BARKOD, :J_ADI, :J_FIYAT, "
+        ":J_ADET, :J_TUTAR, :J_KDV, :J_NETF, "
+        "CASE :P_SHOWN WHEN 1 THEN :STOCK WHEN 2 THEN :STOCK - :P_DELTA END, "
+        ":J_KASIYER, :J_GRUP, :J_USER, :J_KAYSE) RETURNING KAY_IDN INTO :KAY; "
+        "SELECT Sum(Gcc_Tutari), Sum(Gcc_Adedi), Sum(Gcc_KDVS), Sum(kar), Count(*) FROM {lines} "
+        "INTO :TUTAR, :ADEDI, :TKDV, :KAR, :KALEM; "
+        "SUSPEND; END")
+        .replace(QStringLiteral("{generator}"), m_profile.linesGenerator)
+        .replace(QStringLiteral("{move}"), StockStore::moveStatement(QStringLiteral("P_ITEM"),
+                                                                     QStringLiteral("P_DELTA"),
+                                                                     QStringLiteral("STOCK")))
+        .replace(QStringLiteral("{also}"), StockStore::moveStatement(QStringLiteral("P_ALSO"),
+                                                                     QStringLiteral("P_ALSO_DELTA")));
+    // clang-format on
+}
 
 QString LineStore::sql(const char* text) const
 {
     return QString::fromUtf8(text).replace(QStringLiteral("{lines}"), m_profile.linesTable);
-}
-
-void LineStore::open()
-{
-    m_journal.clear();
-    QSet<int> taken;
-    for (const Row& r :
-         m_db.query(sql("SELECT GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI FROM {lines} "
-                        "ORDER BY GSC_IDN DESC"))) {
-        const QList<Row> matches =
-            m_db.query(journalPairingSql(),
-                       {r.value(QStringLiteral("GCC_FIS")), r.value(QStringLiteral("GCC_BARKOD")),
-                        r.value(QStringLiteral("GCC_ADEDI")), r.value(QStringLiteral("GCC_TUTARI"))});
-        for (const Row& m : matches) {
-            const int kay = m.integer(QStringLiteral("KAY_IDN"));
-            if (!taken.contains(kay)) {
-                taken.insert(kay);
-                m_journal.insert(r.integer(QStringLiteral("GSC_IDN")), kay);
-                break;
-            }
-        }
-    }
 }
 
 QString LineStore::journalPairingSql()
@@ -38,107 +81,28 @@ QString LineStore::journalPairingSql()
         "AND SATISTUTARI = ? ORDER BY KAY_IDN DESC");
 }
 
-QString LineStore::itemLookupSql()
+void LineStore::open()
 {
-    // Ordered by an expression, so that the engine sorts the few rows of the
-    // barcode index instead of walking the whole name index for the first match.
-    return QStringLiteral("SELECT FIRST 1 %1 FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''")
-        .arg(StockItem::columns());
-}
-
-std::optional<StockItem> LineStore::findItem(const QString& barcode)
-{
-    const auto row = m_db.queryOne(itemLookupSql(), {barcode});
-    if (!row)
-        return std::nullopt;
-    return StockItem::fromRow(*row);
-}
-
-std::optional<double> LineStore::changeStock(int itemId, double delta)
-{
-    const auto row = m_db.executeReturning(
-        QStringLiteral("UPDATE STOK SET STOK_MEVCUTU = COALESCE(STOK_MEVCUTU, 0) + ? WHERE STK_IDN = ? "
-                       "RETURNING STOK_MEVCUTU"),
-        {delta, itemId});
-    if (!row)
-        return std::nullopt;
-    return row->number(QStringLiteral("STOK_MEVCUTU"));
-}
-
-AddedLine LineStore::addLine(const SaleLine& l, const JournalLine& j, std::optional<StockChange> stock)
-{
-    const int id = m_db.nextKey(m_profile.linesGenerator);
-    m_db.execute(sql("INSERT INTO {lines} (GSC_IDN, GCC_TAR, GCC_FIS, GCC_BARKOD, GCC_STOKNO, GCC_STOKADI, "
-                     "GCC_FIYATI, "
-                     "GCC_ADEDI, GCC_TUTARI, GCC_KDVS, GCC_NETF, GECICI_TKDV, KAR, TKAR) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {id, l.date, l.receiptNo, l.barcode, l.stockNo, l.name, l.price, l.quantity, l.amount, l.vat,
-                  l.net, l.carriedVat, l.profit, l.profit});
-
-    AddedLine added;
-    added.id = id;
-    QVariant stockOnHand;
-    if (stock) {
-        added.stock = changeStock(stock->itemId, stock->delta);
-        if (added.stock && j.stock == JournalLine::Stock::After)
-            stockOnHand = *added.stock;
-        else if (added.stock && j.stock == JournalLine::Stock::Before)
-            stockOnHand = *added.stock - stock->delta;
-    }
-    m_journal.insert(id, addJournal(j, stockOnHand));
-    return added;
-}
-
-int LineStore::addJournal(const JournalLine& j, const QVariant& stockOnHand)
-{
-    const int kay = m_db.nextKey(QStringLiteral("GUNLUKSATIS_KAY_IDN_GEN"));
-    m_db.execute(
-        QStringLiteral("INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, "
-                       "SATIS_ADEDI, SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {kay, j.date, j.receiptNo > 0 ? QVariant(j.receiptNo) : QVariant(), j.barcode, j.name, j.price,
-         j.quantity, j.amount, j.vat, j.net, stockOnHand, j.direction, j.group, j.user, j.mode});
-    return kay;
-}
-
-void LineStore::removeLine(int lineId)
-{
-    if (const int kay = m_journal.value(lineId))
-        m_db.execute(QStringLiteral("DELETE FROM GUNLUKSATIS WHERE KAY_IDN = ?"), {kay});
-    m_db.execute(sql("DELETE FROM {lines} WHERE GSC_IDN = ?"), {lineId});
-    m_journal.remove(lineId);
-}
-
-void LineStore::editLine(int lineId, double quantity, double price)
-{
-    m_db.execute(sql("UPDATE {lines} SET GCC_ADEDI = ?, GCC_FIYATI = ?, GCC_TUTARI = ? WHERE GSC_IDN = ?"),
-                 {quantity, price, quantity * price, lineId});
-}
-
-void LineStore::clear()
-{
-    m_db.execute(sql("Delete From {lines}"));
+    m_written.reset();
     m_journal.clear();
-}
-
-SaleTotals LineStore::totals()
-{
-    SaleTotals t;
-    const auto row = m_db.queryOne(sql("Select Sum(Gcc_Tutari) Tutar,Sum(Gcc_Adedi) Adedi,Sum(Gcc_KDVS) TKDV,"
-                                       "Sum(kar) kar, Count(*) Kalem From {lines}"));
-    if (!row)
-        return t;
-    t.amount = row->number(QStringLiteral("TUTAR"));
-    t.quantity = row->number(QStringLiteral("ADEDI"));
-    t.vat = row->number(QStringLiteral("TKDV"));
-    t.profit = row->number(QStringLiteral("KAR"));
-    t.lines = row->integer(QStringLiteral("KALEM"));
-    return t;
-}
-
-QList<Row> LineStore::rows()
-{
-    return m_db.query(sql("SELECT * FROM {lines} ORDER BY GSC_IDN"));
+    QSet<int> taken;
+    for (const Row& r :
+         m_db.query(sql("SELECT GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI FROM {lines} "
+                        "ORDER BY GSC_IDN DESC"))) {
+        const QList<Row> matches = m_db.query(
+            journalPairingSql(),
+            {r.value(QStringLiteral("GCC_FIS")), r.value(QStringLiteral("GCC_BARKOD")),
+             r.value(QStringLiteral("GCC_ADEDI")), r.value(QStringLiteral("GCC_TUTARI"))});
+        for (const Row& m : matches) {
+            const int kay = m.integer(QStringLiteral("KAY_IDN"));
+            if (!taken.contains(kay)) {
+                taken.insert(kay);
+                m_journal.insert(r.integer(QStringLiteral("GSC_IDN")), kay);
+                break;
+            }
+        }
+    }
+    notify([this] { emit linesReset(); });
 }
 
 namespace {
@@ -156,6 +120,151 @@ OpenLine openLine(const Row& r)
 }
 
 } // namespace
+
+void LineStore::notify(std::function<void()> signal)
+{
+    if (m_depth > 0)
+        m_pending.append(std::move(signal));
+    else
+        signal();
+}
+
+void LineStore::announce()
+{
+    const QList<std::function<void()>> pending = std::exchange(m_pending, {});
+    for (const auto& signal : pending)
+        signal();
+}
+
+namespace {
+
+SaleTotals totalsFrom(const Row& row)
+{
+    SaleTotals t;
+    t.amount = row.number(QStringLiteral("TUTAR"));
+    t.quantity = row.number(QStringLiteral("ADEDI"));
+    t.vat = row.number(QStringLiteral("TKDV"));
+    t.profit = row.number(QStringLiteral("KAR"));
+    t.lines = row.integer(QStringLiteral("KALEM"));
+    return t;
+}
+
+} // namespace
+
+namespace {
+
+// Text cut to its column, as every write does: the block's parameters are
+// compared, not written, so the database layer leaves them whole.
+QVariant cut(const QString& table, const char* column, const QVariant& text)
+{
+    if (text.isNull())
+        return text;
+    const int width = storeSchema().width(table, QString::fromLatin1(column));
+    const QString s = text.toString();
+    return width > 0 && s.size() > width ? s.left(width) : s;
+}
+
+} // namespace
+
+AddedLine LineStore::addLine(const SaleLine& l, const JournalLine& j, std::optional<StockChange> stock,
+                             int replacing, std::optional<StockChange> also)
+{
+    const QString& lines = m_profile.linesTable;
+    const QString journal = QStringLiteral("GUNLUKSATIS");
+    const QString barcode = cut(lines, "GCC_BARKOD", l.barcode).toString();
+    const QString name = cut(lines, "GCC_STOKADI", l.name).toString();
+    const int replacedJournal = replacing ? m_journal.value(replacing) : 0;
+    int shown = 0;
+    if (stock && j.stock == JournalLine::Stock::After)
+        shown = 1;
+    else if (stock && j.stock == JournalLine::Stock::Before)
+        shown = 2;
+    const QVariant none;
+    // clang-format off
+    const auto row = m_db.queryOne(m_addLineSql, {
+        replacing ? QVariant(replacing) : none, replacedJournal ? QVariant(replacedJournal) : none,
+        l.date, l.receiptNo, barcode, l.stockNo, name, l.price, l.quantity, l.amount, l.vat, l.net,
+        l.carriedVat, l.profit,
+        stock ? QVariant(stock->itemId) : none, stock ? QVariant(stock->delta) : none, shown,
+        also ? QVariant(also->itemId) : none, also ? QVariant(also->delta) : none,
+        j.date, j.receiptNo > 0 ? QVariant(j.receiptNo) : none, cut(journal, "BARKODNO", j.barcode),
+        cut(journal, "ADI", j.name), j.price, j.quantity, j.amount, j.vat, j.net,
+        cut(journal, "KASIYER", j.direction), cut(journal, "STK_GRUBU", j.group), cut(journal, "GRUBU", j.user),
+        cut(journal, "KAYSE", j.mode)});
+    // clang-format on
+    if (!row)
+        throw DatabaseError(QStringLiteral("Satır yazılamadı."));
+
+    AddedLine added;
+    added.id = row->integer(QStringLiteral("LINE_ID"));
+    if (!row->isNull(QStringLiteral("STOCK")))
+        added.stock = row->number(QStringLiteral("STOCK"));
+    if (replacing)
+        m_journal.remove(replacing);
+    m_journal.insert(added.id, row->integer(QStringLiteral("KAY")));
+    // The sums as the statement saw them right after the write; inside a
+    // larger operation later writes may change them.
+    if (m_depth == 0)
+        m_written = totalsFrom(*row);
+    const OpenLine line{added.id, barcode, name, l.price, l.quantity, l.amount};
+    if (replacing)
+        notify([this, replacing] { emit lineRemoved(replacing); });
+    notify([this, line] { emit lineAdded(line); });
+    return added;
+}
+
+int LineStore::addJournal(const JournalLine& j, const QVariant& stockOnHand)
+{
+    const auto row = m_db.queryOne(
+        QStringLiteral(
+            "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, "
+            "SATIS_ADEDI, SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
+            "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+            "RETURNING KAY_IDN"),
+        {j.date, j.receiptNo > 0 ? QVariant(j.receiptNo) : QVariant(), j.barcode, j.name, j.price, j.quantity,
+         j.amount, j.vat, j.net, stockOnHand, j.direction, j.group, j.user, j.mode});
+    return row ? row->integer(QStringLiteral("KAY_IDN")) : 0;
+}
+
+void LineStore::removeLine(int lineId)
+{
+    m_written.reset();
+    if (const int kay = m_journal.value(lineId))
+        m_db.execute(QStringLiteral("DELETE FROM GUNLUKSATIS WHERE KAY_IDN = ?"), {kay});
+    m_db.execute(sql("DELETE FROM {lines} WHERE GSC_IDN = ?"), {lineId});
+    m_journal.remove(lineId);
+    notify([this, lineId] { emit lineRemoved(lineId); });
+}
+
+void LineStore::editLine(int lineId, double quantity, double price)
+{
+    m_written.reset();
+    const auto row = m_db.queryOne(
+        sql("UPDATE {lines} SET GCC_ADEDI = ?, GCC_FIYATI = ?, GCC_TUTARI = ? WHERE GSC_IDN = ? "
+            "RETURNING GSC_IDN, GCC_BARKOD, GCC_STOKADI, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI"),
+        {quantity, price, quantity * price, lineId});
+    if (!row || row->isNull(QStringLiteral("GSC_IDN")))
+        return;
+    const OpenLine line = openLine(*row);
+    notify([this, line] { emit lineChanged(line); });
+}
+
+void LineStore::clear()
+{
+    m_written.reset();
+    m_db.execute(sql("Delete From {lines}"));
+    m_journal.clear();
+    notify([this] { emit linesCleared(); });
+}
+
+SaleTotals LineStore::totals()
+{
+    if (m_written)
+        return *std::exchange(m_written, std::nullopt);
+    const auto row = m_db.queryOne(sql("Select Sum(Gcc_Tutari) Tutar,Sum(Gcc_Adedi) Adedi,Sum(Gcc_KDVS) TKDV,"
+                                       "Sum(kar) kar, Count(*) Kalem From {lines}"));
+    return row ? totalsFrom(*row) : SaleTotals();
+}
 
 QList<OpenLine> LineStore::lines()
 {

@@ -2,13 +2,14 @@
 
 #include "SaleProfile.h"
 #include "SaleTotals.h"
-#include "StockItem.h"
 
 #include "common/database/Database.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QObject>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 // The columns of one new provisional line. Null QVariants stay empty.
@@ -55,23 +56,29 @@ struct StockChange {
     double delta = 0;
 };
 
-// One open line as the engine needs it.
+// One open line: what the engine and the line grid work with.
 struct OpenLine {
-    int id = 0;
+    int id = 0; // GSC_IDN
     QString barcode;
     QString name;
     double price = 0;
     double quantity = 0;
     double amount = 0;
+
+    bool operator==(const OpenLine&) const = default;
 };
 
 // The open receipt's lines in the profile's table, each paired with the
-// journal row written with it, and the stock they moved.
+// journal row written with it.
 //
 // GECICI has no column that names its journal row, so the pairing is kept
 // here by line key; lines left over from an earlier run are paired again on
 // open() with the newest unpaired journal row that matches them.
-class LineStore {
+//
+// Each change is announced once its rows have landed: inside atomically(),
+// when the whole operation stands.
+class LineStore : public QObject {
+    Q_OBJECT
 public:
     LineStore(Database& db, SaleProfile profile);
 
@@ -80,20 +87,16 @@ public:
 
     // Pairs the lines already in the table (an unfinished receipt of an earlier run).
     void open();
-
-    // Exact match on STOK_BARKOD, the first in item-name order.
-    std::optional<StockItem> findItem(const QString& barcode);
-    static QString itemLookupSql();
     // The journal rows that may have been written with an open line, newest first.
     static QString journalPairingSql();
 
-    // Writes the line, changes the item's stock and writes its journal row.
-    // Call inside atomically().
-    AddedLine addLine(const SaleLine& line, const JournalLine& journal, std::optional<StockChange> stock);
+    // Writes the line, moves the item's stock (and `also`'s), writes its
+    // journal row, in place of the line `replacing` (0: none) and its journal
+    // row: one statement, so that all of it lands or none.
+    AddedLine addLine(const SaleLine& line, const JournalLine& journal, std::optional<StockChange> stock,
+                      int replacing = 0, std::optional<StockChange> also = std::nullopt);
     // A journal row of its own (returned goods); its key.
     int addJournal(const JournalLine& journal, const QVariant& stockOnHand);
-    // The new stock of the item; nullopt when it no longer exists.
-    std::optional<double> changeStock(int itemId, double delta);
     // Removes the line and its journal row; stock is the caller's business.
     void removeLine(int lineId);
     // Changes quantity and price of a line; stock and journal stay as entered.
@@ -102,27 +105,47 @@ public:
     int journalOf(int lineId) const { return m_journal.value(lineId); }
 
     SaleTotals totals();
-    QList<Row> rows(); // the grid: every column, in key order
-    QList<OpenLine> lines();
+    QList<OpenLine> lines(); // in key order
     std::optional<OpenLine> line(int lineId);
 
     // Runs f so that its rows land together or not at all.
     template <class F> void atomically(F&& f)
     {
         const QHash<int, int> pairing = m_journal;
-        Savepoint sp(m_db);
+        const qsizetype announced = m_pending.size();
+        ++m_depth;
         try {
+            Savepoint sp(m_db);
             f();
             sp.release();
         } catch (...) {
+            --m_depth;
             m_journal = pairing;
+            m_pending.resize(announced);
+            m_written.reset();
             throw;
         }
+        if (--m_depth == 0)
+            announce();
     }
+
+signals:
+    void lineAdded(const OpenLine& line); // at the end
+    void lineChanged(const OpenLine& line);
+    void lineRemoved(int lineId);
+    void linesCleared();
+    void linesReset(); // read them all again
 
 private:
     QString sql(const char* text) const;
+    void notify(std::function<void()> signal);
+    void announce();
+
     Database& m_db;
     SaleProfile m_profile;
+    QString m_addLineSql;
     QHash<int, int> m_journal; // line key -> KAY_IDN
+    int m_depth = 0;
+    QList<std::function<void()>> m_pending;
+    std::optional<SaleTotals> m_written; // the sums the last line's statement returned
 };

@@ -1,20 +1,24 @@
 #pragma once
 
-#include "common/database/Row.h"
+#include "LineStore.h"
 
 #include <QAbstractTableModel>
 
 class SaleScreen;
 
-// The open receipt's lines as the line grid shows them.
+// The open receipt's lines as the line grid shows them, kept line by line
+// from what the screen announces; read whole only when the screen says so.
 class SaleLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit SaleLinesModel(SaleScreen& screen, QObject* parent = nullptr);
 
+    // Reads every line again; on a database error the screen shows it and
+    // the grid keeps what it had.
     void reload();
     int lineId(int row) const;
     int rowOf(int lineId) const;
+    const OpenLine* line(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,6 +26,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    void add(const OpenLine& line);
+    void change(const OpenLine& line);
+    void remove(int lineId);
+    void clear();
+
     SaleScreen& m_screen;
-    QList<Row> m_rows;
+    QList<OpenLine> m_lines;
 };

@@ -38,9 +38,22 @@ bool startsWithMeat(const QString& name, QString* carcassCode)
 SaleScreen::SaleScreen(Services s, SignedInUser user, SaleProfile profile, QObject* parent)
     : QObject(parent), m_db(s.db), m_dialogs(s.dialogs), m_devices(s.devices), m_sounds(s.sounds),
       m_receipts(s.receipts), m_clock(s.clock), m_user(std::move(user)), m_lines(s.db, std::move(profile)),
-      m_cash(s.db, s.clock)
+      m_stock(s.db), m_cash(s.db, s.clock)
 {
+    connect(&m_lines, &LineStore::lineAdded, this, &SaleScreen::lineAdded);
+    connect(&m_lines, &LineStore::lineChanged, this, &SaleScreen::lineChanged);
+    connect(&m_lines, &LineStore::lineRemoved, this, &SaleScreen::lineRemoved);
+    connect(&m_lines, &LineStore::linesCleared, this, &SaleScreen::linesCleared);
+    connect(&m_lines, &LineStore::linesReset, this, &SaleScreen::linesReset);
 }
+
+std::optional<QList<OpenLine>> SaleScreen::readLines()
+{
+    std::optional<QList<OpenLine>> lines;
+    guarded([&] { lines = m_lines.lines(); });
+    return lines;
+}
+
 
 // ---- state of the screen -------------------------------------------------------------------------------
 
@@ -289,7 +302,7 @@ void SaleScreen::scaleCode(const QString& label)
     emit barcodeTextChanged(m_barcode);
 
     std::optional<StockItem> item;
-    if (!guarded([&] { item = m_lines.findItem(code); })) {
+    if (!guarded([&] { item = m_stock.findByBarcode(code); })) {
         clearBarcode();
         return;
     }
@@ -319,7 +332,7 @@ void SaleScreen::prefix25(const QString& label)
     emit barcodeTextChanged(m_barcode);
 
     std::optional<StockItem> item;
-    if (!guarded([&] { item = m_lines.findItem(code); })) {
+    if (!guarded([&] { item = m_stock.findByBarcode(code); })) {
         clearBarcode();
         return;
     }
@@ -344,7 +357,7 @@ void SaleScreen::ordinaryCode(const QString& code)
         return;
 
     std::optional<StockItem> item;
-    if (!guarded([&] { item = m_lines.findItem(code); })) {
+    if (!guarded([&] { item = m_stock.findByBarcode(code); })) {
         clearBarcode();
         return;
     }
@@ -509,7 +522,7 @@ void SaleScreen::weighedLine(const StockItem& item, const QString& code, double 
     QString carcassCode;
     if (route == Route::Scale && startsWithMeat(item.name, &carcassCode)) {
         std::optional<StockItem> carcass;
-        if (!guarded([&] { carcass = m_lines.findItem(carcassCode); })) {
+        if (!guarded([&] { carcass = m_stock.findByBarcode(carcassCode); })) {
             clearBarcode();
             return;
         }
@@ -540,16 +553,11 @@ bool SaleScreen::writeLine(const StockItem* item, const SaleLine& line, const Jo
 {
     AddedLine added;
     const bool written = guarded([&] {
-        m_lines.atomically([&] {
-            if (replacing)
-                m_lines.removeLine(replacing->id);
-            std::optional<StockChange> change;
-            if (item)
-                change = StockChange{item->id, stockDelta};
-            added = m_lines.addLine(line, journal, change);
-            for (const StockChange& c : also)
-                m_lines.changeStock(c.itemId, c.delta);
-        });
+        std::optional<StockChange> change;
+        if (item)
+            change = StockChange{item->id, stockDelta};
+        added = m_lines.addLine(line, journal, change, replacing ? replacing->id : 0,
+                                also.isEmpty() ? std::nullopt : std::optional<StockChange>(also.first()));
     });
     if (written) {
         if (item)
@@ -607,8 +615,8 @@ void SaleScreen::deleteCurrentLine(const QString& text, const QString& caption, 
             const auto line = m_lines.line(id);
             if (!line)
                 return;
-            if (const auto item = m_lines.findItem(line->barcode))
-                m_lines.changeStock(item->id, -stockSign() * line->quantity);
+            if (const auto item = m_stock.findByBarcode(line->barcode))
+                m_stock.move(item->id, -stockSign() * line->quantity);
             m_lines.removeLine(id);
         });
     });
@@ -645,8 +653,8 @@ void SaleScreen::deleteReceipt()
     const bool done = guarded([&] {
         m_lines.atomically([&] {
             for (const OpenLine& line : m_lines.lines()) {
-                if (const auto item = m_lines.findItem(line.barcode))
-                    m_lines.changeStock(item->id, -stockSign() * line.quantity);
+                if (const auto item = m_stock.findByBarcode(line.barcode))
+                    m_stock.move(item->id, -stockSign() * line.quantity);
                 m_lines.removeLine(line.id);
             }
             m_lines.clear();
@@ -721,7 +729,7 @@ std::optional<SaleScreen::WeighedRequest> SaleScreen::askWeighedItem(const QStri
         return std::nullopt;
     }
     std::optional<StockItem> item;
-    if (!guarded([&] { item = m_lines.findItem(code); }) || !item) {
+    if (!guarded([&] { item = m_stock.findByBarcode(code); }) || !item) {
         clearBarcode();
         return std::nullopt;
     }

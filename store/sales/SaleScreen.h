@@ -8,6 +8,7 @@
 
 #include "common/database/Database.h"
 #include "store/cash/CashBook.h"
+#include "store/stock/StockStore.h"
 #include "store/users/SignedInUser.h"
 
 #include <QObject>
@@ -104,7 +105,8 @@ public:
 
     int receiptNo() const { return m_receiptNo; }
     const SaleTotals& totals() const { return m_totals; }
-    QList<Row> lineRows() { return m_lines.rows(); }
+    // The open lines read afresh; nullopt when the database refused (the error is shown).
+    std::optional<QList<OpenLine>> readLines();
     std::optional<int> currentLine() const
     {
         return m_current ? std::optional<int>(m_current->id) : std::nullopt;
@@ -124,6 +126,12 @@ signals:
     void barcodeTextChanged(const QString& text);
     void quantityTextChanged(const QString& text);
     void linesChanged();
+    // Line by line, once the rows have landed.
+    void lineAdded(const OpenLine& line);
+    void lineChanged(const OpenLine& line);
+    void lineRemoved(int lineId);
+    void linesCleared();
+    void linesReset(); // read them all again
     void currentLineChanged(int lineId); // 0: none
     void totalsChanged(const SaleTotals& totals);
     void itemDisplayChanged();
@@ -211,6 +219,7 @@ private:
     const Clock& m_clock;
     SignedInUser m_user;
     LineStore m_lines;
+    StockStore m_stock;
     CashBook m_cash;
 
     QString m_active = QStringLiteral("ak");

@@ -284,7 +284,7 @@ void SaleScreen::bookReturnedLines()
 {
     for (const OpenLine& line : m_lines.lines()) {
         const QDateTime now = m_clock.now();
-        const auto item = m_lines.findItem(line.barcode);
+        const auto item = m_stock.findByBarcode(line.barcode);
         JournalLine j;
         j.date = now;
         j.receiptNo = 0;
@@ -301,7 +301,7 @@ void SaleScreen::bookReturnedLines()
                      {m_db.nextKey(QStringLiteral("KASASETAY_KASDID_GEN")), now, line.amount,
                       QStringLiteral("CIKIS"), QStringLiteral("MAL İADE")});
         if (item)
-            m_lines.changeStock(item->id, 2 * line.quantity);
+            m_stock.move(item->id, 2 * line.quantity);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "SaleLinesModel.h"
 
 #include "common/ui/FocusColors.h"
+#include "common/ui/Numbers.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -233,11 +234,11 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     Pnl_Duzenle->setFrameShape(QFrame::StyledPanel);
     Edt_DuzAdet = named(new QLineEdit, QStringLiteral("Edt_DuzAdet"));
     Edt_DuzFiyat = named(new QLineEdit, QStringLiteral("Edt_DuzFiyat"));
-    auto* editName = named(new QLabel, QStringLiteral("Lbl_DuzAdi"));
+    Lbl_DuzAdi = named(new QLabel, QStringLiteral("Lbl_DuzAdi"));
     QPushButton* store = button(QStringLiteral("Btn_Duzenle"), QStringLiteral("Kaydı Düzenle"));
     store->setFocusPolicy(Qt::StrongFocus);
     auto* edit = new QGridLayout(Pnl_Duzenle);
-    edit->addWidget(editName, 0, 0, 1, 2);
+    edit->addWidget(Lbl_DuzAdi, 0, 0, 1, 2);
     edit->addWidget(new QLabel(QStringLiteral("Adet")), 1, 0);
     edit->addWidget(Edt_DuzAdet, 1, 1);
     edit->addWidget(new QLabel(QStringLiteral("Fiyat")), 2, 0);
@@ -247,10 +248,6 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     connect(store, &QPushButton::clicked, this, [this] {
         Pnl_Duzenle->hide();
         m_screen.editSelectedLine(Edt_DuzAdet->text(), Edt_DuzFiyat->text());
-    });
-    connect(editLine, &QPushButton::clicked, editName, [this, editName] {
-        const QModelIndex current = Grd_Satis->currentIndex();
-        editName->setText(current.isValid() ? m_model->index(current.row(), 1).data().toString() : QString());
     });
 
     auto* right = new QVBoxLayout;
@@ -332,7 +329,6 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
             Edt_Barkod->setText(text);
     });
     connect(&m_screen, &SaleScreen::quantityTextChanged, Edt_Adedi, &QLineEdit::setText);
-    connect(&m_screen, &SaleScreen::linesChanged, m_model, &SaleLinesModel::reload);
     connect(&m_screen, &SaleScreen::currentLineChanged, this, &TAnaform::showCurrentLine);
     connect(&m_screen, &SaleScreen::totalsChanged, this, &TAnaform::showTotals);
     connect(&m_screen, &SaleScreen::itemDisplayChanged, this, &TAnaform::showItem);
@@ -459,9 +455,13 @@ void TAnaform::openEditPanel()
 {
     if (!m_screen.currentLine() || m_screen.totals().lines == 0)
         return;
-    const int row = m_model->rowOf(*m_screen.currentLine());
-    Edt_DuzAdet->setText(m_model->index(row, 3).data().toString());
-    Edt_DuzFiyat->setText(m_model->index(row, 2).data().toString());
+    // The line's own numbers: the grid's cells are rounded for reading.
+    const OpenLine* line = m_model->line(m_model->rowOf(*m_screen.currentLine()));
+    if (!line)
+        return;
+    Lbl_DuzAdi->setText(line->name);
+    Edt_DuzAdet->setText(formatNumber(line->quantity));
+    Edt_DuzFiyat->setText(formatNumber(line->price));
     Pnl_Duzenle->show();
     Edt_DuzAdet->setFocus();
 }

@@ -48,6 +48,7 @@ public:
     QFrame* Pnl_Duzenle;
     QLineEdit* Edt_DuzAdet;
     QLineEdit* Edt_DuzFiyat;
+    QLabel* Lbl_DuzAdi;
 
 signals:
     // "KAPAT  " closed the screen: the program is to end.

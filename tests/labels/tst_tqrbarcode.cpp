@@ -1,4 +1,5 @@
 #include "BarcodeOracles.h"
+#include "StockItems.h"
 #include "TestDatabase.h"
 #include "barqr5.h"
 
@@ -268,10 +269,13 @@ void TestTQRBarcode::boundFieldIsPrinted()
 
     Database db;
     db.open(testdb::freshCopy(), testdb::password());
-    db.execute(
-        u"INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, KDV, STK_ALIS, STK_SATIS, STOK_NUM, KASAADI) "
-        u"VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-        {987654, u"12345"_s, u"ETIKET DENEME"_s, 18, 1.0, 2.0, 123456789, u"123"_s});
+    stockItem(u"12345"_s, u"ETIKET DENEME"_s)
+        .id(987654)
+        .vat(18)
+        .prices(1, 2)
+        .number(123456789)
+        .column(u"KASAADI"_s, u"123"_s)
+        .add(db);
     RecordList stock(db, u"select * from STOK where STK_IDN = ?"_s, u"STOK"_s, u"STK_IDN"_s);
     stock.setParams({987654});
     stock.open();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
+#include "StockItems.h"
 #include "TestDatabase.h"
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
@@ -82,34 +83,36 @@ struct SalesFixture {
         return u;
     }
 
-    void open(const SignedInUser& user = cashier())
+    // The items every test sells, on a fresh store (or the one at path).
+    void open(const SignedInUser& user = cashier(), const QString& path = {})
     {
-        db.open(testdb::freshCopy(), testdb::password());
-        //     barcode           name           type    vat  buy  sell  sell2 stock
-        item(u"8690000000011"_qs, u"SU 0,5 LT"_qs, u"ADET"_qs, 8, 1.5, 2.5, 3, 100, u"ICECEK"_qs, 11);
-        item(u"8690000000028"_qs, u"EKMEK"_qs, u""_qs, 1, 3, 5, 0, 50, u"FIRIN"_qs, 12);
-        item(u"00123"_qs, u"DANA KIYMA"_qs, u"KİLO"_qs, 8, 6, 10, 12, 5000, u"KASAP"_qs, 13);
-        item(u"91000"_qs, u"DANA KARKAS"_qs, u"KİLO"_qs, 8, 5, 0, 0, 100000, u"KASAP"_qs, 14);
-        item(u"00042"_qs, u"BEYAZ PEYNIR"_qs, u"KİLO"_qs, 8, 8, 12, 0, 3000, u"SARKUTERI"_qs, 15);
-        item(u"55555"_qs, u"YUMURTA"_qs, u"ADET"_qs, 1, 1, 2, 0, 300, u"KAHVALTI"_qs, 16);
-        item(u"2612345678901"_qs, u"SABUN"_qs, u"ADET"_qs, 20, 4, 6, 0, 10, u"TEMIZLIK"_qs, 17);
-        item(u"1111"_qs, u"ZEYTIN"_qs, u"ADET"_qs, 8, 2, 9, 0, 10, u"KAHVALTI"_qs, 18);
-        item(u"1111"_qs, u"AYRAN"_qs, u"ADET"_qs, 8, 1, 4, 0, 10, u"ICECEK"_qs, 19);
+        db.open(path.isEmpty() ? testdb::freshCopy() : path, testdb::password());
+        const auto item = [this](const char16_t* barcode, const char16_t* name, const char16_t* type,
+                                 double vat, double buy, double sell, double sell2, double stock,
+                                 const char16_t* group, int number) {
+            stockItem(QString::fromUtf16(barcode), QString::fromUtf16(name))
+                .type(QString::fromUtf16(type))
+                .vat(vat)
+                .prices(buy, sell, sell2)
+                .stock(stock)
+                .group(QString::fromUtf16(group))
+                .number(number)
+                .add(db);
+        };
+        //   barcode          name            type    vat  buy  sell  sell2 stock
+        item(u"8690000000011", u"SU 0,5 LT", u"ADET", 8, 1.5, 2.5, 3, 100, u"ICECEK", 11);
+        item(u"8690000000028", u"EKMEK", u"", 1, 3, 5, 0, 50, u"FIRIN", 12);
+        item(u"00123", u"DANA KIYMA", u"KİLO", 8, 6, 10, 12, 5000, u"KASAP", 13);
+        item(u"91000", u"DANA KARKAS", u"KİLO", 8, 5, 0, 0, 100000, u"KASAP", 14);
+        item(u"00042", u"BEYAZ PEYNIR", u"KİLO", 8, 8, 12, 0, 3000, u"SARKUTERI", 15);
+        item(u"55555", u"YUMURTA", u"ADET", 1, 1, 2, 0, 300, u"KAHVALTI", 16);
+        item(u"2612345678901", u"SABUN", u"ADET", 20, 4, 6, 0, 10, u"TEMIZLIK", 17);
+        item(u"1111", u"ZEYTIN", u"ADET", 8, 2, 9, 0, 10, u"KAHVALTI", 18);
+        item(u"1111", u"AYRAN", u"ADET", 8, 1, 4, 0, 10, u"ICECEK", 19);
         db.commit();
         screen = std::make_unique<SaleScreen>(
             SaleScreen::Services{db, dialogs, devices, sounds, receipts, clock}, user);
         screen->show();
-    }
-
-    void item(const QString& barcode, const QString& name, const QString& type, double vat, double buy,
-              double sell, double sell2, double stock, const QString& group, int number)
-    {
-        db.execute(
-            QStringLiteral("INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, SATISTURU, KDV, STK_ALIS, "
-                           "STK_SATIS, STKSATIS2, STOK_MEVCUTU, STK_GRUBU, STOK_NUM) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {db.nextKey(QStringLiteral("STOK_STK_IDN_GEN")), barcode, name, type, vat, buy, sell, sell2,
-             stock, group, number});
     }
 
     void scan(const QString& code)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,20 @@ private slots:
         QCOMPARE(control<QLineEdit>("Edt_FisNum")->text(), u"2"_qs);
     }
 
+    // Mended: each scan reset the grid and read every line again.
+    void scanInsertsOneRowIntoTheGrid()
+    {
+        typeAndEnter(u"8690000000011"_qs);
+        typeAndEnter(u"55555"_qs);
+        QSignalSpy reset(grid()->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(grid()->model(), &QAbstractItemModel::rowsInserted);
+        typeAndEnter(u"8690000000028"_qs);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(grid()->model()->rowCount(), 3);
+        QVERIFY(grid()->selectionModel()->isRowSelected(2, {}));
+    }
+
     void quantityAndRepeatScan()
     {
         QTest::keyClicks(barcode(), u"3*"_qs);
@@ -138,6 +153,28 @@ private slots:
         QCOMPARE(f->screen->repeatCounter(), std::optional<double>(2));
         typeAndEnter(u"55555"_qs);
         QTRY_COMPARE(grid()->model()->index(1, 3).data().toString(), u"3"_qs);
+    }
+
+    // Mended: the edit panel read the grid's rounded cells, so storing it
+    // unchanged cut the price to cents.
+    void editPanelShowsTheLinesOwnNumbers()
+    {
+        stockItem(u"777"_qs, u"LIMON"_qs).type(u"ADET"_qs).prices(1, 2.125).stock(10).add(f->db);
+        typeAndEnter(u"8690000000011"_qs);
+        QTest::keyClicks(barcode(), u"3*"_qs);
+        typeAndEnter(u"777"_qs);
+        QTRY_COMPARE(grid()->model()->rowCount(), 2);
+        QCOMPARE(grid()->model()->index(1, 2).data().toString(), u"2,13"_qs);
+
+        QTest::mouseClick(control<QPushButton>("Btn_KayitDuzenle"), Qt::LeftButton);
+        QVERIFY(control<QFrame>("Pnl_Duzenle")->isVisible());
+        QCOMPARE(control<QLabel>("Lbl_DuzAdi")->text(), u"LIMON"_qs);
+        QCOMPARE(control<QLineEdit>("Edt_DuzAdet")->text(), u"3"_qs);
+        QCOMPARE(control<QLineEdit>("Edt_DuzFiyat")->text(), u"2,125"_qs);
+        QTest::mouseClick(control<QPushButton>("Btn_Duzenle"), Qt::LeftButton);
+        QCOMPARE(f->lines().last().number(u"GCC_FIYATI"_qs), 2.125);
+        QCOMPARE(f->lines().last().number(u"GCC_TUTARI"_qs), 3 * 2.125);
+        QCOMPARE(grid()->model()->index(1, 4).data().toString(), u"6,38"_qs);
     }
 
     void fKeysWaitForTheActiveMarker()

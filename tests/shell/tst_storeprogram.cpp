@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "ProgramHarness.h"
+#include "StockItems.h"
 #include "common/platform/Launcher.h"
 #include "common/platform/SingleInstance.h"
 #include "common/ui/RecordNavigator.h"
@@ -206,9 +207,12 @@ void TestStoreProgram::switchedOnReceiptPrintsIntoThePdfFolder()
     {
         Database db;
         db.open(p.store.database, testdb::password());
-        db.execute(u"INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, SATISTURU, KDV, STK_ALIS, STK_SATIS, "
-                   u"STOK_MEVCUTU) VALUES (GEN_ID(STOK_STK_IDN_GEN, 1), ?, ?, 'ADET', 8, 10, 12.5, 20)"_s,
-                   {u"8690000000011"_s, u"ÇAY 500 G"_s});
+        stockItem(u"8690000000011"_s, u"ÇAY 500 G"_s)
+            .type(u"ADET"_s)
+            .vat(8)
+            .prices(10, 12.5)
+            .stock(20)
+            .add(db);
         db.commit();
     }
     QVERIFY(p.start());
