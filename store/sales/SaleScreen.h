@@ -188,7 +188,9 @@ private:
     int writeSatis(Completion kind);
     void bookReturnedLines();
     void showChange(double received);
-    void tail(bool strictlyAboveOther);
+    int nextReceiptNo(bool strictlyAboveOther) const;
+    void storeReceiptNo(int receiptNo);
+    void tail(int nextReceipt);
     void panelKey(Panel panel);
 
     bool hasLines() const { return m_totals.lines > 0; }

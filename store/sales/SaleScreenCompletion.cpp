@@ -184,10 +184,15 @@ void SaleScreen::complete(Completion kind)
         }
     }
 
+    const bool aboveOther = kind == Completion::Cash || kind == Completion::Mixed;
+    const int next = nextReceiptNo(aboveOther);
     ReceiptPort::PrintJob receipt;
     const bool written = guarded(
         [&] {
-            m_lines.atomically([&] { receipt = writeCompletion(kind, cashPart, cardPart); });
+            m_lines.atomically([&] {
+                receipt = writeCompletion(kind, cashPart, cardPart);
+                storeReceiptNo(next);
+            });
             m_db.commit();
         },
         kind == Completion::Mixed ? QStringLiteral("SİSTEMSEL HATA LÜTFEN BU TUU KULLANMAYIN") : QString());
@@ -206,7 +211,7 @@ void SaleScreen::complete(Completion kind)
             m_dialogs.error(QString::fromLocal8Bit(e.what()));
         }
     }
-    tail(kind == Completion::Cash || kind == Completion::Mixed);
+    tail(next);
 }
 
 int SaleScreen::writeSatis(Completion kind)
@@ -305,17 +310,32 @@ void SaleScreen::bookReturnedLines()
     }
 }
 
-void SaleScreen::tail(bool strictlyAboveOther)
+int SaleScreen::nextReceiptNo(bool strictlyAboveOther) const
+{
+    int next = std::max(m_receiptNo, 1) + 1;
+    if (m_other.hasLines || strictlyAboveOther) {
+        while (next <= m_other.receiptNo)
+            ++next;
+    } else {
+        while (next < m_other.receiptNo)
+            ++next;
+    }
+    return next;
+}
+
+// With the completion's own rows: whatever ends the program after the commit,
+// the next start does not hand this receipt's number out again.
+void SaleScreen::storeReceiptNo(int receiptNo)
+{
+    if (m_db.execute(QStringLiteral("UPDATE FIS SET FISNO = ?"), {receiptNo}) == 0)
+        m_db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"),
+                     {m_clock.now(), receiptNo});
+}
+
+void SaleScreen::tail(int nextReceipt)
 {
     clearQuantity();
-    m_receiptNo = std::max(m_receiptNo, 1) + 1;
-    if (m_other.hasLines || strictlyAboveOther) {
-        while (m_receiptNo <= m_other.receiptNo)
-            ++m_receiptNo;
-    } else {
-        while (m_receiptNo < m_other.receiptNo)
-            ++m_receiptNo;
-    }
+    m_receiptNo = nextReceipt;
     emit receiptNoChanged(m_receiptNo);
     m_repeat.reset();
     afterLinesChanged(std::nullopt);

@@ -983,6 +983,8 @@ private slots:
             << int(Qt::Key_F4) << false << QStringList{u"yes"_qs} << u"KASASETAY"_qs << u""_qs;
         QTest::newRow("F4, cash book")
             << int(Qt::Key_F4) << false << QStringList{u"yes"_qs} << u"KASA"_qs << u""_qs;
+        QTest::newRow("F8, receipt number")
+            << int(Qt::Key_F8) << false << QStringList() << u"FIS UPDATE"_qs << u""_qs;
         QTest::newRow("F8, clearing the lines")
             << int(Qt::Key_F8) << false << QStringList() << u"GECICI DELETE"_qs << u""_qs;
         QTest::newRow("F9, receipt") << int(Qt::Key_F9) << true << QStringList{u"yes"_qs} << u"SATIS"_qs
@@ -1073,6 +1075,71 @@ private slots:
         QCOMPARE(journal.size(), 1);
         QCOMPARE(journal.first().text(u"BARKODNO"_qs), u"8690000000011"_qs);
         QCOMPARE(f->stock(u"YUMURTA"_qs), 300.0);
+    }
+
+    // A program that dies without closing the screen (a kill, a power cut)
+    // has already stored the next receipt number with the last completion.
+    void receiptNumberSurvivesACrash()
+    {
+        for (int i = 0; i < 3; ++i) {
+            f->scan(u"55555"_qs);
+            f->screen->functionKey(Qt::Key_F8);
+        }
+        f->scan(u"8690000000011"_qs); // receipt 4 is left open
+        f->screen.reset();            // no close(): what is not committed now is lost
+
+        Database restarted;
+        restarted.open(f->db.path(), testdb::password());
+        QCOMPARE(restarted.queryOne(u"SELECT FISNO FROM FIS"_qs)->integer(u"FISNO"_qs), 4);
+        SaleScreen screen(SaleScreen::Services{restarted, f->dialogs, f->devices, f->sounds, f->receipts,
+                                               f->clock},
+                          SalesFixture::cashier());
+        screen.show();
+        QCOMPARE(screen.receiptNo(), 4);
+        screen.functionKey(Qt::Key_F8);
+        QList<int> numbers;
+        for (const Row& r : restarted.query(u"SELECT FIS_NO FROM SATIS ORDER BY SATIS_ID"_qs))
+            numbers << r.integer(u"FIS_NO"_qs);
+        QCOMPARE(numbers, (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(screen.receiptNo(), 5);
+        QCOMPARE(restarted.queryOne(u"SELECT FISNO FROM FIS"_qs)->integer(u"FISNO"_qs), 5);
+    }
+
+    // The number a restart shows agrees with the lines it restores.
+    void restoredLinesKeepTheirReceiptNumber_data()
+    {
+        QTest::addColumn<int>("stored"); // FIS.FISNO; 0: no FIS row
+        QTest::addColumn<int>("onLines"); // GCC_FIS of the restored lines; 0: no lines
+        QTest::addColumn<int>("expected");
+        QTest::newRow("lines ahead of FIS") << 1 << 9 << 9;
+        QTest::newRow("FIS ahead of lines") << 12 << 9 << 12;
+        QTest::newRow("no lines") << 6 << 0 << 6;
+        QTest::newRow("no FIS row") << 0 << 3 << 3;
+    }
+    void restoredLinesKeepTheirReceiptNumber()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, onLines);
+        QFETCH(int, expected);
+        if (onLines) {
+            f->scan(u"55555"_qs);
+            f->db.execute(u"UPDATE GECICI SET GCC_FIS = ?"_qs, {onLines});
+        }
+        if (stored)
+            f->db.execute(u"UPDATE FIS SET FISNO = ?"_qs, {stored});
+        else
+            f->db.execute(u"DELETE FROM FIS"_qs);
+        f->db.commit();
+        f->screen = std::make_unique<SaleScreen>(
+            SaleScreen::Services{f->db, f->dialogs, f->devices, f->sounds, f->receipts, f->clock},
+            SalesFixture::cashier());
+        f->screen->show();
+        QCOMPARE(f->screen->receiptNo(), expected);
+        if (!onLines)
+            f->scan(u"55555"_qs);
+        f->screen->functionKey(Qt::Key_F8);
+        QCOMPARE(f->newest(u"SATIS"_qs, u"SATIS_ID"_qs).integer(u"FIS_NO"_qs), expected);
+        QCOMPARE(f->db.queryOne(u"SELECT FISNO FROM FIS"_qs)->integer(u"FISNO"_qs), expected + 1);
     }
 
     void closeRefusesOpenReceipts()
