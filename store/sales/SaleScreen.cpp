@@ -51,10 +51,10 @@ void SaleScreen::show()
         const auto fis = m_db.queryOne(QStringLiteral("SELECT FIRST 1 FISNO FROM FIS"));
         // Lines left open by an earlier run carry the number they were entered
         // under; a stored number behind them would hand it out a second time.
-        const auto open = m_db.queryOne(
-            QStringLiteral("SELECT MAX(GCC_FIS) FROM %1").arg(m_lines.profile().linesTable));
-        m_receiptNo = std::max({1, fis ? fis->integer(QStringLiteral("FISNO")) : 0,
-                                open ? open->at(0).toInt() : 0});
+        const auto open =
+            m_db.queryOne(QStringLiteral("SELECT MAX(GCC_FIS) FROM %1").arg(m_lines.profile().linesTable));
+        m_receiptNo =
+            std::max({1, fis ? fis->integer(QStringLiteral("FISNO")) : 0, open ? open->at(0).toInt() : 0});
         m_lines.open();
     });
     emit receiptNoChanged(m_receiptNo);

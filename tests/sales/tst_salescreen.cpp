@@ -1091,9 +1091,9 @@ private slots:
         Database restarted;
         restarted.open(f->db.path(), testdb::password());
         QCOMPARE(restarted.queryOne(u"SELECT FISNO FROM FIS"_qs)->integer(u"FISNO"_qs), 4);
-        SaleScreen screen(SaleScreen::Services{restarted, f->dialogs, f->devices, f->sounds, f->receipts,
-                                               f->clock},
-                          SalesFixture::cashier());
+        SaleScreen screen(
+            SaleScreen::Services{restarted, f->dialogs, f->devices, f->sounds, f->receipts, f->clock},
+            SalesFixture::cashier());
         screen.show();
         QCOMPARE(screen.receiptNo(), 4);
         screen.functionKey(Qt::Key_F8);
@@ -1108,7 +1108,7 @@ private slots:
     // The number a restart shows agrees with the lines it restores.
     void restoredLinesKeepTheirReceiptNumber_data()
     {
-        QTest::addColumn<int>("stored"); // FIS.FISNO; 0: no FIS row
+        QTest::addColumn<int>("stored");  // FIS.FISNO; 0: no FIS row
         QTest::addColumn<int>("onLines"); // GCC_FIS of the restored lines; 0: no lines
         QTest::addColumn<int>("expected");
         QTest::newRow("lines ahead of FIS") << 1 << 9 << 9;
