@@ -184,10 +184,11 @@ private:
 
     // Completion.
     void complete(Completion kind);
-    ReceiptPort::PrintJob writeCompletion(Completion kind, double cashPart, double cardPart);
-    int writeSatis(Completion kind);
+    ReceiptPort::PrintJob writeCompletion(Completion kind, const SaleTotals& amounts, double cashPart,
+                                          double cardPart);
+    int writeSatis(Completion kind, const SaleTotals& amounts);
     void bookReturnedLines();
-    void showChange(double received);
+    void showChange(double received, double total);
     int nextReceiptNo(bool strictlyAboveOther) const;
     void storeReceiptNo(int receiptNo);
     void tail(int nextReceipt);

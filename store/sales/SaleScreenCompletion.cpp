@@ -103,9 +103,9 @@ void SaleScreen::askMoneyReceived()
     functionKey(Qt::Key_F8);
 }
 
-void SaleScreen::showChange(double received)
+void SaleScreen::showChange(double received, double total)
 {
-    double change = received - m_totals.amount;
+    double change = received - total;
     if (!(change > 0))
         change = 0;
     message(QStringLiteral("Para Ustu  ") + formatMoney(change) + QStringLiteral("  ") +
@@ -144,6 +144,25 @@ void SaleScreen::complete(Completion kind)
         return;
     }
 
+    const QString failureText =
+        kind == Completion::Mixed ? QStringLiteral("SİSTEMSEL HATA LÜTFEN BU TUU KULLANMAYIN") : QString();
+    // The amounts are read from the lines as they stand, in the transaction
+    // that books them; no commit comes between this read and the completion's.
+    SaleTotals amounts;
+    try {
+        amounts = m_lines.totals();
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(failureText.isEmpty()
+                            ? QStringLiteral("Fişin toplamı okunamadı, satış kaydedilmedi.\n") + e.text()
+                            : failureText);
+        clearBarcode();
+        return;
+    }
+    if (amounts.lines == 0) {
+        clearBarcode();
+        return;
+    }
+
     double cashPart = 0;
     double cardPart = 0;
     if (kind == Completion::Mixed) {
@@ -157,7 +176,7 @@ void SaleScreen::complete(Completion kind)
                                           QStringLiteral("kredi kartı ile tahsil edilen"))
                                    .value_or(QString()))
                        .value_or(0);
-        if (!sameCents(cashPart + cardPart, m_totals.amount)) {
+        if (!sameCents(cashPart + cardPart, amounts.amount)) {
             message(QStringLiteral(
                 " İşlem geçersiz tahsilat toplamı fiş tutarı ile uyumsuz işlem iptal edilecek"));
             clearBarcode();
@@ -176,10 +195,10 @@ void SaleScreen::complete(Completion kind)
     if (kind == Completion::Cash || kind == Completion::Mixed) {
         if (m_calculateChange) {
             const auto answer = m_dialogs.input(QStringLiteral("Alinan Para"), QStringLiteral("Ucret"));
-            showChange(parseNumber(answer.value_or(QString())).value_or(0));
+            showChange(parseNumber(answer.value_or(QString())).value_or(0), amounts.amount);
         }
         if (kind == Completion::Cash && m_moneyReceived != QStringLiteral("0")) {
-            showChange(parseNumber(m_moneyReceived).value_or(0));
+            showChange(parseNumber(m_moneyReceived).value_or(0), amounts.amount);
             m_moneyReceived = QStringLiteral("0");
         }
     }
@@ -190,12 +209,12 @@ void SaleScreen::complete(Completion kind)
     const bool written = guarded(
         [&] {
             m_lines.atomically([&] {
-                receipt = writeCompletion(kind, cashPart, cardPart);
+                receipt = writeCompletion(kind, amounts, cashPart, cardPart);
                 storeReceiptNo(next);
             });
             m_db.commit();
         },
-        kind == Completion::Mixed ? QStringLiteral("SİSTEMSEL HATA LÜTFEN BU TUU KULLANMAYIN") : QString());
+        failureText);
     if (!written) {
         if (scaleDropped)
             m_devices.reconnectScale();
@@ -214,7 +233,7 @@ void SaleScreen::complete(Completion kind)
     tail(next);
 }
 
-int SaleScreen::writeSatis(Completion kind)
+int SaleScreen::writeSatis(Completion kind, const SaleTotals& amounts)
 {
     struct Kind {
         const char16_t* saleKind;
@@ -246,16 +265,17 @@ int SaleScreen::writeSatis(Completion kind)
     m_db.execute(
         QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KASIYER, SAT_SEKLI, KIME, "
                        "SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, m_receiptNo, m_clock.workingDate(), m_totals.amount, m_user.userName,
-         QString::fromUtf16(k.saleKind), QString::fromUtf16(k.to), k.vatSign * m_totals.vat});
+        {id, m_receiptNo, m_clock.workingDate(), amounts.amount, m_user.userName,
+         QString::fromUtf16(k.saleKind), QString::fromUtf16(k.to), k.vatSign * amounts.vat});
     return id;
 }
 
-ReceiptPort::PrintJob SaleScreen::writeCompletion(Completion kind, double cashPart, double cardPart)
+ReceiptPort::PrintJob SaleScreen::writeCompletion(Completion kind, const SaleTotals& amounts, double cashPart,
+                                                  double cardPart)
 {
-    const double total = m_totals.amount;
-    const double profit = m_totals.profit;
-    const int satisId = writeSatis(kind);
+    const double total = amounts.amount;
+    const double profit = amounts.profit;
+    const int satisId = writeSatis(kind, amounts);
     switch (kind) {
     case Completion::Cash:
         m_cash.append(CashMovement::cashSale(m_receiptNo, total, profit));

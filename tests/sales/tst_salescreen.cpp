@@ -1027,6 +1027,46 @@ private slots:
         QCOMPARE(f->receipts.printed(), 0); // no paper for a sale that did not land
     }
 
+    // The completion books what the open lines hold when it runs, not the
+    // totals the screen read last: lines written behind its back count, and
+    // lines whose sum cannot be read stop it before it writes anything.
+    void completionReadsItsOwnAmounts_data()
+    {
+        QTest::addColumn<double>("hidden"); // GCC_TUTARI of each of two lines written behind the screen
+        QTest::addColumn<double>("booked"); // 0: nothing may be written
+        QTest::newRow("lines the screen has not read") << 1.5 << 2 + 2 * 1.5;
+        QTest::newRow("a sum that overflows") << 1e308 << 0.0;
+    }
+    void completionReadsItsOwnAmounts()
+    {
+        QFETCH(double, hidden);
+        QFETCH(double, booked);
+        f->scan(u"55555"_qs);
+        QCOMPARE(f->screen->totals().amount, 2.0);
+        for (int i = 0; i < 2; ++i)
+            f->db.execute(u"INSERT INTO GECICI (GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI, KAR) "
+                          "VALUES (GEN_ID(GECICI_GSC_IDN_GEN, 1), 1, '55555', 1, ?, 1)"_qs,
+                          {hidden});
+        f->db.commit();
+        f->screen->functionKey(Qt::Key_F8);
+
+        if (booked == 0) {
+            QCOMPARE(f->dialogs.errors().size(), 1);
+            QVERIFY(
+                f->dialogs.errors().first().startsWith(u"Fişin toplamı okunamadı, satış kaydedilmedi."_qs));
+            QCOMPARE(f->count(u"SATIS"_qs), 0);
+            QCOMPARE(f->count(u"KASA"_qs), 0);
+            QCOMPARE(f->count(u"GECICI"_qs), 3);
+            QCOMPARE(f->screen->receiptNo(), 1);
+            return;
+        }
+        QCOMPARE(f->dialogs.messages(), QStringList());
+        QCOMPARE(f->newest(u"SATIS"_qs, u"SATIS_ID"_qs).number(u"TUTAR"_qs), booked);
+        const Row kasa = f->newest(u"KASA"_qs, u"KASID"_qs);
+        QCOMPARE(kasa.number(u"NAKIT"_qs), booked);
+        QCOMPARE(kasa.number(u"KAR"_qs), 1.0 + 2);
+    }
+
     // Mended: the rows of one line entry land together or not at all.
     void refusedLineLeavesNothing_data()
     {
