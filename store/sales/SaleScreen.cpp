@@ -133,6 +133,10 @@ QString SaleScreen::clockText() const
 
 void SaleScreen::setQuantity(int n)
 {
+    if (!withinTypedRange(n, TypedNumber::WholePieces)) {
+        refuseNumber(TypedNumber::WholePieces);
+        return;
+    }
     m_quantity = QString::number(n);
     emit quantityTextChanged(m_quantity);
     clearBarcode();
@@ -140,7 +144,12 @@ void SaleScreen::setQuantity(int n)
 
 void SaleScreen::addOneToQuantity()
 {
-    m_quantity = QString::number(parseInteger(m_quantity).value_or(1) + 1);
+    const int next = parseInteger(m_quantity).value_or(1) + 1;
+    if (!withinTypedRange(next, TypedNumber::WholePieces)) {
+        refuseNumber(TypedNumber::WholePieces);
+        return;
+    }
+    m_quantity = QString::number(next);
     emit quantityTextChanged(m_quantity);
     emit focusBarcode();
 }
@@ -148,10 +157,23 @@ void SaleScreen::addOneToQuantity()
 void SaleScreen::askQuantity()
 {
     if (const auto answer = m_dialogs.input(QStringLiteral("Ürün Adedi"), QStringLiteral("Adet"))) {
-        m_quantity = *answer;
+        if (answer->trimmed().isEmpty()) {
+            m_quantity.clear();
+        } else if (const auto n = readTyped(*answer, TypedNumber::Pieces)) {
+            m_quantity = formatNumber(*n);
+        } else {
+            refuseNumber(TypedNumber::Pieces);
+            return;
+        }
         emit quantityTextChanged(m_quantity);
     }
     emit focusBarcode();
+}
+
+void SaleScreen::refuseNumber(TypedNumber kind)
+{
+    message(typedNumberRule(kind));
+    clearBarcode();
 }
 
 void SaleScreen::clearBarcode()
@@ -244,7 +266,15 @@ void SaleScreen::setBarcodeText(const QString& typed)
             return;
         }
         if (text.endsWith(QLatin1Char('*'))) {
-            m_quantity = QString::number(parseInteger(text.chopped(1)).value_or(1));
+            const QString typedQuantity = text.chopped(1);
+            std::optional<double> n = 1;
+            if (!typedQuantity.trimmed().isEmpty())
+                n = readTyped(typedQuantity, TypedNumber::WholePieces);
+            if (!n) {
+                refuseNumber(TypedNumber::WholePieces);
+                return;
+            }
+            m_quantity = formatNumber(*n);
             emit quantityTextChanged(m_quantity);
             clearBarcode();
             return;
@@ -395,11 +425,15 @@ void SaleScreen::notFoundCode()
 
 std::optional<double> SaleScreen::askWeight()
 {
-    const auto answer =
-        m_dialogs.input(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "));
-    const int grams = answer ? parseInteger(*answer).value_or(0) : 0;
-    if (grams == 0)
+    const QString answer =
+        m_dialogs.input(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "))
+            .value_or(QString());
+    // Nothing, 0 or a text that is no number cancels without a word.
+    if (numberOrZero(answer) == 0)
         return std::nullopt;
+    const auto grams = readTyped(answer, TypedNumber::Grams);
+    if (!grams)
+        message(typedNumberRule(TypedNumber::Grams));
     return grams;
 }
 
@@ -686,7 +720,12 @@ void SaleScreen::undefinedItem()
         clearBarcode();
         return;
     }
-    const double price = parseNumber(typed).value_or(0);
+    const auto typedPrice = readTyped(typed, TypedNumber::Money);
+    if (!typedPrice) {
+        refuseNumber(TypedNumber::Money);
+        return;
+    }
+    const double price = *typedPrice;
     if (price == 0) {
         message(QStringLiteral("ürün fiyatını boş geçemezsiniz"));
         clearBarcode();
@@ -715,7 +754,7 @@ void SaleScreen::undefinedItem()
 }
 
 std::optional<SaleScreen::WeighedRequest> SaleScreen::askWeighedItem(const QString& caption,
-                                                                     const QString& prompt)
+                                                                     const QString& prompt, TypedNumber kind)
 {
     const QString code =
         m_dialogs.input(QStringLiteral("Barkod Girisi "), QStringLiteral("Barkod No")).value_or(QString());
@@ -723,6 +762,11 @@ std::optional<SaleScreen::WeighedRequest> SaleScreen::askWeighedItem(const QStri
     if (code.isEmpty() || answer.isEmpty()) {
         message(QStringLiteral(" barkod ve agırlık bos gecilemez"));
         clearBarcode();
+        return std::nullopt;
+    }
+    const auto number = readTyped(answer, kind);
+    if (!number) {
+        refuseNumber(kind);
         return std::nullopt;
     }
     std::optional<StockItem> item;
@@ -735,31 +779,36 @@ std::optional<SaleScreen::WeighedRequest> SaleScreen::askWeighedItem(const QStri
         clearBarcode();
         return std::nullopt;
     }
-    return WeighedRequest{*item, code, answer};
+    return WeighedRequest{*item, code, *number};
 }
 
 void SaleScreen::weighedByGrams()
 {
-    const auto r = askWeighedItem(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "));
+    const auto r = askWeighedItem(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "),
+                                  TypedNumber::Grams);
     if (r)
-        weighedLine(r->item, r->code, parseInteger(r->answer).value_or(0), Vat::Extracted, Route::Command);
+        weighedLine(r->item, r->code, r->number, Vat::Extracted, Route::Command);
 }
 
 void SaleScreen::weighedByPrice()
 {
-    auto r = askWeighedItem(QStringLiteral("Tutar "), QStringLiteral("URUN TUTARI  "));
+    auto r = askWeighedItem(QStringLiteral("Tutar "), QStringLiteral("URUN TUTARI  "), TypedNumber::Money);
     if (!r)
         return;
     std::optional<StockItem> item = std::move(r->item);
     const QString code = r->code;
-    const QString amount = r->answer;
+    const double amount = r->number;
     if (!item->weighed()) {
         clearBarcode();
         return;
     }
     const double price = labelPrice(*item);
     // Rounded half to even, the default rounding mode.
-    const double grams = price == 0 ? 0 : std::nearbyint(parseNumber(amount).value_or(0) / (price / 1000));
+    const double grams = price == 0 ? 0 : std::nearbyint(amount / (price / 1000));
+    if (grams != 0 && !withinTypedRange(grams, TypedNumber::Grams)) {
+        refuseNumber(TypedNumber::Grams);
+        return;
+    }
 
     SaleLine line = lineFor(*item, code, price, grams, true, Vat::Extracted, false);
     JournalLine journal = journalFor(line);
@@ -784,11 +833,25 @@ void SaleScreen::editSelectedLine(const QString& quantity, const QString& price)
     if (!hasLines() || !m_current)
         return;
     const int id = m_current->id;
-    const double q = parseInteger(quantity).value_or(0);
-    const double p = parseNumber(price).value_or(0);
-    if (guarded([&] { m_lines.editLine(id, q, p); })) {
+    std::optional<StockItem> item;
+    if (!guarded([&] { item = m_lines.findItem(m_current->barcode); })) {
+        clearBarcode();
+        return;
+    }
+    const TypedNumber quantityKind = item && item->weighed() ? TypedNumber::Grams : TypedNumber::WholePieces;
+    const auto q = readTyped(quantity, quantityKind);
+    if (!q) {
+        refuseNumber(quantityKind);
+        return;
+    }
+    const auto p = readTyped(price, TypedNumber::Money);
+    if (!p) {
+        refuseNumber(TypedNumber::Money);
+        return;
+    }
+    if (guarded([&] { m_lines.editLine(id, *q, *p); })) {
         Current c = *m_current;
-        c.quantity = q;
+        c.quantity = *q;
         afterLinesChanged(c);
     }
     clearBarcode();

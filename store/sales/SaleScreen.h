@@ -7,6 +7,7 @@
 #include "SaleTotals.h"
 
 #include "common/database/Database.h"
+#include "common/ui/Numbers.h"
 #include "store/cash/CashBook.h"
 #include "store/users/SignedInUser.h"
 
@@ -175,10 +176,11 @@ private:
     struct WeighedRequest {
         StockItem item;
         QString code;
-        QString answer; // grams or amount, as typed
+        double number = 0; // grams or amount
     };
     // The G and F commands: the code and the second answer asked, the item found and weighed.
-    std::optional<WeighedRequest> askWeighedItem(const QString& caption, const QString& prompt);
+    std::optional<WeighedRequest> askWeighedItem(const QString& caption, const QString& prompt,
+                                                 TypedNumber kind);
     void weighedByGrams();
     void weighedByPrice();
 
@@ -205,6 +207,7 @@ private:
     void setCurrent(std::optional<Current> current);
     bool guarded(const std::function<void()>& f, const QString& errorText = {});
     void message(const QString& text, const QString& caption = {});
+    void refuseNumber(TypedNumber kind); // its rule, and the barcode box cleared
 
     Database& m_db;
     Dialogs& m_dialogs;

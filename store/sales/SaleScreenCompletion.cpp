@@ -98,8 +98,15 @@ void SaleScreen::banknote(int amount)
 
 void SaleScreen::askMoneyReceived()
 {
-    if (const auto answer = m_dialogs.input(QStringLiteral("Alınan üçret"), QStringLiteral("Üçret")))
-        m_moneyReceived = *answer;
+    const auto answer = m_dialogs.input(QStringLiteral("Alınan üçret"), QStringLiteral("Üçret"));
+    if (answer && !answer->trimmed().isEmpty()) {
+        const auto received = readTyped(*answer, TypedNumber::Money);
+        if (!received) {
+            refuseNumber(TypedNumber::Money);
+            return;
+        }
+        m_moneyReceived = QString::number(*received);
+    }
     functionKey(Qt::Key_F8);
 }
 
@@ -166,16 +173,25 @@ void SaleScreen::complete(Completion kind)
     double cashPart = 0;
     double cardPart = 0;
     if (kind == Completion::Mixed) {
-        cashPart =
-            parseNumber(
-                m_dialogs.input(QStringLiteral("Nakit Tahsilat"), QStringLiteral("nakit tahsil edilen"))
-                    .value_or(QString()))
-                .value_or(0);
-        cardPart = parseNumber(m_dialogs
-                                   .input(QStringLiteral("Kredikartı ile tahsilat"),
-                                          QStringLiteral("kredi kartı ile tahsil edilen"))
-                                   .value_or(QString()))
-                       .value_or(0);
+        // A part left empty is 0: the other part pays the whole receipt.
+        auto askPart = [&](const QString& caption, const QString& prompt) -> std::optional<double> {
+            const QString answer = m_dialogs.input(caption, prompt).value_or(QString());
+            if (answer.trimmed().isEmpty())
+                return 0.0;
+            const auto part = readTyped(answer, TypedNumber::Money);
+            if (!part)
+                refuseNumber(TypedNumber::Money);
+            return part;
+        };
+        const auto cash = askPart(QStringLiteral("Nakit Tahsilat"), QStringLiteral("nakit tahsil edilen"));
+        if (!cash)
+            return;
+        const auto card = askPart(QStringLiteral("Kredikartı ile tahsilat"),
+                                  QStringLiteral("kredi kartı ile tahsil edilen"));
+        if (!card)
+            return;
+        cashPart = *cash;
+        cardPart = *card;
         if (!sameCents(cashPart + cardPart, amounts.amount)) {
             message(QStringLiteral(
                 " İşlem geçersiz tahsilat toplamı fiş tutarı ile uyumsuz işlem iptal edilecek"));
@@ -195,7 +211,7 @@ void SaleScreen::complete(Completion kind)
     if (kind == Completion::Cash || kind == Completion::Mixed) {
         if (m_calculateChange) {
             const auto answer = m_dialogs.input(QStringLiteral("Alinan Para"), QStringLiteral("Ucret"));
-            showChange(parseNumber(answer.value_or(QString())).value_or(0), amounts.amount);
+            showChange(readTyped(answer.value_or(QString()), TypedNumber::Money).value_or(0), amounts.amount);
         }
         if (kind == Completion::Cash && m_moneyReceived != QStringLiteral("0")) {
             showChange(parseNumber(m_moneyReceived).value_or(0), amounts.amount);

@@ -1,5 +1,7 @@
 #include "SalesFixture.h"
 
+#include "common/ui/Numbers.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -313,6 +315,98 @@ private slots:
         QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 0);
         QCOMPARE(f->count(u"SATIS"_qs), 0);
         QCOMPARE(f->stock(u"BEYAZ PEYNIR"_qs), 3000.0);
+        QCOMPARE(f->screen->barcodeText(), QString());
+    }
+
+    // Numbers a person types are checked before anything is written: each
+    // refused text gets the rule of its kind and leaves every table as it was.
+    void typedNumbersOutOfRangeWriteNothing_data()
+    {
+        QTest::addColumn<QString>("line");   // the receipt's one line, scanned first
+        QTest::addColumn<QString>("action"); // where the number is typed
+        QTest::addColumn<QStringList>(
+            "answers");                // the boxes' answers ("yes" confirms), or the edit panel's text
+        QTest::addColumn<int>("kind"); // whose rule is shown
+        const int pieces = int(TypedNumber::Pieces);
+        const int whole = int(TypedNumber::WholePieces);
+        const int grams = int(TypedNumber::Grams);
+        const int money = int(TypedNumber::Money);
+        auto row = [&](const char* name, const QString& action, const QStringList& answers, int kind,
+                       const QString& line = QStringLiteral("55555")) {
+            QTest::newRow(name) << line << action << answers << kind;
+        };
+        row("N*, negative", u"-5*"_qs, {}, whole);
+        row("N*, int range", u"2147483647*"_qs, {}, whole);
+        row("N*, beyond int", u"99999999999*"_qs, {}, whole);
+        row("N*, exponent", u"1e3*"_qs, {}, whole);
+        row("N*, zero", u"0*"_qs, {}, whole);
+        row("Adet Girin, exponent", u"ask quantity"_qs, {u"1e308"_qs}, pieces);
+        row("Adet Girin, negative", u"ask quantity"_qs, {u"-2"_qs}, pieces);
+        row("Adet Girin, too many", u"ask quantity"_qs, {u"10000"_qs}, pieces);
+        row("Adet Girin, letters", u"ask quantity"_qs, {u"abc"_qs}, pieces);
+        row("weight, exponent", u"00042"_qs, {u"1e308"_qs}, grams);
+        row("weight, negative", u"00042"_qs, {u"-5"_qs}, grams);
+        row("weight, too heavy", u"00042"_qs, {u"100000"_qs}, grams);
+        row("weight, fraction of a gram", u"00042"_qs, {u"12,5"_qs}, grams);
+        row("G, exponent", u"G"_qs, {u"00042"_qs, u"1e308"_qs}, grams);
+        row("G, zero", u"G"_qs, {u"00042"_qs, u"0"_qs}, grams);
+        row("G, negative", u"G"_qs, {u"00042"_qs, u"-250"_qs}, grams);
+        row("F, exponent", u"F"_qs, {u"00042"_qs, u"1e308"_qs}, money);
+        row("F, negative", u"F"_qs, {u"00042"_qs, u"-5"_qs}, money);
+        row("F, too much money", u"F"_qs, {u"00042"_qs, u"10000000"_qs}, money);
+        row("F, more grams than a scale weighs", u"F"_qs, {u"00042"_qs, u"9999999"_qs}, grams);
+        row("T, exponent", u"T"_qs, {u"1e308"_qs}, money);
+        row("T, negative", u"T"_qs, {u"-3"_qs}, money);
+        row("T, fraction of a cent", u"T"_qs, {u"1,005"_qs}, money);
+        row("edit, negative quantity", u"edit quantity"_qs, {u"-1"_qs}, whole);
+        row("edit, quantity with exponent", u"edit quantity"_qs, {u"1e308"_qs}, whole);
+        row("edit, grams of a weighed line", u"edit quantity"_qs, {u"100000"_qs}, grams, u"2800042012345"_qs);
+        row("edit, price with exponent", u"edit price"_qs, {u"1e308"_qs}, money);
+        row("edit, negative price", u"edit price"_qs, {u"-2"_qs}, money);
+        row("money received, exponent", u"money received"_qs, {u"1e308"_qs}, money);
+        row("money received, negative", u"money received"_qs, {u"-20"_qs}, money);
+        row("mixed, cash part", u"F11"_qs, {u"yes"_qs, u"1e308"_qs}, money);
+        row("mixed, card part", u"F11"_qs, {u"yes"_qs, u"2"_qs, u"-5"_qs}, money);
+    }
+    void typedNumbersOutOfRangeWriteNothing()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, action);
+        QFETCH(QStringList, answers);
+        QFETCH(int, kind);
+        f->scan(line);
+        QCOMPARE(f->count(u"GECICI"_qs), 1);
+        auto snapshot = [&] {
+            const Row l = f->lines().first();
+            return QVariantList{
+                l.value(u"GCC_ADEDI"_qs),    l.value(u"GCC_FIYATI"_qs),
+                l.value(u"GCC_TUTARI"_qs),   f->count(u"GECICI"_qs),
+                f->count(u"GUNLUKSATIS"_qs), f->count(u"SATIS"_qs),
+                f->count(u"KASA"_qs),        f->db.queryOne(u"SELECT SUM(STOK_MEVCUTU) FROM STOK"_qs)->at(0)};
+        };
+        const QVariantList before = snapshot();
+
+        if (!action.startsWith(u"edit"))
+            for (const QString& a : answers)
+                a == u"yes" ? f->dialogs.answerYes() : f->dialogs.answerText(a);
+        if (action == u"ask quantity")
+            f->screen->askQuantity();
+        else if (action == u"edit quantity")
+            f->screen->editSelectedLine(answers.first(), u"2"_qs);
+        else if (action == u"edit price")
+            f->screen->editSelectedLine(u"1"_qs, answers.first());
+        else if (action == u"money received")
+            f->screen->askMoneyReceived();
+        else if (action == u"F11")
+            f->screen->functionKey(Qt::Key_F11);
+        else if (action.size() == 1 || action.endsWith(u'*'))
+            f->screen->setBarcodeText(action);
+        else
+            f->scan(action);
+
+        QCOMPARE(f->dialogs.messages(), QStringList{typedNumberRule(TypedNumber(kind))});
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(f->screen->quantityText(), QString());
         QCOMPARE(f->screen->barcodeText(), QString());
     }
 
