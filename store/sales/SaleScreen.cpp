@@ -646,8 +646,7 @@ void SaleScreen::deleteCurrentLine(const QString& text, const QString& caption, 
             const auto line = m_lines.line(id);
             if (!line)
                 return;
-            if (const auto item = m_lines.findItem(line->barcode))
-                m_lines.changeStock(item->id, -stockSign() * line->quantity);
+            giveStockBack(*line);
             m_lines.removeLine(id);
         });
     });
@@ -661,6 +660,27 @@ void SaleScreen::deleteCurrentLine(const QString& text, const QString& caption, 
             message(QStringLiteral("ürün silindi"));
     }
     clearBarcode();
+}
+
+void SaleScreen::giveStockBack(const OpenLine& line)
+{
+    const auto item = m_lines.findItem(line.barcode);
+    if (!item)
+        return;
+    const double back = -stockSign() * line.quantity;
+    m_lines.changeStock(item->id, back);
+    QString carcassCode;
+    if (!startsWithMeat(item->name, &carcassCode))
+        return;
+    // Of the lines of a found item only scale labels leave GECICI_TKDV empty,
+    // and only they moved the carcass; the mark survives a restart.
+    const auto marked = m_db.queryOne(
+        QStringLiteral("SELECT GECICI_TKDV FROM %1 WHERE GSC_IDN = ?").arg(m_lines.profile().linesTable),
+        {line.id});
+    if (!marked || !marked->at(0).isNull())
+        return;
+    if (const auto carcass = m_lines.findItem(carcassCode))
+        m_lines.changeStock(carcass->id, back);
 }
 
 void SaleScreen::deleteSelectedLine()
@@ -684,8 +704,7 @@ void SaleScreen::deleteReceipt()
     const bool done = guarded([&] {
         m_lines.atomically([&] {
             for (const OpenLine& line : m_lines.lines()) {
-                if (const auto item = m_lines.findItem(line.barcode))
-                    m_lines.changeStock(item->id, -stockSign() * line.quantity);
+                giveStockBack(line);
                 m_lines.removeLine(line.id);
             }
             m_lines.clear();

@@ -172,6 +172,7 @@ private:
     void letterCommand(QChar letter);
     void deleteCurrentLine(const QString& text, const QString& caption, bool announce);
     void deleteReceipt();
+    void giveStockBack(const OpenLine& line); // what entering the line took from stock, or gave
     void undefinedItem();
     struct WeighedRequest {
         StockItem item;

@@ -625,6 +625,56 @@ private slots:
         QCOMPARE(f->screen->totals().amount, 0.0);
     }
 
+    // A scale label of a DANA, KUZU or TAVUK item moved its carcass item's
+    // stock too; every way of deleting the line moves both back, and only
+    // lines that moved the carcass give it anything back.
+    void deletingAScaleLineGivesTheCarcassBack_data()
+    {
+        QTest::addColumn<QString>("path"); // "S", "Y" or "button"
+        QTest::addColumn<bool>("goodsIn");
+        QTest::addColumn<QString>("code"); // "00123" is weighed by hand, 500 g
+        QTest::addColumn<bool>("restart"); // the screen is opened again before the delete
+        const QString label = QStringLiteral("2800123012345");
+        QTest::newRow("S") << u"S"_qs << false << label << false;
+        QTest::newRow("Y") << u"Y"_qs << false << label << false;
+        QTest::newRow("selected line button") << u"button"_qs << false << label << false;
+        QTest::newRow("S in goods in") << u"S"_qs << true << label << false;
+        QTest::newRow("Y in goods in") << u"Y"_qs << true << label << false;
+        QTest::newRow("S after a restart") << u"S"_qs << false << label << true;
+        QTest::newRow("Y after a restart") << u"Y"_qs << false << label << true;
+        QTest::newRow("S, weighed by hand") << u"S"_qs << false << u"00123"_qs << false;
+        QTest::newRow("Y, weighed by hand") << u"Y"_qs << false << u"00123"_qs << false;
+    }
+    void deletingAScaleLineGivesTheCarcassBack()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, goodsIn);
+        QFETCH(QString, code);
+        QFETCH(bool, restart);
+        if (goodsIn)
+            this->goodsIn();
+        f->scan(u"55555"_qs);
+        if (code == u"00123")
+            f->dialogs.answerText(u"500"_qs);
+        f->scan(code);
+        QVERIFY(f->stock(u"DANA KIYMA"_qs) != 5000.0);
+        if (restart) {
+            f->screen = std::make_unique<SaleScreen>(
+                SaleScreen::Services{f->db, f->dialogs, f->devices, f->sounds, f->receipts, f->clock},
+                SalesFixture::cashier());
+            f->screen->show();
+        }
+        f->dialogs.answerYes();
+        if (path == u"button")
+            f->screen->deleteSelectedLine();
+        else
+            f->screen->setBarcodeText(path);
+
+        QCOMPARE(f->count(u"GECICI"_qs), path == u"Y" ? 0 : 1);
+        QCOMPARE(f->stock(u"DANA KIYMA"_qs), 5000.0);
+        QCOMPARE(f->stock(u"DANA KARKAS"_qs), 100000.0);
+    }
+
     void selectedLineButtons()
     {
         f->scan(u"55555"_qs);
