@@ -185,6 +185,11 @@ QString formatMoney(double value)
     return s;
 }
 
+QString formatDate(const QDate& date)
+{
+    return date.toString(u"dd.MM.yyyy"_s);
+}
+
 QString formatNumber(double value)
 {
     if (value == 0.0)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <optional>
 
-// Numbers as the user types and sees them. The program's locale is Turkish:
+// Numbers and dates as the user types and sees them. The program's locale is Turkish:
 // numbers are shown with a decimal comma and no group separators; typed
 // numbers may use the comma or a dot as the decimal separator.
 
@@ -39,6 +40,8 @@ QString typedNumberRule(TypedNumber kind);
 // Money and other amounts in the "0.00" format: two decimals, decimal comma,
 // no group separators, never "-0,00".
 QString formatMoney(double value);
+// A date where one is shown: dd.MM.yyyy.
+QString formatDate(const QDate& date);
 // The shortest form of a number with up to 15 significant digits
 // ("12,5", "3", "0,3" for 0.1 + 0.2).
 QString formatNumber(double value);

@@ -123,7 +123,7 @@ void SaleScreen::setPriceList(int list)
 
 QString SaleScreen::dateText() const
 {
-    return m_clock.today().toString(QStringLiteral("dd.MM.yyyy"));
+    return formatDate(m_clock.today());
 }
 
 QString SaleScreen::clockText() const
@@ -199,7 +199,7 @@ void SaleScreen::showItem(const StockItem& item, std::optional<double> stock)
 {
     m_item.name = item.name;
     m_item.barcode = item.barcode;
-    m_item.stock = QString::number(stock.value_or(item.stock));
+    m_item.stock = formatNumber(stock.value_or(item.stock));
     emit itemDisplayChanged();
 }
 

@@ -738,6 +738,20 @@ private slots:
         QCOMPARE(SaleTotals().materialText(), u"0 Kalem Malzeme, Toplam  Parça/gram"_qs);
     }
 
+    // The item display, the grid and the date label speak one number and
+    // date format: decimal comma, dd.MM.yyyy.
+    void itemDisplayShowsNumbersAsTheGridDoes()
+    {
+        f->dialogs.answerText(u"0,5"_qs);
+        f->screen->askQuantity();
+        f->scan(u"8690000000011"_qs);
+        const SaleScreen::ItemDisplay& item = f->screen->itemDisplay();
+        QCOMPARE(item.name, u"SU 0,5 LT"_qs);
+        QCOMPARE(item.barcode, u"8690000000011"_qs);
+        QCOMPARE(item.stock, u"99,5"_qs);
+        QCOMPARE(f->screen->dateText(), u"21.12.2026"_qs);
+    }
+
     void modeAndPriceListStayWhileLinesAreOpen()
     {
         f->scan(u"55555"_qs);

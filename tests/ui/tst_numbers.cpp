@@ -18,6 +18,7 @@ private slots:
     void formatNumber_data();
     void formatNumber();
     void formattedMoneyReadsBack();
+    void formatDate();
 };
 
 void TestNumbers::parseNumber_data()
@@ -204,6 +205,11 @@ void TestNumbers::formattedMoneyReadsBack()
 {
     for (double v : {0.0, 12.34, -7.5, 99999.99})
         QCOMPARE(numberOrZero(::formatMoney(v)), v);
+}
+
+void TestNumbers::formatDate()
+{
+    QCOMPARE(::formatDate(QDate(2026, 1, 5)), u"05.01.2026"_s);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)
