@@ -700,9 +700,9 @@ void SaleScreen::deleteReceipt()
         clearBarcode();
         return;
     }
-    const double total = m_totals.amount;
     const bool done = guarded([&] {
         m_lines.atomically([&] {
+            const double total = m_lines.totals().amount;
             for (const OpenLine& line : m_lines.lines()) {
                 giveStockBack(line);
                 m_lines.removeLine(line.id);

@@ -724,6 +724,19 @@ private slots:
         QCOMPARE(f->count(u"KASA"_qs), 0);
     }
 
+    // The cancellation records the lines it deletes, not the total last shown.
+    void yRecordsTheTotalOfTheLinesItDeletes()
+    {
+        f->scan(u"55555"_qs);
+        f->db.execute(u"INSERT INTO GECICI (GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI) "
+                      "VALUES (GEN_ID(GECICI_GSC_IDN_GEN, 1), 1, 'Tanımlanmamıs', 1, 3.5)"_qs);
+        f->db.commit();
+        f->dialogs.answerYes();
+        f->screen->setBarcodeText(u"Y"_qs);
+        QCOMPARE(f->count(u"GECICI"_qs), 0);
+        QCOMPARE(f->newest(u"SATIS"_qs, u"SATIS_ID"_qs).number(u"TUTAR"_qs), 2 + 3.5);
+    }
+
     void totalsTexts()
     {
         quantity(u"3"_qs);
