@@ -973,7 +973,7 @@ private slots:
         f->screen->functionKey(Qt::Key_F8);
         QCOMPARE(f->count(u"SATIS"_qs), 0);
         f->scan(u"55555"_qs);
-        f->screen->setActiveMarker(u"at"_qs);
+        f->screen->setActive(false);
         f->screen->functionKey(Qt::Key_F8);
         f->scan(u"55555"_qs);
         QCOMPARE(f->count(u"SATIS"_qs), 0);
@@ -1024,7 +1024,7 @@ private slots:
         }
         QCOMPARE(f->dialogs.messages(), QStringList{message});
         QCOMPARE(f->count(u"SATIS"_qs), 1);
-        QCOMPARE(f->screen->moneyReceived(), u"0"_qs);
+        QVERIFY(!f->screen->moneyReceived());
     }
 
     void returnBooksEachLineBack()
