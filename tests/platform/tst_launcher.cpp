@@ -80,7 +80,10 @@ void TestLauncher::startedProgramsBlockNoSignals()
     const QString script = dir.filePath(u"etiket"_s);
     QFile f(script);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\ngrep SigBlk /proc/$$/status > blk.tmp && mv blk.tmp blk\n");
+    // Read with builtins: while the shell forks a command it blocks every
+    // signal itself, so a forked reader of its status could see that instead.
+    f.write("#!/bin/sh\nwhile read -r l; do case $l in SigBlk*) echo \"$l\" > blk.tmp;; esac; done "
+            "< /proc/$$/status\nmv blk.tmp blk\n");
     f.close();
     QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     SystemLauncher launcher;
