@@ -69,6 +69,10 @@ private slots:
                                                   {u"KBAKIYE"_qs, 52.0},
                                                   {u"KAR"_qs, 9.0},
                                                   {u"TOPLAM"_qs, 175.0}};
+        QTest::newRow("F11 with the card part left empty")
+            << int(Qt::Key_F11) << false << QStringList{u"yes"_qs, u"5"_qs, u""_qs}
+            << QVariantMap{{u"SAT_SEKLI"_qs, u"Pesin"_qs}, {u"KIME"_qs, u"Karışık Tahsilat"_qs}}
+            << QVariantMap{{u"NAKIT"_qs, 5.0}, {u"BAKIYE"_qs, 105.0}, {u"KBAKIYE"_qs, 50.0}};
         QTest::newRow("F5 own use") << int(Qt::Key_F5) << false << QStringList{u"yes"_qs}
                                     << QVariantMap{{u"SAT_SEKLI"_qs, u"Promasyon/Tüketimim"_qs},
                                                    {u"KIME"_qs, u"Parekende Müşteri"_qs},
@@ -226,12 +230,15 @@ private slots:
     void changeIsShown_data()
     {
         QTest::addColumn<QString>("price");
-        QTest::addColumn<QString>("answer"); // the "Alinan Para" box; empty: a banknote of 20
+        QTest::addColumn<QString>("answer"); // the "Alinan Para" box; "20 tl": that banknote;
+                                             // "received ...": typed into " Alınan Parayı Girin"
         QTest::addColumn<QString>("message");
         QTest::newRow("50 for 37.40") << u"37,40"_qs << u"50"_qs << u"Para Ustu  12,60  TL Dir"_qs;
         QTest::newRow("30 for 37.40") << u"37,40"_qs << u"30"_qs << u"Para Ustu  0,00  TL Dir"_qs;
         QTest::newRow("not a number") << u"37,40"_qs << u"elli"_qs << u"Para Ustu  0,00  TL Dir"_qs;
-        QTest::newRow("20 tl for 12.50") << u"12,50"_qs << u""_qs << u"Para Ustu  7,50  TL Dir"_qs;
+        QTest::newRow("20 tl for 12.50") << u"12,50"_qs << u"20 tl"_qs << u"Para Ustu  7,50  TL Dir"_qs;
+        QTest::newRow("50,25 received for 12.50")
+            << u"12,50"_qs << u"received 50,25"_qs << u"Para Ustu  37,75  TL Dir"_qs;
     }
 
     void changeIsShown()
@@ -241,8 +248,11 @@ private slots:
         QFETCH(QString, message);
         f->dialogs.answerText(price);
         f->screen->setBarcodeText(u"T"_qs);
-        if (answer.isEmpty()) {
+        if (answer == u"20 tl") {
             f->screen->banknote(20);
+        } else if (answer.startsWith(u"received ")) {
+            f->dialogs.answerText(answer.mid(9));
+            f->screen->askMoneyReceived();
         } else {
             f->screen->setCalculatesChange(true);
             f->dialogs.answerText(answer);
