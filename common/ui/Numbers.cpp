@@ -101,12 +101,93 @@ int integerOrZero(const QString& text)
     return parseInteger(text).value_or(0);
 }
 
+namespace {
+
+struct TypedRange {
+    double min;
+    bool minIncluded;
+    double max;
+    int decimals;
+    const char16_t* rule;
+};
+
+const TypedRange& typedRange(TypedNumber kind)
+{
+    static const TypedRange pieces{0, false, 9999, 3,
+                                   u"Adet 0'dan büyük ve en fazla 9999 olmalıdır (örnek: 3 veya 1,5)."};
+    static const TypedRange wholePieces{1, true, 9999, 0,
+                                        u"Adet 1 ile 9999 arasında bir tam sayı olmalıdır."};
+    static const TypedRange grams{1, true, 99999, 0,
+                                  u"Ağırlık 1 ile 99999 gram arasında bir tam sayı olmalıdır."};
+    static const TypedRange money{0, true, 9999999.99, 2,
+                                  u"Tutar 0 ile 9999999,99 TL arasında olmalıdır (en fazla iki ondalık)."};
+    switch (kind) {
+    case TypedNumber::Pieces:
+        return pieces;
+    case TypedNumber::WholePieces:
+        return wholePieces;
+    case TypedNumber::Grams:
+        return grams;
+    case TypedNumber::Money:
+        break;
+    }
+    return money;
+}
+
+} // namespace
+
+std::optional<double> readTyped(const QString& input, TypedNumber kind)
+{
+    const TypedRange& range = typedRange(kind);
+    const QString text = input.trimmed();
+    QString plain;
+    int digits = 0;
+    int decimals = -1; // -1: no separator yet
+    for (const QChar c : text) {
+        if (isDigit(c)) {
+            plain += c;
+            ++digits;
+            if (decimals >= 0)
+                ++decimals;
+        } else if ((c == u',' || c == u'.') && decimals < 0) {
+            plain += u'.';
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || decimals > range.decimals)
+        return std::nullopt;
+    const double v = plain.toDouble();
+    if (!withinTypedRange(v, kind))
+        return std::nullopt;
+    return v;
+}
+
+bool withinTypedRange(double value, TypedNumber kind)
+{
+    const TypedRange& range = typedRange(kind);
+    if (range.decimals == 0 && value != std::trunc(value))
+        return false;
+    return value <= range.max && (range.minIncluded ? value >= range.min : value > range.min);
+}
+
+QString typedNumberRule(TypedNumber kind)
+{
+    return QString::fromUtf16(typedRange(kind).rule);
+}
+
 QString formatMoney(double value)
 {
     QString s = programLocale().toString(value, 'f', 2);
     if (s.startsWith(u'-') && std::abs(value) < 0.005)
         s.remove(0, 1);
     return s;
+}
+
+QString formatDate(const QDate& date)
+{
+    return date.toString(u"dd.MM.yyyy"_s);
 }
 
 QString formatNumber(double value)

@@ -93,7 +93,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
     case Format::Number:
         return formatNumber(v.toDouble());
     case Format::Date:
-        return v.toDateTime().date().toString(u"dd.MM.yyyy"_s);
+        return formatDate(v.toDateTime().date());
     case Format::DateTime:
         return v.toDateTime().toString(u"dd.MM.yyyy HH:mm:ss"_s);
     case Format::Text:

@@ -1,44 +1,15 @@
 #include "SaleScreen.h"
 
-#include "common/platform/Sounds.h"
-#include "common/ui/Numbers.h"
-#include "common/ui/TurkishText.h"
-
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
-#include "store/devices/Devices.h"
+#include "common/ui/TurkishText.h"
 
-#include <cmath>
-
-namespace {
-
-const QString tooShortText = QStringLiteral(" 25, 26, 27, 28, 29 ile başlayan sayılar barkodlu teraziler "
-                                            "tarafından kullanılmaktadır BU RAKAMLARI VE BU "
-                                            "RAKAMLARLA  BAŞLAYAN BARKOD NUMARASI VEREMEZSİNİZ !!!!");
-const QString weighedOnlyText = QStringLiteral("bu fonksiyonu yanlızca tartılan ürünlerde kullanabilirsiniz");
-const QString nothingToDeleteText = QStringLiteral("Silinecek Kayıt YOK ");
-
-bool startsWithMeat(const QString& name, QString* carcassCode)
-{
-    static const QList<std::pair<QString, QString>> kinds = {
-        {QStringLiteral("DANA"), QStringLiteral("91000")},
-        {QStringLiteral("KUZU"), QStringLiteral("92000")},
-        {QStringLiteral("TAVU"), QStringLiteral("93000")}};
-    for (const auto& [prefix, code] : kinds) {
-        if (name.startsWith(prefix)) {
-            *carcassCode = code;
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
+#include <algorithm>
 
 SaleScreen::SaleScreen(Services s, SignedInUser user, SaleProfile profile, QObject* parent)
     : QObject(parent), m_db(s.db), m_dialogs(s.dialogs), m_devices(s.devices), m_sounds(s.sounds),
-      m_receipts(s.receipts), m_clock(s.clock), m_user(std::move(user)), m_lines(s.db, std::move(profile)),
-      m_stock(s.db), m_cash(s.db, s.clock)
+      m_receipts(s.receipts), m_clock(s.clock), m_user(std::move(user)), m_profile(std::move(profile)),
+      m_lines(s.db, m_profile), m_stock(s.db), m_cash(s.db, s.clock)
 {
     connect(&m_lines, &LineStore::lineAdded, this, &SaleScreen::lineAdded);
     connect(&m_lines, &LineStore::lineChanged, this, &SaleScreen::lineChanged);
@@ -54,15 +25,18 @@ std::optional<QList<OpenLine>> SaleScreen::readLines()
     return lines;
 }
 
-
 // ---- state of the screen -------------------------------------------------------------------------------
 
 void SaleScreen::show()
 {
     guarded([&] {
         const auto fis = m_db.queryOne(QStringLiteral("SELECT FIRST 1 FISNO FROM FIS"));
+        // Lines left open by an earlier run carry the number they were entered
+        // under; a stored number behind them would hand it out a second time.
+        const auto open =
+            m_db.queryOne(QStringLiteral("SELECT MAX(GCC_FIS) FROM %1").arg(m_profile.linesTable));
         m_receiptNo =
-            fis && fis->integer(QStringLiteral("FISNO")) > 0 ? fis->integer(QStringLiteral("FISNO")) : 1;
+            std::max({1, fis ? fis->integer(QStringLiteral("FISNO")) : 0, open ? open->at(0).toInt() : 0});
         m_lines.open();
     });
     emit receiptNoChanged(m_receiptNo);
@@ -83,11 +57,6 @@ void SaleScreen::activated()
 QString SaleScreen::modeText() const
 {
     return m_mode == Mode::Sale ? QStringLiteral("satis") : QStringLiteral("giris");
-}
-
-QString SaleScreen::direction() const
-{
-    return m_mode == Mode::Sale ? QStringLiteral("cikis") : QStringLiteral("giris");
 }
 
 bool SaleScreen::canChangeMode() const
@@ -131,7 +100,7 @@ void SaleScreen::setPriceList(int list)
 
 QString SaleScreen::dateText() const
 {
-    return m_clock.today().toString(QStringLiteral("dd.MM.yyyy"));
+    return formatDate(m_clock.today());
 }
 
 QString SaleScreen::clockText() const
@@ -141,6 +110,10 @@ QString SaleScreen::clockText() const
 
 void SaleScreen::setQuantity(int n)
 {
+    if (!withinTypedRange(n, TypedNumber::WholePieces)) {
+        refuseNumber(TypedNumber::WholePieces);
+        return;
+    }
     m_quantity = QString::number(n);
     emit quantityTextChanged(m_quantity);
     clearBarcode();
@@ -148,7 +121,12 @@ void SaleScreen::setQuantity(int n)
 
 void SaleScreen::addOneToQuantity()
 {
-    m_quantity = QString::number(parseInteger(m_quantity).value_or(1) + 1);
+    const int next = parseInteger(m_quantity).value_or(1) + 1;
+    if (!withinTypedRange(next, TypedNumber::WholePieces)) {
+        refuseNumber(TypedNumber::WholePieces);
+        return;
+    }
+    m_quantity = QString::number(next);
     emit quantityTextChanged(m_quantity);
     emit focusBarcode();
 }
@@ -156,10 +134,29 @@ void SaleScreen::addOneToQuantity()
 void SaleScreen::askQuantity()
 {
     if (const auto answer = m_dialogs.input(QStringLiteral("Ürün Adedi"), QStringLiteral("Adet"))) {
-        m_quantity = *answer;
+        if (answer->trimmed().isEmpty()) {
+            m_quantity.clear();
+        } else if (const auto n = readTyped(*answer, TypedNumber::Pieces)) {
+            m_quantity = formatNumber(*n);
+        } else {
+            refuseNumber(TypedNumber::Pieces);
+            return;
+        }
         emit quantityTextChanged(m_quantity);
     }
     emit focusBarcode();
+}
+
+void SaleScreen::refuseNumber(TypedNumber kind)
+{
+    message(typedNumberRule(kind));
+    clearBarcode();
+}
+
+void SaleScreen::showBarcode(const QString& text)
+{
+    m_barcode = text;
+    emit barcodeTextChanged(m_barcode);
 }
 
 void SaleScreen::clearBarcode()
@@ -185,11 +182,11 @@ void SaleScreen::showItem(const StockItem& item, std::optional<double> stock)
 {
     m_item.name = item.name;
     m_item.barcode = item.barcode;
-    m_item.stock = QString::number(stock.value_or(item.stock));
+    m_item.stock = formatNumber(stock.value_or(item.stock));
     emit itemDisplayChanged();
 }
 
-void SaleScreen::setCurrent(std::optional<Current> current)
+void SaleScreen::setCurrent(std::optional<CurrentLine> current)
 {
     m_current = std::move(current);
     emit currentLineChanged(m_current ? m_current->id : 0);
@@ -197,11 +194,11 @@ void SaleScreen::setCurrent(std::optional<Current> current)
 
 void SaleScreen::standOnLastLine()
 {
-    std::optional<Current> last;
+    std::optional<CurrentLine> last;
     guarded([&] {
         const QList<OpenLine> lines = m_lines.lines();
         if (!lines.isEmpty())
-            last = Current{lines.last().id, lines.last().barcode, lines.last().quantity};
+            last = CurrentLine{lines.last().id, lines.last().barcode, lines.last().quantity};
     });
     setCurrent(last);
 }
@@ -215,7 +212,7 @@ void SaleScreen::refreshTotals()
     emit totalsChanged(m_totals);
 }
 
-void SaleScreen::afterLinesChanged(std::optional<Current> current)
+void SaleScreen::afterLinesChanged(std::optional<CurrentLine> current)
 {
     refreshTotals();
     emit linesChanged();
@@ -245,529 +242,35 @@ void SaleScreen::setBarcodeText(const QString& typed)
     const QString text = upperTurkish(typed);
     if (isActive() && !text.isEmpty()) {
         const QChar first = text.front();
-        if (QStringLiteral("SYTFGL").contains(first)) {
+        if (LetterCommands::isCommand(first)) {
             m_barcode.clear();
             emit barcodeTextChanged(m_barcode);
-            letterCommand(first);
+            m_letters.run(first);
             return;
         }
         if (text.endsWith(QLatin1Char('*'))) {
-            m_quantity = QString::number(parseInteger(text.chopped(1)).value_or(1));
+            const QString typedQuantity = text.chopped(1);
+            std::optional<double> n = 1;
+            if (!typedQuantity.trimmed().isEmpty())
+                n = readTyped(typedQuantity, TypedNumber::WholePieces);
+            if (!n) {
+                refuseNumber(TypedNumber::WholePieces);
+                return;
+            }
+            m_quantity = formatNumber(*n);
             emit quantityTextChanged(m_quantity);
             clearBarcode();
             return;
         }
     }
-    if (text != typed || text != m_barcode) {
-        m_barcode = text;
-        emit barcodeTextChanged(m_barcode);
-    }
+    if (text != typed || text != m_barcode)
+        showBarcode(text);
 }
 
 void SaleScreen::enter()
 {
-    if (!isActive())
-        return;
-    if (m_lines.profile().hasDevices && m_devices.cashRegisterOpen()) {
-        if (m_barcode.isEmpty()) {
-            emit focusBarcode();
-            return;
-        }
-        if (m_barcode.size() != 5)
-            m_devices.sendToCashRegister(m_barcode);
-    }
-    m_sounds.beep();
-    if (m_barcode.isEmpty())
-        return;
-    const QString code = m_barcode;
-    const QString prefix = code.left(2);
-    if (prefix == QStringLiteral("27") || prefix == QStringLiteral("28") || prefix == QStringLiteral("29"))
-        scaleCode(code);
-    else if (prefix == QStringLiteral("25"))
-        prefix25(code);
-    else
-        ordinaryCode(code);
-}
-
-void SaleScreen::scaleCode(const QString& label)
-{
-    if (label.size() < 8) {
-        message(tooShortText);
-        clearBarcode();
-        return;
-    }
-    const double grams = parseInteger(label.mid(7, 5)).value_or(0);
-    const QString code = label.mid(2, 5);
-    m_barcode = code;
-    emit barcodeTextChanged(m_barcode);
-
-    std::optional<StockItem> item;
-    if (!guarded([&] { item = m_stock.findByBarcode(code); })) {
-        clearBarcode();
-        return;
-    }
-    if (!item) {
-        ordinaryCode(code);
-        return;
-    }
-    if (item->saleType == QStringLiteral("ADET")) {
-        message(weighedOnlyText);
-        clearBarcode();
-        return;
-    }
-    weighedLine(*item, code, grams, Vat::Extracted, Route::Scale);
-}
-
-void SaleScreen::prefix25(const QString& label)
-{
-    if (label.size() < 8) {
-        message(tooShortText);
-        clearBarcode();
-        return;
-    }
-    const int fromBox = parseInteger(m_quantity).value_or(0);
-    const double quantity = fromBox == 0 ? 1 : fromBox;
-    const QString code = label.mid(2, 5);
-    m_barcode = code;
-    emit barcodeTextChanged(m_barcode);
-
-    std::optional<StockItem> item;
-    if (!guarded([&] { item = m_stock.findByBarcode(code); })) {
-        clearBarcode();
-        return;
-    }
-    if (!item) {
-        ordinaryCode(code);
-        return;
-    }
-    if (item->weighed()) {
-        message(QStringLiteral("bu fonksiyonu yanlızca ADETLİ ürünlerde kullanabilirsiniz"));
-        clearBarcode();
-        return;
-    }
-    pieceLine(*item, code, quantity);
-}
-
-void SaleScreen::ordinaryCode(const QString& code)
-{
-    const bool repeat = hasLines() && m_current && code == m_current->barcode;
-    if (hasLines() && !repeat)
-        m_repeat.reset();
-    if (!hasLines() && code.startsWith(QLatin1Char('T')))
-        return;
-
-    std::optional<StockItem> item;
-    if (!guarded([&] { item = m_stock.findByBarcode(code); })) {
-        clearBarcode();
-        return;
-    }
-    if (!item) {
-        notFoundCode();
-        return;
-    }
-    if (!item->weighed()) {
-        if (repeat) {
-            mergeLine(*item, code);
-            return;
-        }
-        const double quantity = m_quantity.isEmpty() ? 1 : parseNumber(m_quantity).value_or(0);
-        pieceLine(*item, code, quantity);
-        return;
-    }
-
-    const auto grams =
-        m_lines.profile().hasDevices && m_devices.scaleConnected() ? scaleWeight() : askWeight();
-    if (!grams) {
-        clearBarcode();
-        return;
-    }
-    // A second weighing of the same goods coming in takes the VAT out of the amount.
-    const Vat vat = repeat && m_mode == Mode::GoodsIn ? Vat::Extracted : Vat::OnTop;
-    weighedLine(*item, code, *grams, vat, Route::Weighed);
-    if (m_lines.profile().hasDevices && m_devices.cashRegisterOpen() && code.size() == 5)
-        m_devices.sendToCashRegister(QStringLiteral("27") + code +
-                                     QStringLiteral("%1").arg(qint64(*grams), 5, 10, QLatin1Char('0')) +
-                                     QLatin1Char('0'));
-}
-
-void SaleScreen::notFoundCode()
-{
-    if (m_lines.profile().flashesRed)
-        emit notFound();
-    m_sounds.errorSound();
-    message(hasLines() ? m_lines.profile().notFoundText : m_lines.profile().notFoundEmptyText);
-    m_sounds.beep();
-    clearQuantity();
-    clearBarcode();
-}
-
-std::optional<double> SaleScreen::askWeight()
-{
-    const auto answer =
-        m_dialogs.input(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "));
-    const int grams = answer ? parseInteger(*answer).value_or(0) : 0;
-    if (grams == 0)
-        return std::nullopt;
-    return grams;
-}
-
-std::optional<double> SaleScreen::scaleWeight()
-{
-    const auto reading = m_devices.scaleReading();
-    if (!reading)
-        return std::nullopt;
-    QString text = reading->trimmed();
-    for (int pos = 1; pos <= 3 && pos < text.size(); ++pos) {
-        if (text.at(pos) == QLatin1Char('.') || text.at(pos) == QLatin1Char(',')) {
-            text.remove(pos, 1);
-            break;
-        }
-    }
-    const int grams = parseInteger(text).value_or(0);
-    if (grams == 0)
-        return std::nullopt;
-    return grams;
-}
-
-// ---- writing lines -------------------------------------------------------------------------------------
-
-double SaleScreen::piecePrice(const StockItem& item) const
-{
-    if (m_mode == Mode::GoodsIn)
-        return item.purchasePrice;
-    return m_priceList == 2 && item.salePrice2 != 0 ? item.salePrice2 : item.salePrice1;
-}
-
-double SaleScreen::labelPrice(const StockItem& item) const
-{
-    if (m_mode == Mode::GoodsIn)
-        return item.purchasePrice;
-    return m_priceList == 2 ? item.salePrice2 : item.salePrice1;
-}
-
-SaleLine SaleScreen::lineFor(const StockItem& item, const QString& code, double price, double quantity,
-                             bool weighed, Vat vat, bool profit) const
-{
-    SaleLine l;
-    l.date = m_clock.workingDate();
-    l.receiptNo = m_receiptNo;
-    l.barcode = code;
-    l.stockNo = item.number;
-    l.name = item.name;
-    l.price = price;
-    l.quantity = quantity;
-    const double units = weighed ? quantity / 1000 : quantity;
-    l.amount = price * units;
-    double vatAmount = 0;
-    double net = 0;
-    if (vat == Vat::OnTop) {
-        vatAmount = item.vatRate * l.amount / 100;
-        net = l.amount - vatAmount;
-    } else {
-        net = l.amount / (1 + item.vatRate / 100);
-        vatAmount = l.amount - net;
-    }
-    l.vat = vatAmount;
-    l.net = net;
-    l.carriedVat = vatAmount;
-    if (profit && m_mode == Mode::Sale)
-        l.profit = l.amount - item.purchasePrice * units;
-    return l;
-}
-
-JournalLine SaleScreen::journalFor(const SaleLine& l) const
-{
-    JournalLine j;
-    j.date = l.date;
-    j.receiptNo = l.receiptNo;
-    j.barcode = l.barcode;
-    j.name = l.name;
-    j.price = l.price;
-    j.quantity = l.quantity;
-    j.amount = l.amount;
-    j.vat = l.vat;
-    j.net = l.net;
-    j.direction = direction();
-    return j;
-}
-
-void SaleScreen::pieceLine(const StockItem& item, const QString& code, double quantity)
-{
-    const SaleLine line = lineFor(item, code, piecePrice(item), quantity, false, Vat::OnTop, true);
-    JournalLine journal = journalFor(line);
-    journal.group = item.group;
-    journal.user = m_user.userName;
-    journal.mode = modeText();
-    if (writeLine(&item, line, journal, stockSign() * quantity))
-        m_repeat.reset();
-    clearQuantity();
-}
-
-void SaleScreen::weighedLine(const StockItem& item, const QString& code, double grams, Vat vat, Route route)
-{
-    const bool label = route == Route::Scale || route == Route::Command;
-    SaleLine line = lineFor(item, code, label ? labelPrice(item) : piecePrice(item), grams, true, vat,
-                            route != Route::Command);
-    if (route == Route::Scale)
-        line.carriedVat = QVariant();
-    JournalLine journal = journalFor(line);
-    if (route == Route::Scale) {
-        journal.group = item.group;
-        journal.user = m_user.userName;
-    } else if (route == Route::Weighed && !hasLines()) {
-        journal.user = m_user.userName;
-    }
-
-    QList<StockChange> also;
-    QString carcassCode;
-    if (route == Route::Scale && startsWithMeat(item.name, &carcassCode)) {
-        std::optional<StockItem> carcass;
-        if (!guarded([&] { carcass = m_stock.findByBarcode(carcassCode); })) {
-            clearBarcode();
-            return;
-        }
-        if (carcass)
-            also.append({carcass->id, stockSign() * grams});
-    }
-    writeLine(&item, line, journal, stockSign() * grams, std::nullopt, also);
-}
-
-void SaleScreen::mergeLine(const StockItem& item, const QString& code)
-{
-    const double added = parseNumber(m_quantity).value_or(1);
-    clearQuantity();
-    const Current replacing = *m_current;
-    const double quantity = m_repeat.value_or(replacing.quantity) + added;
-    const SaleLine line = lineFor(item, code, piecePrice(item), quantity, false, Vat::OnTop, true);
-    JournalLine journal = journalFor(line);
-    journal.group = item.group;
-    journal.user = m_user.userName;
-    journal.mode = modeText();
-    if (writeLine(&item, line, journal, stockSign() * added, replacing))
-        m_repeat = quantity;
-}
-
-bool SaleScreen::writeLine(const StockItem* item, const SaleLine& line, const JournalLine& journal,
-                           double stockDelta, const std::optional<Current>& replacing,
-                           const QList<StockChange>& also)
-{
-    AddedLine added;
-    const bool written = guarded([&] {
-        std::optional<StockChange> change;
-        if (item)
-            change = StockChange{item->id, stockDelta};
-        added = m_lines.addLine(line, journal, change, replacing ? replacing->id : 0,
-                                also.isEmpty() ? std::nullopt : std::optional<StockChange>(also.first()));
-    });
-    if (written) {
-        if (item)
-            showItem(*item, added.stock); // what the database holds now, not what the lookup read
-        afterLinesChanged(Current{added.id, line.barcode, line.quantity});
-    }
-    clearBarcode();
-    return written;
-}
-
-// ---- letter commands -----------------------------------------------------------------------------------
-
-void SaleScreen::letterCommand(QChar letter)
-{
-    switch (letter.unicode()) {
-    case 'S':
-        deleteCurrentLine(m_lines.profile().deleteLineText, m_lines.profile().deleteLineCaption, false);
-        break;
-    case 'Y':
-        deleteReceipt();
-        break;
-    case 'T':
-        undefinedItem();
-        break;
-    case 'G':
-        weighedByGrams();
-        break;
-    case 'F':
-        weighedByPrice();
-        break;
-    case 'L':
-        guarded([&] { m_db.commit(); });
-        clearBarcode();
-        emit productPickerRequested();
-        break;
-    default:
-        break;
-    }
-}
-
-void SaleScreen::deleteCurrentLine(const QString& text, const QString& caption, bool announce)
-{
-    if (!hasLines() || !m_current) {
-        message(nothingToDeleteText);
-        clearBarcode();
-        return;
-    }
-    if (!m_dialogs.confirm(text, caption, Dialogs::Icon::Warning)) {
-        clearBarcode();
-        return;
-    }
-    const int id = m_current->id;
-    const bool done = guarded([&] {
-        m_lines.atomically([&] {
-            const auto line = m_lines.line(id);
-            if (!line)
-                return;
-            if (const auto item = m_stock.findByBarcode(line->barcode))
-                m_stock.move(item->id, -stockSign() * line->quantity);
-            m_lines.removeLine(id);
-        });
-    });
-    if (done) {
-        m_repeat.reset();
-        clearItemDisplay();
-        refreshTotals();
-        emit linesChanged();
-        standOnLastLine();
-        if (announce)
-            message(QStringLiteral("ürün silindi"));
-    }
-    clearBarcode();
-}
-
-void SaleScreen::deleteSelectedLine()
-{
-    deleteCurrentLine(QStringLiteral("ürün Silinecek"), QStringLiteral("satış Silme"), true);
-}
-
-void SaleScreen::deleteReceipt()
-{
-    if (!hasLines()) {
-        message(nothingToDeleteText);
-        clearBarcode();
-        return;
-    }
-    if (!m_dialogs.confirm(m_lines.profile().deleteReceiptText, m_lines.profile().deleteReceiptCaption,
-                           Dialogs::Icon::Warning)) {
-        clearBarcode();
-        return;
-    }
-    const double total = m_totals.amount;
-    const bool done = guarded([&] {
-        m_lines.atomically([&] {
-            for (const OpenLine& line : m_lines.lines()) {
-                if (const auto item = m_stock.findByBarcode(line.barcode))
-                    m_stock.move(item->id, -stockSign() * line.quantity);
-                m_lines.removeLine(line.id);
-            }
-            m_lines.clear();
-            m_db.execute(
-                QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SAT_SEKLI, KASIYER, TUTAR, KIME) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {m_db.nextKey(QStringLiteral("GEN_SATIS_ID")), m_receiptNo, m_clock.workingDate(),
-                 QStringLiteral("iptal"), m_user.userName, total, QStringLiteral(" ")});
-        });
-    });
-    if (done) {
-        clearQuantity();
-        m_repeat.reset();
-        clearItemDisplay();
-        afterLinesChanged(std::nullopt);
-    }
-    clearBarcode();
-}
-
-void SaleScreen::undefinedItem()
-{
-    if (m_mode == Mode::GoodsIn) {
-        message(QStringLiteral("Tanımlanmamıs urun fonksiyonunu giriste kullanamassınız"));
-        clearBarcode();
-        return;
-    }
-    const QString typed =
-        m_dialogs.input(QStringLiteral("Urun fiyati "), QStringLiteral("Lutfen Fiyat Giriniz"))
-            .value_or(QString());
-    if (typed.isEmpty()) {
-        message(QStringLiteral("sıfır tl lik ürün satamazsınız"));
-        clearBarcode();
-        return;
-    }
-    const double price = parseNumber(typed).value_or(0);
-    if (price == 0) {
-        message(QStringLiteral("ürün fiyatını boş geçemezsiniz"));
-        clearBarcode();
-        return;
-    }
-    SaleLine line;
-    line.date = m_clock.workingDate();
-    line.receiptNo = m_receiptNo;
-    line.barcode = QStringLiteral("Tanımlanmamıs");
-    line.name = typed + QStringLiteral(" ") + QStringLiteral("TL lik ürün");
-    line.price = price;
-    line.quantity = parseInteger(m_quantity).value_or(1);
-    line.amount = price * line.quantity;
-
-    JournalLine journal;
-    journal.date = line.date;
-    journal.receiptNo = line.receiptNo;
-    journal.name = QStringLiteral("Tanimlanmamis");
-    journal.price = line.price;
-    journal.quantity = line.quantity;
-    journal.amount = line.amount;
-    journal.direction = QStringLiteral("cıkıs");
-    journal.stock = JournalLine::Stock::None;
-    writeLine(nullptr, line, journal, 0);
-    clearQuantity();
-}
-
-std::optional<SaleScreen::WeighedRequest> SaleScreen::askWeighedItem(const QString& caption,
-                                                                     const QString& prompt)
-{
-    const QString code =
-        m_dialogs.input(QStringLiteral("Barkod Girisi "), QStringLiteral("Barkod No")).value_or(QString());
-    const QString answer = m_dialogs.input(caption, prompt).value_or(QString());
-    if (code.isEmpty() || answer.isEmpty()) {
-        message(QStringLiteral(" barkod ve agırlık bos gecilemez"));
-        clearBarcode();
-        return std::nullopt;
-    }
-    std::optional<StockItem> item;
-    if (!guarded([&] { item = m_stock.findByBarcode(code); }) || !item) {
-        clearBarcode();
-        return std::nullopt;
-    }
-    if (item->saleType == QStringLiteral("ADET")) {
-        message(weighedOnlyText);
-        clearBarcode();
-        return std::nullopt;
-    }
-    return WeighedRequest{*item, code, answer};
-}
-
-void SaleScreen::weighedByGrams()
-{
-    const auto r = askWeighedItem(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "));
-    if (r)
-        weighedLine(r->item, r->code, parseInteger(r->answer).value_or(0), Vat::Extracted, Route::Command);
-}
-
-void SaleScreen::weighedByPrice()
-{
-    auto r = askWeighedItem(QStringLiteral("Tutar "), QStringLiteral("URUN TUTARI  "));
-    if (!r)
-        return;
-    std::optional<StockItem> item = std::move(r->item);
-    const QString code = r->code;
-    const QString amount = r->answer;
-    if (!item->weighed()) {
-        clearBarcode();
-        return;
-    }
-    const double price = labelPrice(*item);
-    // Rounded half to even, the default rounding mode.
-    const double grams = price == 0 ? 0 : std::nearbyint(parseNumber(amount).value_or(0) / (price / 1000));
-
-    SaleLine line = lineFor(*item, code, price, grams, true, Vat::Extracted, false);
-    JournalLine journal = journalFor(line);
-    journal.stock = JournalLine::Stock::Before;
-    writeLine(&*item, line, journal, stockSign() * grams);
+    if (isActive())
+        m_entry.enter();
 }
 
 // ---- line buttons --------------------------------------------------------------------------------------
@@ -779,7 +282,12 @@ void SaleScreen::selectLine(int lineId)
     if (!line)
         return;
     m_repeat = line->quantity;
-    setCurrent(Current{line->id, line->barcode, line->quantity});
+    setCurrent(CurrentLine{line->id, line->barcode, line->quantity});
+}
+
+void SaleScreen::deleteSelectedLine()
+{
+    m_letters.deleteCurrentLine(QStringLiteral("ürün Silinecek"), QStringLiteral("satış Silme"), true);
 }
 
 void SaleScreen::editSelectedLine(const QString& quantity, const QString& price)
@@ -787,11 +295,25 @@ void SaleScreen::editSelectedLine(const QString& quantity, const QString& price)
     if (!hasLines() || !m_current)
         return;
     const int id = m_current->id;
-    const double q = parseInteger(quantity).value_or(0);
-    const double p = parseNumber(price).value_or(0);
-    if (guarded([&] { m_lines.editLine(id, q, p); })) {
-        Current c = *m_current;
-        c.quantity = q;
+    std::optional<StockItem> item;
+    if (!guarded([&] { item = m_stock.findByBarcode(m_current->barcode); })) {
+        clearBarcode();
+        return;
+    }
+    const TypedNumber quantityKind = item && item->weighed() ? TypedNumber::Grams : TypedNumber::WholePieces;
+    const auto q = readTyped(quantity, quantityKind);
+    if (!q) {
+        refuseNumber(quantityKind);
+        return;
+    }
+    const auto p = readTyped(price, TypedNumber::Money);
+    if (!p) {
+        refuseNumber(TypedNumber::Money);
+        return;
+    }
+    if (guarded([&] { m_lines.editLine(id, *q, *p); })) {
+        CurrentLine c = *m_current;
+        c.quantity = *q;
         afterLinesChanged(c);
     }
     clearBarcode();
@@ -801,7 +323,121 @@ void SaleScreen::increaseSelectedLine()
 {
     if (!m_current)
         return;
-    m_barcode = m_current->barcode;
-    emit barcodeTextChanged(m_barcode);
+    showBarcode(m_current->barcode);
     enter();
+}
+
+// ---- function keys -------------------------------------------------------------------------------------
+
+void SaleScreen::functionKey(int key)
+{
+    if (!isActive())
+        return;
+    guarded([&] { m_db.commit(); });
+    if (key == Qt::Key_F2) {
+        emit otherScreenRequested();
+        return;
+    }
+    if (!hasLines() || !m_current || m_current->barcode.isEmpty())
+        return;
+
+    const QString saleOnly = QStringLiteral("bu tusu yanlızca satista kullanabilirsiniz");
+    const bool sale = m_mode == Mode::Sale;
+    auto refuse = [&](const QString& text) {
+        message(text);
+        clearBarcode();
+    };
+    using Kind = SaleCompletion::Kind;
+    switch (key) {
+    case Qt::Key_F8:
+        sale ? m_completion.complete(Kind::Cash) : refuse(saleOnly);
+        break;
+    case Qt::Key_F7:
+        sale ? m_completion.complete(Kind::Card) : refuse(saleOnly);
+        break;
+    case Qt::Key_F11:
+        sale ? m_completion.complete(Kind::Mixed) : refuse(saleOnly);
+        break;
+    case Qt::Key_F5:
+        sale ? m_completion.complete(Kind::OwnUse) : refuse(saleOnly);
+        break;
+    case Qt::Key_F4:
+        sale ? m_completion.complete(Kind::Return) : refuse(saleOnly);
+        break;
+    case Qt::Key_F9:
+        !sale ? m_completion.complete(Kind::GoodsIn)
+              : refuse(QStringLiteral("bu tusu yanlızca mal girişinde kullanabilirsiniz"));
+        break;
+    case Qt::Key_F6:
+        sale ? panelKey(Panel::AccountSale) : refuse(saleOnly);
+        break;
+    case Qt::Key_F3:
+        sale ? panelKey(Panel::AccountReturn) : refuse(saleOnly);
+        break;
+    case Qt::Key_F10:
+        !sale ? panelKey(Panel::SupplierPurchase)
+              : refuse(QStringLiteral(
+                    "bu tusu yanlızca  mal giriste kullanabilirsiniz  islem sekli giris olmalı"));
+        break;
+    default:
+        break;
+    }
+}
+
+void SaleScreen::panelKey(Panel panel)
+{
+    if (panel == Panel::AccountReturn && !m_dialogs.confirm(QStringLiteral("Yeni FiS Acılacak, Eminmisiniz"),
+                                                            QStringLiteral("Müşteriden İade "))) {
+        emit focusBarcode();
+        return;
+    }
+    if (panel == Panel::SupplierPurchase &&
+        !m_dialogs.confirm(QStringLiteral("Yeni FiS Acılacak, Eminmisiniz"), QStringLiteral("mal alıs"))) {
+        emit focusBarcode();
+        return;
+    }
+    clearItemDisplay();
+    emit panelRequested(panel);
+}
+
+void SaleScreen::banknote(int amount)
+{
+    m_moneyReceived = amount;
+    functionKey(Qt::Key_F8);
+}
+
+void SaleScreen::askMoneyReceived()
+{
+    const auto answer = m_dialogs.input(QStringLiteral("Alınan üçret"), QStringLiteral("Üçret"));
+    if (answer && !answer->trimmed().isEmpty()) {
+        const auto received = readTyped(*answer, TypedNumber::Money);
+        if (!received) {
+            refuseNumber(TypedNumber::Money);
+            return;
+        }
+        // 0 is no money received: no change is shown.
+        m_moneyReceived = *received != 0 ? received : std::nullopt;
+    }
+    functionKey(Qt::Key_F8);
+}
+
+bool SaleScreen::close()
+{
+    if (hasLines()) {
+        message(QStringLiteral("Açuk satış fişini kapatın veya iptal edin "));
+        clearBarcode();
+        return false;
+    }
+    if (m_other.hasLines) {
+        message(QStringLiteral(
+            "hızlı satış ekranında açık satış hızlı satış ekranına yönlendiriliyorsunuz açık satış "
+            "fişini kapatın veya iptal edin "));
+        emit otherScreenRequested();
+        return false;
+    }
+    if (!m_dialogs.confirm(QStringLiteral("PROGRAMI KAPATMAKMI İSTİYORSUNUZ"), QStringLiteral("Dikkat"))) {
+        emit focusBarcode();
+        return false;
+    }
+    return guarded([&] { m_completion.writeClosing(); });
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "LetterCommands.h"
+#include "LineEntry.h"
 #include "LineStore.h"
 #include "ReceiptPort.h"
 #include "ReceiptSwitch.h"
+#include "SaleCompletion.h"
+#include "SaleMode.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
 
 #include "common/database/Database.h"
+#include "common/ui/Numbers.h"
 #include "store/cash/CashBook.h"
 #include "store/stock/StockStore.h"
 #include "store/users/SignedInUser.h"
@@ -20,20 +25,14 @@ class Devices;
 class Dialogs;
 class Sounds;
 
-// The open receipt of the other sales screen, which keeps the receipt numbers
-// of the two screens apart.
-struct OtherScreenReceipt {
-    bool hasLines = false;
-    int receiptNo = 0;
-};
-
 // The sales screen without its widgets: the barcode box, the quantity box, the
-// mode and price list, the receipt number, the open lines, and the completion
-// keys. The window shows what the signals say and turns events into calls.
+// mode and price list, the receipt number, the open lines, the completion keys
+// and what it tells its window. Line entry, the letter commands and the
+// completion are its parts; the profile says which screen it is.
 class SaleScreen : public QObject {
     Q_OBJECT
 public:
-    enum class Mode { Sale, GoodsIn }; // "satis", "giris"
+    using Mode = SaleMode;
     enum class Panel { AccountSale, AccountReturn, SupplierPurchase };
 
     struct Services {
@@ -48,16 +47,18 @@ public:
     SaleScreen(Services services, SignedInUser user, SaleProfile profile = SaleProfile::salesScreen(),
                QObject* parent = nullptr);
 
-    // Showing the screen: the receipt number from FIS, the lines an earlier
-    // run left open, the totals.
+    const SaleProfile& profile() const { return m_profile; }
+
+    // Showing the screen: the receipt number, the lines an earlier run left
+    // open, the totals.
     void show();
     // The screen became the active window again.
     void activated();
 
-    // The active marker: "ak" takes keys and barcodes, anything else ignores them.
-    const QString& activeMarker() const { return m_active; }
-    void setActiveMarker(const QString& marker) { m_active = marker; }
-    bool isActive() const { return m_active == QStringLiteral("ak"); }
+    // Only the active screen takes keys and barcodes; the other screen's
+    // hand-over switches it.
+    bool isActive() const { return m_active; }
+    void setActive(bool active) { m_active = active; }
 
     // The barcode box as typed; letter commands and "*" act at once.
     void setBarcodeText(const QString& text);
@@ -84,7 +85,6 @@ public:
     void setPriceList(int list);
 
     // Switches of the completion.
-    bool calculatesChange() const { return m_calculateChange; }
     void setCalculatesChange(bool on) { m_calculateChange = on; }
     // Whether completed receipts print; the screen's controls toggle the switch.
     ReceiptSwitch& receiptSwitch() { return m_receiptSwitch; }
@@ -94,11 +94,13 @@ public:
         if (on != printsReceipts())
             m_receiptSwitch.toggle();
     }
-    const QString& moneyReceived() const { return m_moneyReceived; }
-    void setMoneyReceived(const QString& amount) { m_moneyReceived = amount; }
+    // Set by the banknote buttons and " Alınan Parayı Girin"; the cash sale
+    // shows the change from it and forgets it.
+    std::optional<double> moneyReceived() const { return m_moneyReceived; }
     void banknote(int amount); // the "5 tl" ... "200 tl" buttons: money received, then F8
     void askMoneyReceived();   // " Alınan Parayı Girin"
 
+    // What the other sales screen's receipt holds, to keep the numbers apart.
     void setOtherScreen(OtherScreenReceipt other) { m_other = other; }
     // "KAPAT  ": true when the screen closed and the program is to end.
     bool close();
@@ -145,71 +147,26 @@ signals:
     void otherScreenRequested();
 
 private:
-    struct Current {
-        int id = 0;
-        QString barcode;
-        double quantity = 0;
-    };
-    enum class Vat { OnTop, Extracted };
-    enum class Route { Piece, Prefix25, Scale, Weighed, Command, Undefined };
-    enum class Completion { Cash, Card, Mixed, OwnUse, Return, GoodsIn };
+    // The parts change the screen's state through the members below.
+    friend class LineEntry;
+    friend class LetterCommands;
+    friend class SaleCompletion;
 
-    // Line entry.
-    void scaleCode(const QString& code);
-    void prefix25(const QString& code);
-    void ordinaryCode(const QString& code);
-    void pieceLine(const StockItem& item, const QString& code, double quantity);
-    void weighedLine(const StockItem& item, const QString& code, double grams, Vat vat, Route route);
-    std::optional<double> askWeight();
-    std::optional<double> scaleWeight();
-    void mergeLine(const StockItem& item, const QString& code);
-    bool writeLine(const StockItem* item, const SaleLine& line, const JournalLine& journal, double stockDelta,
-                   const std::optional<Current>& replacing = std::nullopt,
-                   const QList<StockChange>& also = {});
-    void notFoundCode();
-    SaleLine lineFor(const StockItem& item, const QString& code, double price, double quantity, bool weighed,
-                     Vat vat, bool profit) const;
-    JournalLine journalFor(const SaleLine& line) const;
-    double piecePrice(const StockItem& item) const;
-    double labelPrice(const StockItem& item) const; // scale labels and the "G" and "F" commands
-    double stockSign() const { return m_mode == Mode::Sale ? -1.0 : 1.0; }
-    QString direction() const;
-
-    // Letter commands.
-    void letterCommand(QChar letter);
-    void deleteCurrentLine(const QString& text, const QString& caption, bool announce);
-    void deleteReceipt();
-    void undefinedItem();
-    struct WeighedRequest {
-        StockItem item;
-        QString code;
-        QString answer; // grams or amount, as typed
-    };
-    // The G and F commands: the code and the second answer asked, the item found and weighed.
-    std::optional<WeighedRequest> askWeighedItem(const QString& caption, const QString& prompt);
-    void weighedByGrams();
-    void weighedByPrice();
-
-    // Completion.
-    void complete(Completion kind);
-    ReceiptPort::PrintJob writeCompletion(Completion kind, double cashPart, double cardPart);
-    int writeSatis(Completion kind);
-    void bookReturnedLines();
-    void showChange(double received);
-    void tail(bool strictlyAboveOther);
     void panelKey(Panel panel);
-
     bool hasLines() const { return m_totals.lines > 0; }
+    double stockSign() const { return m_mode == Mode::Sale ? -1.0 : 1.0; }
     void refreshTotals(); // the totals query, then the commit point
-    void afterLinesChanged(std::optional<Current> current);
+    void afterLinesChanged(std::optional<CurrentLine> current);
     void standOnLastLine();
+    void showBarcode(const QString& text); // the box shows what is being looked up
     void clearBarcode();
     void clearQuantity();
     void clearItemDisplay();
     void showItem(const StockItem& item, std::optional<double> stock = std::nullopt);
-    void setCurrent(std::optional<Current> current);
+    void setCurrent(std::optional<CurrentLine> current);
     bool guarded(const std::function<void()>& f, const QString& errorText = {});
     void message(const QString& text, const QString& caption = {});
+    void refuseNumber(TypedNumber kind); // its rule, and the barcode box cleared
 
     Database& m_db;
     Dialogs& m_dialogs;
@@ -218,11 +175,12 @@ private:
     ReceiptPort& m_receipts;
     const Clock& m_clock;
     SignedInUser m_user;
+    SaleProfile m_profile;
     LineStore m_lines;
     StockStore m_stock;
     CashBook m_cash;
 
-    QString m_active = QStringLiteral("ak");
+    bool m_active = true;
     QString m_barcode;
     QString m_quantity;
     std::optional<double> m_repeat;
@@ -231,9 +189,13 @@ private:
     int m_receiptNo = 1;
     bool m_calculateChange = false;
     ReceiptSwitch m_receiptSwitch;
-    QString m_moneyReceived = QStringLiteral("0");
+    std::optional<double> m_moneyReceived;
     OtherScreenReceipt m_other;
     SaleTotals m_totals;
-    std::optional<Current> m_current;
+    std::optional<CurrentLine> m_current;
     ItemDisplay m_item;
+
+    LineEntry m_entry{*this};
+    LetterCommands m_letters{*this, m_entry};
+    SaleCompletion m_completion{*this};
 };

@@ -10,8 +10,30 @@
 #include "store/sales/ReceiptPort.h"
 #include "store/sales/SaleScreen.h"
 
+#include <QTest>
 #include <algorithm>
 #include <memory>
+
+// Each expected column of a row: a double compares within rounding, an
+// invalid QVariant means the column stays empty.
+inline void expectColumns(const Row& row, const QVariantMap& expected)
+{
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QVariant actual = row.value(it.key());
+        const QByteArray what = it.key().toUtf8();
+        if (!it->isValid())
+            QVERIFY2(actual.isNull(), what + " should be empty, is " + actual.toString().toUtf8());
+        else if (it->typeId() == QMetaType::Double || it->typeId() == QMetaType::Int)
+            QVERIFY2(qAbs(actual.toDouble() - it->toDouble()) < 1e-9,
+                     what + " is " + actual.toString().toUtf8() + ", expected " + it->toString().toUtf8());
+        else if (it->typeId() == QMetaType::QDateTime)
+            QCOMPARE(actual.toDateTime(), it->toDateTime());
+        else
+            QVERIFY2(actual.toString() == it->toString(), what + " is '" + actual.toString().toUtf8() +
+                                                              "', expected '" + it->toString().toUtf8() +
+                                                              "'");
+    }
+}
 
 // Serial links a test can open, connect and feed.
 class FakeDevices : public Devices {
@@ -110,9 +132,42 @@ struct SalesFixture {
         item(u"1111", u"ZEYTIN", u"ADET", 8, 2, 9, 0, 10, u"KAHVALTI", 18);
         item(u"1111", u"AYRAN", u"ADET", 8, 1, 4, 0, 10, u"ICECEK", 19);
         db.commit();
+        restart(user);
+    }
+
+    // The program starts again on the same database: a new screen shows what it finds.
+    void restart(const SignedInUser& user = cashier())
+    {
         screen = std::make_unique<SaleScreen>(
             SaleScreen::Services{db, dialogs, devices, sounds, receipts, clock}, user);
         screen->show();
+    }
+
+    // The working date of the fixed clock.
+    static QDateTime day() { return QDateTime(QDate(2026, 12, 21), QTime(0, 0)); }
+
+    void goodsIn()
+    {
+        screen->setMode(SaleScreen::Mode::GoodsIn);
+        QCOMPARE(screen->mode(), SaleScreen::Mode::GoodsIn);
+    }
+
+    // "n*" into the barcode box; nothing for an empty text.
+    void quantity(const QString& q)
+    {
+        if (!q.isEmpty())
+            scan(q + u'*');
+    }
+
+    // The newest cash-book row of a day in progress.
+    void seedCashBook(double toplam = 170)
+    {
+        db.execute(
+            QStringLiteral("INSERT INTO KASA (KASID, TARIH, ISLEMTUR, ISLEMSEK, BAKIYE, KBAKIYE, CBAKIYE, "
+                           "IBAKIYE, EBAKIYE, TAHTOP, ODTOP, GUNBASI, KAR, TOPLAM) "
+                           "VALUES (?, ?, 'Giris', 'Pesinsatis', 100, 50, 20, 3, 4, 11, 12, 13, 7, ?)"),
+            {db.nextKey(QStringLiteral("KASA_KASID_GEN1")), clock.workingDate(), toplam});
+        db.commit();
     }
 
     void scan(const QString& code)

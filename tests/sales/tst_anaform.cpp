@@ -180,10 +180,10 @@ private slots:
     void fKeysWaitForTheActiveMarker()
     {
         typeAndEnter(u"55555"_qs);
-        f->screen->setActiveMarker(u"at"_qs);
+        f->screen->setActive(false);
         QTest::keyClick(barcode(), Qt::Key_F8);
         QCOMPARE(f->count(u"SATIS"_qs), 0);
-        f->screen->setActiveMarker(u"ak"_qs);
+        f->screen->setActive(true);
         QTest::keyClick(w.get(), Qt::Key_F8);
         QCOMPARE(f->count(u"SATIS"_qs), 1);
     }

@@ -11,11 +11,14 @@ private slots:
     void parseNumber();
     void parseInteger_data();
     void parseInteger();
+    void readTyped_data();
+    void readTyped();
     void formatMoney_data();
     void formatMoney();
     void formatNumber_data();
     void formatNumber();
     void formattedMoneyReadsBack();
+    void formatDate();
 };
 
 void TestNumbers::parseNumber_data()
@@ -93,6 +96,69 @@ void TestNumbers::parseInteger()
     QCOMPARE(integerOrZero(text), value);
 }
 
+void TestNumbers::readTyped_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+    const int pieces = int(TypedNumber::Pieces);
+    const int whole = int(TypedNumber::WholePieces);
+    const int grams = int(TypedNumber::Grams);
+    const int money = int(TypedNumber::Money);
+
+    QTest::newRow("pieces, whole") << pieces << u"3"_s << true << 3.0;
+    QTest::newRow("pieces, decimal comma") << pieces << u"1,5"_s << true << 1.5;
+    QTest::newRow("pieces, decimal dot") << pieces << u"0.25"_s << true << 0.25;
+    QTest::newRow("pieces, blanks around") << pieces << u" 2 "_s << true << 2.0;
+    QTest::newRow("pieces, largest") << pieces << u"9999"_s << true << 9999.0;
+    QTest::newRow("pieces, three decimals") << pieces << u"0,125"_s << true << 0.125;
+    QTest::newRow("pieces, zero") << pieces << u"0"_s << false << 0.0;
+    QTest::newRow("pieces, zero with decimals") << pieces << u"0,000"_s << false << 0.0;
+    QTest::newRow("pieces, negative") << pieces << u"-5"_s << false << 0.0;
+    QTest::newRow("pieces, plus sign") << pieces << u"+5"_s << false << 0.0;
+    QTest::newRow("pieces, above the range") << pieces << u"10000"_s << false << 0.0;
+    QTest::newRow("pieces, int range") << pieces << u"2147483647"_s << false << 0.0;
+    QTest::newRow("pieces, beyond int") << pieces << u"99999999999"_s << false << 0.0;
+    QTest::newRow("pieces, exponent") << pieces << u"1e3"_s << false << 0.0;
+    QTest::newRow("pieces, huge exponent") << pieces << u"1e308"_s << false << 0.0;
+    QTest::newRow("pieces, four decimals") << pieces << u"0,0001"_s << false << 0.0;
+    QTest::newRow("pieces, two separators") << pieces << u"1,2,3"_s << false << 0.0;
+    QTest::newRow("pieces, group separator") << pieces << u"1.000,5"_s << false << 0.0;
+    QTest::newRow("pieces, empty") << pieces << QString() << false << 0.0;
+    QTest::newRow("pieces, letters") << pieces << u"abc"_s << false << 0.0;
+    QTest::newRow("pieces, inf") << pieces << u"inf"_s << false << 0.0;
+    QTest::newRow("pieces, blank inside") << pieces << u"1 0"_s << false << 0.0;
+    QTest::newRow("whole pieces, one") << whole << u"1"_s << true << 1.0;
+    QTest::newRow("whole pieces, leading zeros") << whole << u"007"_s << true << 7.0;
+    QTest::newRow("whole pieces, decimal") << whole << u"1,5"_s << false << 0.0;
+    QTest::newRow("whole pieces, zero") << whole << u"0"_s << false << 0.0;
+    QTest::newRow("grams, largest") << grams << u"99999"_s << true << 99999.0;
+    QTest::newRow("grams, above the range") << grams << u"100000"_s << false << 0.0;
+    QTest::newRow("grams, decimal") << grams << u"12,5"_s << false << 0.0;
+    QTest::newRow("grams, zero") << grams << u"0"_s << false << 0.0;
+    QTest::newRow("money, zero") << money << u"0"_s << true << 0.0;
+    QTest::newRow("money, cents") << money << u"37,40"_s << true << 37.4;
+    QTest::newRow("money, largest") << money << u"9999999,99"_s << true << 9999999.99;
+    QTest::newRow("money, above the range") << money << u"10000000"_s << false << 0.0;
+    QTest::newRow("money, three decimals") << money << u"1,005"_s << false << 0.0;
+    QTest::newRow("money, negative") << money << u"-20"_s << false << 0.0;
+    QTest::newRow("money, exponent") << money << u"1e308"_s << false << 0.0;
+    QTest::newRow("money, currency after") << money << u"12,50 TL"_s << false << 0.0;
+}
+
+void TestNumbers::readTyped()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, value);
+    const std::optional<double> n = ::readTyped(text, TypedNumber(kind));
+    QCOMPARE(n.has_value(), accepted);
+    if (accepted)
+        QCOMPARE(*n, value);
+}
+
 void TestNumbers::formatMoney_data()
 {
     QTest::addColumn<double>("value");
@@ -139,6 +205,11 @@ void TestNumbers::formattedMoneyReadsBack()
 {
     for (double v : {0.0, 12.34, -7.5, 99999.99})
         QCOMPARE(numberOrZero(::formatMoney(v)), v);
+}
+
+void TestNumbers::formatDate()
+{
+    QCOMPARE(::formatDate(QDate(2026, 1, 5)), u"05.01.2026"_s);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

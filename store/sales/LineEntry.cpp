@@ -1,0 +1,325 @@
+#include "LineEntry.h"
+
+#include "SaleScreen.h"
+
+#include "common/platform/Clock.h"
+#include "common/platform/Sounds.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/Numbers.h"
+#include "store/devices/Devices.h"
+
+namespace {
+
+const QString tooShortText = QStringLiteral(" 25, 26, 27, 28, 29 ile başlayan sayılar barkodlu teraziler "
+                                            "tarafından kullanılmaktadır BU RAKAMLARI VE BU "
+                                            "RAKAMLARLA  BAŞLAYAN BARKOD NUMARASI VEREMEZSİNİZ !!!!");
+const QString weighedOnlyText = QStringLiteral("bu fonksiyonu yanlızca tartılan ürünlerde kullanabilirsiniz");
+
+} // namespace
+
+void LineEntry::enter()
+{
+    SaleScreen& s = m_screen;
+    if (s.m_profile.hasDevices && s.m_devices.cashRegisterOpen()) {
+        if (s.m_barcode.isEmpty()) {
+            emit s.focusBarcode();
+            return;
+        }
+        if (s.m_barcode.size() != 5)
+            s.m_devices.sendToCashRegister(s.m_barcode);
+    }
+    s.m_sounds.beep();
+    if (s.m_barcode.isEmpty())
+        return;
+    const QString code = s.m_barcode;
+    const QString prefix = code.left(2);
+    if (prefix == QStringLiteral("27") || prefix == QStringLiteral("28") || prefix == QStringLiteral("29"))
+        scaleCode(code);
+    else if (prefix == QStringLiteral("25"))
+        prefix25(code);
+    else
+        ordinaryCode(code);
+}
+
+void LineEntry::scaleCode(const QString& label)
+{
+    SaleScreen& s = m_screen;
+    if (label.size() < 8) {
+        s.message(tooShortText);
+        s.clearBarcode();
+        return;
+    }
+    const double grams = parseInteger(label.mid(7, 5)).value_or(0);
+    const QString code = label.mid(2, 5);
+    s.showBarcode(code);
+
+    std::optional<StockItem> item;
+    if (!s.guarded([&] { item = s.m_stock.findByBarcode(code); })) {
+        s.clearBarcode();
+        return;
+    }
+    if (!item) {
+        ordinaryCode(code);
+        return;
+    }
+    if (item->saleType == QStringLiteral("ADET")) {
+        s.message(weighedOnlyText);
+        s.clearBarcode();
+        return;
+    }
+    weighedLine(*item, code, grams, VatMethod::Extracted, Route::Scale);
+}
+
+void LineEntry::prefix25(const QString& label)
+{
+    SaleScreen& s = m_screen;
+    if (label.size() < 8) {
+        s.message(tooShortText);
+        s.clearBarcode();
+        return;
+    }
+    const int fromBox = parseInteger(s.m_quantity).value_or(0);
+    const double quantity = fromBox == 0 ? 1 : fromBox;
+    const QString code = label.mid(2, 5);
+    s.showBarcode(code);
+
+    std::optional<StockItem> item;
+    if (!s.guarded([&] { item = s.m_stock.findByBarcode(code); })) {
+        s.clearBarcode();
+        return;
+    }
+    if (!item) {
+        ordinaryCode(code);
+        return;
+    }
+    if (item->weighed()) {
+        s.message(QStringLiteral("bu fonksiyonu yanlızca ADETLİ ürünlerde kullanabilirsiniz"));
+        s.clearBarcode();
+        return;
+    }
+    pieceLine(*item, code, quantity);
+}
+
+void LineEntry::ordinaryCode(const QString& code)
+{
+    SaleScreen& s = m_screen;
+    const bool repeat = s.hasLines() && s.m_current && code == s.m_current->barcode;
+    if (s.hasLines() && !repeat)
+        s.m_repeat.reset();
+    if (!s.hasLines() && code.startsWith(QLatin1Char('T')))
+        return;
+
+    std::optional<StockItem> item;
+    if (!s.guarded([&] { item = s.m_stock.findByBarcode(code); })) {
+        s.clearBarcode();
+        return;
+    }
+    if (!item) {
+        notFoundCode();
+        return;
+    }
+    if (!item->weighed()) {
+        if (repeat) {
+            mergeLine(*item, code);
+            return;
+        }
+        const double quantity = s.m_quantity.isEmpty() ? 1 : parseNumber(s.m_quantity).value_or(0);
+        pieceLine(*item, code, quantity);
+        return;
+    }
+
+    const bool fromScale = s.m_profile.hasDevices && s.m_devices.scaleConnected();
+    const auto grams = fromScale ? scaleWeight() : askWeight();
+    if (!grams) {
+        s.clearBarcode();
+        return;
+    }
+    // A second weighing of the same goods coming in takes the VAT out of the amount.
+    const VatMethod vat = repeat && s.m_mode == SaleMode::GoodsIn ? VatMethod::Extracted : VatMethod::OnTop;
+    weighedLine(*item, code, *grams, vat, Route::Weighed);
+    if (s.m_profile.hasDevices && s.m_devices.cashRegisterOpen() && code.size() == 5)
+        s.m_devices.sendToCashRegister(QStringLiteral("27") + code +
+                                       QStringLiteral("%1").arg(qint64(*grams), 5, 10, QLatin1Char('0')) +
+                                       QLatin1Char('0'));
+}
+
+void LineEntry::notFoundCode()
+{
+    SaleScreen& s = m_screen;
+    if (s.m_profile.flashesRed)
+        emit s.notFound();
+    s.m_sounds.errorSound();
+    s.message(s.hasLines() ? s.m_profile.notFoundText : s.m_profile.notFoundEmptyText);
+    s.m_sounds.beep();
+    s.clearQuantity();
+    s.clearBarcode();
+}
+
+std::optional<double> LineEntry::askWeight()
+{
+    const QString answer =
+        m_screen.m_dialogs.input(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "))
+            .value_or(QString());
+    // Nothing, 0 or a text that is no number cancels without a word.
+    if (numberOrZero(answer) == 0)
+        return std::nullopt;
+    const auto grams = readTyped(answer, TypedNumber::Grams);
+    if (!grams)
+        m_screen.message(typedNumberRule(TypedNumber::Grams));
+    return grams;
+}
+
+std::optional<double> LineEntry::scaleWeight()
+{
+    const auto reading = m_screen.m_devices.scaleReading();
+    if (!reading)
+        return std::nullopt;
+    QString text = reading->trimmed();
+    for (int pos = 1; pos <= 3 && pos < text.size(); ++pos) {
+        if (text.at(pos) == QLatin1Char('.') || text.at(pos) == QLatin1Char(',')) {
+            text.remove(pos, 1);
+            break;
+        }
+    }
+    const int grams = parseInteger(text).value_or(0);
+    if (grams == 0)
+        return std::nullopt;
+    return grams;
+}
+
+// ---- writing lines -------------------------------------------------------------------------------------
+
+QString LineEntry::direction() const
+{
+    return m_screen.m_mode == SaleMode::Sale ? QStringLiteral("cikis") : QStringLiteral("giris");
+}
+
+ItemPrices LineEntry::pricesOf(const StockItem& item)
+{
+    return {item.purchasePrice, item.salePrice1, item.salePrice2};
+}
+
+SaleLine LineEntry::lineFor(const StockItem& item, const QString& code, double price, double quantity,
+                            bool weighed, VatMethod vat, bool profit) const
+{
+    const SaleScreen& s = m_screen;
+    SaleLine l;
+    l.date = s.m_clock.workingDate();
+    l.receiptNo = s.m_receiptNo;
+    l.barcode = code;
+    l.stockNo = item.number;
+    l.name = item.name;
+    l.price = price;
+    l.quantity = quantity;
+    l.amount = linepricing::amount(price, quantity, weighed);
+    const VatSplit split = linepricing::vat(l.amount, item.vatRate, vat);
+    l.vat = split.vat;
+    l.net = split.net;
+    l.carriedVat = split.vat;
+    if (profit && s.m_mode == SaleMode::Sale)
+        l.profit = linepricing::profit(l.amount, item.purchasePrice, quantity, weighed);
+    return l;
+}
+
+JournalLine LineEntry::journalFor(const SaleLine& l) const
+{
+    JournalLine j;
+    j.date = l.date;
+    j.receiptNo = l.receiptNo;
+    j.barcode = l.barcode;
+    j.name = l.name;
+    j.price = l.price;
+    j.quantity = l.quantity;
+    j.amount = l.amount;
+    j.vat = l.vat;
+    j.net = l.net;
+    j.direction = direction();
+    return j;
+}
+
+void LineEntry::pieceLine(const StockItem& item, const QString& code, double quantity)
+{
+    SaleScreen& s = m_screen;
+    const double price = linepricing::piecePrice(pricesOf(item), s.m_mode, s.m_priceList);
+    const SaleLine line = lineFor(item, code, price, quantity, false, VatMethod::OnTop, true);
+    JournalLine journal = journalFor(line);
+    journal.group = item.group;
+    journal.user = s.m_user.userName;
+    journal.mode = s.modeText();
+    if (writeLine(&item, line, journal, s.stockSign() * quantity))
+        s.m_repeat.reset();
+    s.clearQuantity();
+}
+
+void LineEntry::weighedLine(const StockItem& item, const QString& code, double grams, VatMethod vat,
+                            Route route)
+{
+    SaleScreen& s = m_screen;
+    const bool label = route == Route::Scale || route == Route::Command;
+    const ItemPrices prices = pricesOf(item);
+    const double price = label ? linepricing::labelPrice(prices, s.m_mode, s.m_priceList)
+                               : linepricing::piecePrice(prices, s.m_mode, s.m_priceList);
+    SaleLine line = lineFor(item, code, price, grams, true, vat, route != Route::Command);
+    if (route == Route::Scale)
+        line.carriedVat = QVariant();
+    JournalLine journal = journalFor(line);
+    if (route == Route::Scale) {
+        journal.group = item.group;
+        journal.user = s.m_user.userName;
+    } else if (route == Route::Weighed && !s.hasLines()) {
+        journal.user = s.m_user.userName;
+    }
+
+    QList<StockChange> also;
+    if (route == Route::Scale) {
+        if (const auto carcassCode = linepricing::carcassBarcode(item.name)) {
+            std::optional<StockItem> carcass;
+            if (!s.guarded([&] { carcass = s.m_stock.findByBarcode(*carcassCode); })) {
+                s.clearBarcode();
+                return;
+            }
+            if (carcass)
+                also.append({carcass->id, s.stockSign() * grams});
+        }
+    }
+    writeLine(&item, line, journal, s.stockSign() * grams, std::nullopt, also);
+}
+
+void LineEntry::mergeLine(const StockItem& item, const QString& code)
+{
+    SaleScreen& s = m_screen;
+    const double added = parseNumber(s.m_quantity).value_or(1);
+    s.clearQuantity();
+    const CurrentLine replacing = *s.m_current;
+    const double quantity = s.m_repeat.value_or(replacing.quantity) + added;
+    const double price = linepricing::piecePrice(pricesOf(item), s.m_mode, s.m_priceList);
+    const SaleLine line = lineFor(item, code, price, quantity, false, VatMethod::OnTop, true);
+    JournalLine journal = journalFor(line);
+    journal.group = item.group;
+    journal.user = s.m_user.userName;
+    journal.mode = s.modeText();
+    if (writeLine(&item, line, journal, s.stockSign() * added, replacing))
+        s.m_repeat = quantity;
+}
+
+bool LineEntry::writeLine(const StockItem* item, const SaleLine& line, const JournalLine& journal,
+                          double stockDelta, const std::optional<CurrentLine>& replacing,
+                          const QList<StockChange>& also)
+{
+    SaleScreen& s = m_screen;
+    AddedLine added;
+    const bool written = s.guarded([&] {
+        std::optional<StockChange> change;
+        if (item)
+            change = StockChange{item->id, stockDelta};
+        added = s.m_lines.addLine(line, journal, change, replacing ? replacing->id : 0,
+                                  also.isEmpty() ? std::nullopt : std::optional<StockChange>(also.first()));
+    });
+    if (written) {
+        if (item)
+            s.showItem(*item, added.stock); // what the database holds now, not what the lookup read
+        s.afterLinesChanged(CurrentLine{added.id, line.barcode, line.quantity});
+    }
+    s.clearBarcode();
+    return written;
+}

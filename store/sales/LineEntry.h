@@ -1,0 +1,55 @@
+#pragma once
+
+#include "LinePricing.h"
+#include "LineStore.h"
+#include "SaleMode.h"
+#include "store/stock/StockItem.h"
+
+#include <QList>
+#include <optional>
+
+class SaleScreen;
+
+// The line the grid stands on: after an entry the line just written, after a
+// click the clicked line.
+struct CurrentLine {
+    int id = 0;
+    QString barcode;
+    double quantity = 0;
+};
+
+// Enter in the barcode box: the code router (scale labels, prefix 25,
+// ordinary codes), the repeat merge, weighed items, and the writing of a line
+// with its journal row and stock changes.
+class LineEntry {
+public:
+    // How a weighed line came: a scale label, weighed at the till, or the G and F commands.
+    enum class Route { Scale, Weighed, Command };
+
+    explicit LineEntry(SaleScreen& screen) : m_screen(screen) {}
+
+    void enter(); // the code in the barcode box
+
+    void weighedLine(const StockItem& item, const QString& code, double grams, VatMethod vat, Route route);
+    // The line, its journal row and its stock changes land together; true when they did.
+    bool writeLine(const StockItem* item, const SaleLine& line, const JournalLine& journal, double stockDelta,
+                   const std::optional<CurrentLine>& replacing = std::nullopt,
+                   const QList<StockChange>& also = {});
+    SaleLine lineFor(const StockItem& item, const QString& code, double price, double quantity, bool weighed,
+                     VatMethod vat, bool profit) const;
+    JournalLine journalFor(const SaleLine& line) const;
+    static ItemPrices pricesOf(const StockItem& item);
+
+private:
+    void scaleCode(const QString& label);
+    void prefix25(const QString& label);
+    void ordinaryCode(const QString& code);
+    void pieceLine(const StockItem& item, const QString& code, double quantity);
+    void mergeLine(const StockItem& item, const QString& code);
+    std::optional<double> askWeight();
+    std::optional<double> scaleWeight();
+    void notFoundCode();
+    QString direction() const;
+
+    SaleScreen& m_screen;
+};

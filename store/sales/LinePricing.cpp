@@ -1,0 +1,69 @@
+#include "LinePricing.h"
+
+#include <cmath>
+
+namespace linepricing {
+
+double piecePrice(const ItemPrices& item, SaleMode mode, int priceList)
+{
+    if (mode == SaleMode::GoodsIn)
+        return item.purchase;
+    return priceList == 2 && item.sale2 != 0 ? item.sale2 : item.sale1;
+}
+
+double labelPrice(const ItemPrices& item, SaleMode mode, int priceList)
+{
+    if (mode == SaleMode::GoodsIn)
+        return item.purchase;
+    return priceList == 2 ? item.sale2 : item.sale1;
+}
+
+namespace {
+
+double units(double quantity, bool weighed)
+{
+    return weighed ? quantity / 1000 : quantity;
+}
+
+} // namespace
+
+double amount(double price, double quantity, bool weighed)
+{
+    return price * units(quantity, weighed);
+}
+
+VatSplit vat(double amount, double ratePercent, VatMethod method)
+{
+    VatSplit v;
+    if (method == VatMethod::OnTop) {
+        v.vat = ratePercent * amount / 100;
+        v.net = amount - v.vat;
+    } else {
+        v.net = amount / (1 + ratePercent / 100);
+        v.vat = amount - v.net;
+    }
+    return v;
+}
+
+double profit(double amount, double purchasePrice, double quantity, bool weighed)
+{
+    return amount - purchasePrice * units(quantity, weighed);
+}
+
+std::optional<QString> carcassBarcode(const QString& itemName)
+{
+    static const std::pair<const char16_t*, const char16_t*> kinds[] = {
+        {u"DANA", u"91000"}, {u"KUZU", u"92000"}, {u"TAVU", u"93000"}};
+    for (const auto& [prefix, code] : kinds)
+        if (itemName.startsWith(QString::fromUtf16(prefix)))
+            return QString::fromUtf16(code);
+    return std::nullopt;
+}
+
+double gramsFor(double money, double pricePerKilo)
+{
+    // nearbyint rounds half to even in the default rounding mode.
+    return pricePerKilo == 0 ? 0 : std::nearbyint(money / (pricePerKilo / 1000));
+}
+
+} // namespace linepricing

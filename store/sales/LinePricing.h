@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SaleMode.h"
+
+#include <QString>
+#include <optional>
+
+// The prices of a stock item that a line can be priced at.
+struct ItemPrices {
+    double purchase = 0; // STK_ALIS
+    double sale1 = 0;    // STK_SATIS
+    double sale2 = 0;    // STKSATIS2
+};
+
+// GCC_KDVS and GCC_NETF of a line.
+struct VatSplit {
+    double vat = 0;
+    double net = 0;
+};
+
+// The arithmetic of one receipt line. A quantity is pieces, or grams for a
+// weighed line, whose price is per kilogram.
+namespace linepricing {
+
+// Piece lines and weighed items: price list 2 only where the item has a second price.
+double piecePrice(const ItemPrices& item, SaleMode mode, int priceList);
+// Scale labels and the G and F commands: price list 2 whatever it holds.
+double labelPrice(const ItemPrices& item, SaleMode mode, int priceList);
+
+double amount(double price, double quantity, bool weighed);
+VatSplit vat(double amount, double ratePercent, VatMethod method);
+double profit(double amount, double purchasePrice, double quantity, bool weighed);
+
+// The carcass item (its STOK_BARKOD) that a scale label of this item also moves.
+std::optional<QString> carcassBarcode(const QString& itemName);
+
+// The grams an amount of money buys at a price per kilogram, rounded half to
+// even; 0 at price 0.
+double gramsFor(double money, double pricePerKilo);
+
+} // namespace linepricing

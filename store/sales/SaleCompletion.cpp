@@ -1,0 +1,310 @@
+#include "SaleCompletion.h"
+
+#include "SaleScreen.h"
+
+#include "common/platform/Clock.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/Numbers.h"
+#include "store/devices/Devices.h"
+
+#include <cmath>
+
+namespace {
+
+bool sameCents(double a, double b)
+{
+    return std::llround(a * 100) == std::llround(b * 100);
+}
+
+} // namespace
+
+void SaleCompletion::showChange(double received, double total)
+{
+    double change = received - total;
+    if (!(change > 0))
+        change = 0;
+    m_screen.message(QStringLiteral("Para Ustu  ") + formatMoney(change) + QStringLiteral("  ") +
+                     QStringLiteral("TL Dir"));
+}
+
+void SaleCompletion::complete(Kind kind)
+{
+    SaleScreen& s = m_screen;
+    struct Question {
+        const char16_t* text;
+        const char16_t* caption;
+    };
+    std::optional<Question> question;
+    switch (kind) {
+    case Kind::Card:
+        question = Question{u"Yeni Fiş Acılacak, Eminmisiniz", u"Kredi Karti ile Satis"};
+        break;
+    case Kind::Mixed:
+        question = Question{u"Yeni Fis Acilacak Eminmisiniz", u"Karisik tahsilat"};
+        break;
+    case Kind::OwnUse:
+        question = Question{u"Yeni Fis Acılacak, Eminmisiniz", u"Kendi Tüketimim"};
+        break;
+    case Kind::Return:
+        question = Question{u"Yeni Fis Acılacak, Eminmisiniz", u"İade"};
+        break;
+    case Kind::GoodsIn:
+        question = Question{u"Yeni Fis Acilacak Eminmisiniz", u"stok mal girisi"};
+        break;
+    case Kind::Cash:
+        break;
+    }
+    if (question &&
+        !s.m_dialogs.confirm(QString::fromUtf16(question->text), QString::fromUtf16(question->caption))) {
+        emit s.focusBarcode();
+        return;
+    }
+
+    const QString failureText =
+        kind == Kind::Mixed ? QStringLiteral("SİSTEMSEL HATA LÜTFEN BU TUU KULLANMAYIN") : QString();
+    // The amounts are read from the lines as they stand, in the transaction
+    // that books them; no commit comes between this read and the completion's.
+    SaleTotals amounts;
+    try {
+        amounts = s.m_lines.totals();
+    } catch (const DatabaseError& e) {
+        s.m_dialogs.error(failureText.isEmpty()
+                              ? QStringLiteral("Fişin toplamı okunamadı, satış kaydedilmedi.\n") + e.text()
+                              : failureText);
+        s.clearBarcode();
+        return;
+    }
+    if (amounts.lines == 0) {
+        s.clearBarcode();
+        return;
+    }
+
+    double cashPart = 0;
+    double cardPart = 0;
+    if (kind == Kind::Mixed) {
+        // A part left empty is 0: the other part pays the whole receipt.
+        auto askPart = [&](const QString& caption, const QString& prompt) -> std::optional<double> {
+            const QString answer = s.m_dialogs.input(caption, prompt).value_or(QString());
+            if (answer.trimmed().isEmpty())
+                return 0.0;
+            const auto part = readTyped(answer, TypedNumber::Money);
+            if (!part)
+                s.refuseNumber(TypedNumber::Money);
+            return part;
+        };
+        const auto cash = askPart(QStringLiteral("Nakit Tahsilat"), QStringLiteral("nakit tahsil edilen"));
+        if (!cash)
+            return;
+        const auto card = askPart(QStringLiteral("Kredikartı ile tahsilat"),
+                                  QStringLiteral("kredi kartı ile tahsil edilen"));
+        if (!card)
+            return;
+        cashPart = *cash;
+        cardPart = *card;
+        if (!sameCents(cashPart + cardPart, amounts.amount)) {
+            s.message(QStringLiteral(
+                " İşlem geçersiz tahsilat toplamı fiş tutarı ile uyumsuz işlem iptal edilecek"));
+            s.clearBarcode();
+            return;
+        }
+    }
+
+    // Prologue.
+    bool scaleDropped = false;
+    if (s.printsReceipts() && s.m_profile.hasDevices && s.m_devices.scaleConnected()) {
+        s.m_devices.disconnectScale();
+        scaleDropped = true;
+    }
+    s.clearItemDisplay();
+
+    if (kind == Kind::Cash || kind == Kind::Mixed) {
+        if (s.m_calculateChange) {
+            const auto answer = s.m_dialogs.input(QStringLiteral("Alinan Para"), QStringLiteral("Ucret"));
+            showChange(readTyped(answer.value_or(QString()), TypedNumber::Money).value_or(0), amounts.amount);
+        }
+        if (kind == Kind::Cash && s.m_moneyReceived) {
+            showChange(*s.m_moneyReceived, amounts.amount);
+            s.m_moneyReceived.reset();
+        }
+    }
+
+    const int next = nextReceiptNo(kind == Kind::Cash || kind == Kind::Mixed);
+    ReceiptPort::PrintJob receipt;
+    const bool written = s.guarded(
+        [&] {
+            s.m_lines.atomically([&] {
+                receipt = write(kind, amounts, cashPart, cardPart);
+                storeReceiptNo(next);
+            });
+            s.m_db.commit();
+        },
+        failureText);
+    if (!written) {
+        if (scaleDropped)
+            s.m_devices.reconnectScale();
+        s.clearBarcode();
+        return;
+    }
+    // The sale stands: now the paper. A printer that fails or takes its time
+    // cannot touch it any more.
+    if (receipt) {
+        try {
+            receipt();
+        } catch (const std::exception& e) {
+            s.m_dialogs.error(QString::fromLocal8Bit(e.what()));
+        }
+    }
+    tail(next);
+}
+
+int SaleCompletion::writeSatis(Kind kind, const SaleTotals& amounts)
+{
+    SaleScreen& s = m_screen;
+    struct Row {
+        const char16_t* saleKind;
+        const char16_t* to;
+        double vatSign;
+    };
+    Row k{};
+    switch (kind) {
+    case Kind::Cash:
+        k = {u"Pesin", u"Perakende Müşteri", 1};
+        break;
+    case Kind::Card:
+        k = {u"Kredikarti", u"Parekende Müşteri", 1};
+        break;
+    case Kind::Mixed:
+        k = {u"Pesin", u"Karışık Tahsilat", 1};
+        break;
+    case Kind::OwnUse:
+        k = {u"Promasyon/Tüketimim", u"Parekende Müşteri", -1};
+        break;
+    case Kind::Return:
+        k = {u"iade", u"Parekende Müşteri", -1};
+        break;
+    case Kind::GoodsIn:
+        k = {u"stok giris", u"Depodan Mal Girişi", -1};
+        break;
+    }
+    const int id = s.m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
+    s.m_db.execute(
+        QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KASIYER, SAT_SEKLI, KIME, "
+                       "SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {id, s.m_receiptNo, s.m_clock.workingDate(), amounts.amount, s.m_user.userName,
+         QString::fromUtf16(k.saleKind), QString::fromUtf16(k.to), k.vatSign * amounts.vat});
+    return id;
+}
+
+ReceiptPort::PrintJob SaleCompletion::write(Kind kind, const SaleTotals& amounts, double cashPart,
+                                            double cardPart)
+{
+    SaleScreen& s = m_screen;
+    const int receiptNo = s.m_receiptNo;
+    const double total = amounts.amount;
+    const double profit = amounts.profit;
+    const int satisId = writeSatis(kind, amounts);
+    switch (kind) {
+    case Kind::Cash:
+        s.m_cash.append(CashMovement::cashSale(receiptNo, total, profit));
+        break;
+    case Kind::Card:
+        s.m_cash.append(CashMovement::cardSale(receiptNo, total, profit));
+        break;
+    case Kind::Mixed:
+        s.m_cash.append(CashMovement::mixedSale(receiptNo, cashPart, cardPart, profit));
+        break;
+    case Kind::OwnUse:
+        s.m_cash.append(CashMovement::ownConsumption(receiptNo, total));
+        break;
+    case Kind::Return:
+        s.m_cash.append(CashMovement::counterReturn(receiptNo, total, profit));
+        bookReturnedLines();
+        break;
+    case Kind::GoodsIn:
+        break;
+    }
+    // Read once every row of the sale is written, while the lines are still
+    // there; printed by the caller when the sale has landed.
+    ReceiptPort::PrintJob receipt;
+    if (s.printsReceipts())
+        receipt = s.m_receipts.readReceipt(s.m_db, s.m_profile.linesTable, satisId, s.m_user.id);
+    s.m_lines.clear();
+    return receipt;
+}
+
+void SaleCompletion::bookReturnedLines()
+{
+    SaleScreen& s = m_screen;
+    for (const OpenLine& line : s.m_lines.lines()) {
+        const QDateTime now = s.m_clock.now();
+        const auto item = s.m_stock.findByBarcode(line.barcode);
+        JournalLine j;
+        j.date = now;
+        j.receiptNo = 0;
+        j.quantity = line.quantity;
+        j.amount = line.amount;
+        j.direction = QStringLiteral(" Giris");
+        // An undefined item has no stock row: the line itself names it.
+        j.name = (item ? item->name : line.name) + QStringLiteral(" ") + QStringLiteral("İade");
+        j.barcode = item ? item->barcode : line.barcode;
+        j.price = item ? item->salePrice1 : line.price;
+        s.m_lines.addJournal(j, item ? QVariant(item->stock) : QVariant());
+        s.m_db.execute(QStringLiteral("INSERT INTO KASASETAY (KASDID, TARIH, TUTAR, ISLEMSEK, ISLEMTUR) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       {s.m_db.nextKey(QStringLiteral("KASASETAY_KASDID_GEN")), now, line.amount,
+                        QStringLiteral("CIKIS"), QStringLiteral("MAL İADE")});
+        if (item)
+            s.m_stock.move(item->id, 2 * line.quantity);
+    }
+}
+
+int SaleCompletion::nextReceiptNo(bool strictlyAboveOther) const
+{
+    const SaleScreen& s = m_screen;
+    int next = std::max(s.m_receiptNo, 1) + 1;
+    if (s.m_other.hasLines || strictlyAboveOther) {
+        while (next <= s.m_other.receiptNo)
+            ++next;
+    } else {
+        while (next < s.m_other.receiptNo)
+            ++next;
+    }
+    return next;
+}
+
+// With the completion's own rows: whatever ends the program after the commit,
+// the next start does not hand this receipt's number out again.
+void SaleCompletion::storeReceiptNo(int receiptNo)
+{
+    SaleScreen& s = m_screen;
+    if (s.m_db.execute(QStringLiteral("UPDATE FIS SET FISNO = ?"), {receiptNo}) == 0)
+        s.m_db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"),
+                       {s.m_clock.now(), receiptNo});
+}
+
+void SaleCompletion::tail(int nextReceipt)
+{
+    SaleScreen& s = m_screen;
+    s.clearQuantity();
+    s.m_receiptNo = nextReceipt;
+    emit s.receiptNoChanged(s.m_receiptNo);
+    s.m_repeat.reset();
+    s.afterLinesChanged(std::nullopt);
+    s.clearBarcode();
+    if (s.m_profile.hasDevices && s.m_devices.scaleReconnectWanted() && !s.m_devices.scaleConnected())
+        s.m_devices.reconnectScale();
+}
+
+void SaleCompletion::writeClosing()
+{
+    SaleScreen& s = m_screen;
+    s.m_db.commit();
+    s.m_lines.atomically([&] {
+        const QDateTime now = s.m_clock.now();
+        if (s.m_db.execute(QStringLiteral("UPDATE FIS SET TARIH = ?, FISNO = ?"), {now, s.m_receiptNo}) == 0)
+            s.m_db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"),
+                           {now, s.m_receiptNo});
+        s.m_cash.append(CashMovement::marker(s.m_receiptNo));
+    });
+    s.m_db.commit();
+}

@@ -1,0 +1,125 @@
+#include "store/sales/LinePricing.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The arithmetic of a receipt line, without a database.
+class TestLinePricing : public QObject {
+    Q_OBJECT
+private slots:
+    void prices_data()
+    {
+        QTest::addColumn<bool>("label"); // a scale label or the G and F commands
+        QTest::addColumn<bool>("goodsIn");
+        QTest::addColumn<int>("priceList");
+        QTest::addColumn<double>("sale2");
+        QTest::addColumn<double>("price");
+        // purchase 6, first sale price 10
+        QTest::newRow("piece, list 1") << false << false << 1 << 12.0 << 10.0;
+        QTest::newRow("piece, list 2") << false << false << 2 << 12.0 << 12.0;
+        QTest::newRow("piece, list 2 without a second price") << false << false << 2 << 0.0 << 10.0;
+        QTest::newRow("label, list 2") << true << false << 2 << 12.0 << 12.0;
+        QTest::newRow("label, list 2 without a second price") << true << false << 2 << 0.0 << 0.0;
+        QTest::newRow("label, list 1") << true << false << 1 << 12.0 << 10.0;
+        QTest::newRow("piece, goods in") << false << true << 2 << 12.0 << 6.0;
+        QTest::newRow("label, goods in") << true << true << 2 << 12.0 << 6.0;
+    }
+    void prices()
+    {
+        QFETCH(bool, label);
+        QFETCH(bool, goodsIn);
+        QFETCH(int, priceList);
+        QFETCH(double, sale2);
+        QFETCH(double, price);
+        const ItemPrices item{6, 10, sale2};
+        const SaleMode mode = goodsIn ? SaleMode::GoodsIn : SaleMode::Sale;
+        QCOMPARE(label ? linepricing::labelPrice(item, mode, priceList)
+                       : linepricing::piecePrice(item, mode, priceList),
+                 price);
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<bool>("weighed");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<bool>("extracted");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("vat");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<double>("profit"); // at a purchase price of 6
+        QTest::newRow("label, 1234 g at 10.00, VAT taken out")
+            << 10.0 << 1234.0 << true << 8.0 << true << 12.34 << 12.34 - 12.34 / 1.08 << 12.34 / 1.08
+            << 12.34 - 6 * 1.234;
+        QTest::newRow("the same weight, VAT on top")
+            << 10.0 << 1234.0 << true << 8.0 << false << 12.34 << 0.9872 << 11.3528 << 12.34 - 6 * 1.234;
+        QTest::newRow("3 pieces at 7.50, VAT on top")
+            << 7.5 << 3.0 << false << 8.0 << false << 22.5 << 1.8 << 20.7 << 22.5 - 18;
+        QTest::newRow("half a piece") << 10.0 << 0.5 << false << 1.0 << false << 5.0 << 0.05 << 4.95 << 2.0;
+        QTest::newRow("no VAT") << 5.0 << 1.0 << false << 0.0 << true << 5.0 << 0.0 << 5.0 << -1.0;
+        QTest::newRow("sold below cost")
+            << 4.0 << 500.0 << true << 8.0 << false << 2.0 << 0.16 << 1.84 << -1.0;
+    }
+    void lines()
+    {
+        QFETCH(double, price);
+        QFETCH(double, quantity);
+        QFETCH(bool, weighed);
+        QFETCH(double, rate);
+        QFETCH(bool, extracted);
+        QFETCH(double, amount);
+        QFETCH(double, vat);
+        QFETCH(double, net);
+        QFETCH(double, profit);
+        const double a = linepricing::amount(price, quantity, weighed);
+        QCOMPARE(a, amount);
+        const VatSplit split = linepricing::vat(a, rate, extracted ? VatMethod::Extracted : VatMethod::OnTop);
+        QCOMPARE(split.vat + 1, vat + 1); // fuzzy near 0 as well
+        QCOMPARE(split.net, net);
+        QCOMPARE(linepricing::profit(a, 6, quantity, weighed) + 100, profit + 100);
+    }
+
+    void carcass_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("carcass"); // empty: none
+        QTest::newRow("beef") << u"DANA KIYMA"_s << u"91000"_s;
+        QTest::newRow("lamb") << u"KUZU PIRZOLA"_s << u"92000"_s;
+        QTest::newRow("chicken") << u"TAVUK BUT"_s << u"93000"_s;
+        QTest::newRow("only the first four letters count") << u"TAVUSKUŞU"_s << u"93000"_s;
+        QTest::newRow("three letters are not enough") << u"TAVA"_s << QString();
+        QTest::newRow("lower case") << u"dana kiyma"_s << QString();
+        QTest::newRow("not at the start") << u"KIYMA DANA"_s << QString();
+        QTest::newRow("other goods") << u"BEYAZ PEYNIR"_s << QString();
+    }
+    void carcass()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, carcass);
+        QCOMPARE(linepricing::carcassBarcode(name).value_or(QString()), carcass);
+    }
+
+    void gramsForMoney_data()
+    {
+        QTest::addColumn<double>("money");
+        QTest::addColumn<double>("pricePerKilo");
+        QTest::addColumn<double>("grams");
+        QTest::newRow("5.00 at 12.00") << 5.0 << 12.0 << 417.0;
+        QTest::newRow("12.34 at 10.00") << 12.34 << 10.0 << 1234.0;
+        QTest::newRow("half rounds down to even") << 2.5 << 1000.0 << 2.0;
+        QTest::newRow("half rounds up to even") << 3.5 << 1000.0 << 4.0;
+        QTest::newRow("price 0") << 5.0 << 0.0 << 0.0;
+    }
+    void gramsForMoney()
+    {
+        QFETCH(double, money);
+        QFETCH(double, pricePerKilo);
+        QFETCH(double, grams);
+        QCOMPARE(linepricing::gramsFor(money, pricePerKilo), grams);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinePricing)
+#include "tst_linepricing.moc"
