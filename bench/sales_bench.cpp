@@ -18,7 +18,7 @@
 #include "store/devices/NoDevices.h"
 #include "store/sales/ReceiptPort.h"
 #include "store/sales/SaleScreen.h"
-#include "store/sales/UntAnapas.h"
+#include "store/sales/windows/UntAnapas.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,15 +1,16 @@
-#include "common/database/TerminationSignal.h"
+#include "store/shell/Logging.h"
+#include "common/platform/TerminationSignal.h"
 #include "common/platform/CapsLockKeeper.h"
 #include "common/platform/Keyboard.h"
 #include "common/platform/Launcher.h"
 #include "common/platform/Settings.h"
 #include "common/platform/SingleInstance.h"
 #include "common/report/ReportOutput.h"
-#include "common/ui/QtDialogs.h"
-#include "common/ui/QtTranslations.h"
+#include "common/ui/windows/QtDialogs.h"
+#include "common/ui/windows/QtTranslations.h"
 #include "store/shell/LaunchAfterExit.h"
 #include "store/shell/ProcessEnd.h"
-#include "store/shell/StoreProgram.h"
+#include "store/shell/windows/StoreProgram.h"
 
 #include <QApplication>
 
@@ -33,12 +34,12 @@ int main(int argc, char* argv[])
                 },
                 Qt::QueuedConnection);
         }))
-        qWarning("Tezvan: SIGTERM is left to the database library");
+        qCWarning(lcShell, "SIGTERM is left to the database library");
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tezvan"));
     if (!installQtTranslations(app))
-        qWarning("Tezvan: Qt's Turkish texts are not installed; box buttons read English");
+        qCWarning(lcShell, "Qt's Turkish texts are not installed; box buttons read English");
 
     const Settings settings;
     QtDialogs dialogs;
@@ -57,7 +58,7 @@ int main(int argc, char* argv[])
                                   // screens upper-case what is typed on their own.
                                   const CapsLock::Result r = capsLock.switchOn();
                                   if (!r.done)
-                                      qInfo("Tezvan: Caps Lock left as it is (%s)", qPrintable(r.reason));
+                                      qCInfo(lcShell, "Caps Lock left as it is (%s)", qPrintable(r.reason));
                               },
                               nullptr, settings.value(ReportOutput::settingKey()).toString()});
         running = &program;

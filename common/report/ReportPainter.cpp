@@ -1,4 +1,5 @@
 #include "ReportPainter.h"
+#include "common/report/Logging.h"
 
 #include "BarcodeSlot.h"
 #include "ReportLayout.h"
@@ -14,8 +15,6 @@
 #include <mutex>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFonts, "tezvan.report.fonts")
 
 struct Faces {
     QStringList metric;   // the font itself or a face with its widths
@@ -59,7 +58,7 @@ void checkResolvedFace(const QString& family, const QFont& font, const QStringLi
     checked.insert(family);
     const QString resolved = QFontInfo(font).family();
     if (!metric.contains(resolved, Qt::CaseInsensitive))
-        qCWarning(lcFonts,
+        qCWarning(lcReport,
                   "font \"%s\" is not installed and has no metric-compatible stand-in; "
                   "text is set in \"%s\" and may not fit its columns",
                   qUtf8Printable(family), qUtf8Printable(resolved));

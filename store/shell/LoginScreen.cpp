@@ -1,3 +1,4 @@
+#include "store/shell/Logging.h"
 #include "LoginScreen.h"
 
 #include "ProcessEnd.h"
@@ -83,7 +84,7 @@ bool LoginScreen::firstShown()
         openConnection(path);
         m_users.open();
     } catch (const DatabaseError& e) {
-        qWarning("Tezvan: %s: %s", qPrintable(path), qPrintable(e.text()));
+        qCWarning(lcShell, "%s: %s", qPrintable(path), qPrintable(e.text()));
         m_end.endProcess(1);
         return false;
     }

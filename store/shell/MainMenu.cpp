@@ -1,6 +1,6 @@
 #include "MainMenu.h"
 
-#include "SalesScreens.h"
+#include "store/sales/SalesScreens.h"
 #include "common/database/Database.h"
 #include "common/platform/Installation.h"
 #include "common/platform/Launcher.h"

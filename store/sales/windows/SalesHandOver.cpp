@@ -1,0 +1,60 @@
+#include "store/sales/windows/SalesHandOver.h"
+
+#include "common/platform/Installation.h"
+#include "common/platform/SystemSounds.h"
+#include "common/ui/Dialogs.h"
+#include "store/sales/SaleScreen.h"
+#include "store/sales/windows/UntAnapas.h"
+#include "store/sales/receipt/ReceiptPrinter.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+SalesHandOver::SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
+                             std::function<void()> programExit, const QString& pdfFolderSetting)
+    : m_dialogs(dialogs), m_installation(installation), m_password(std::move(databasePassword)),
+      m_programExit(std::move(programExit)),
+      m_sounds(std::make_unique<SystemSounds>(installation.errorSound())),
+      m_output(std::make_unique<ReportOutput>(dialogs, &m_printer)),
+      m_receipts(std::make_unique<ReceiptPrinter>(*m_output, dialogs, m_clock))
+{
+    m_output->setPdfFolderSetting(pdfFolderSetting);
+}
+
+SalesHandOver::~SalesHandOver()
+{
+    if (qApp)
+        qApp->removeEventFilter(&m_keys);
+    m_window.reset();
+    m_screen.reset();
+}
+
+bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
+{
+    try {
+        if (m_db.isOpen())
+            m_db.close();
+        // Stored paths may name the original installation folder ("C:\Tezvan\...").
+        m_db.open(m_installation.resolvePath(dataPath), m_password);
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        return false;
+    }
+    if (!m_screen) {
+        m_screen = std::make_unique<SaleScreen>(
+            SaleScreen::Services{m_db, m_dialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user);
+        m_window = std::make_unique<TAnaform>(*m_screen);
+        m_keys.addScreen(m_screen.get());
+        qApp->installEventFilter(&m_keys);
+        QObject::connect(m_window.get(), &TAnaform::programExitRequested, m_window.get(), [this] {
+            if (m_programExit)
+                m_programExit();
+        });
+    }
+    m_screen->show();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    m_window->Edt_Barkod->setFocus();
+    return true;
+}

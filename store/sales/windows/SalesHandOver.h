@@ -1,0 +1,53 @@
+#pragma once
+
+#include "store/sales/SalesScreens.h"
+#include "common/database/Database.h"
+#include "common/platform/Clock.h"
+#include "common/report/ReportOutput.h"
+#include "common/report/windows/SystemPrinter.h"
+#include "store/devices/NoDevices.h"
+#include "store/sales/windows/SaleKeyFilter.h"
+
+#include <functional>
+#include <memory>
+
+class Dialogs;
+class Installation;
+class ReceiptPrinter;
+class SaleScreen;
+class SystemSounds;
+class TAnaform;
+
+// Opens the sales screen for the main menu: the sales connection moves to the
+// data path each time, and the screen is built for the signed-in user the
+// first time it opens. Until the quick-sale screen exists, this one screen is
+// what "the sales screens" open.
+class SalesHandOver : public SalesScreens {
+public:
+    SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
+                  std::function<void()> programExit, const QString& pdfFolderSetting = {});
+    ~SalesHandOver() override;
+
+    bool open(const QString& dataPath, const SignedInUser& user) override;
+
+    Database& database() { return m_db; }
+    TAnaform* window() const { return m_window.get(); }
+    SaleScreen* screen() const { return m_screen.get(); }
+
+private:
+    Dialogs& m_dialogs;
+    const Installation& m_installation;
+    QString m_password;
+    std::function<void()> m_programExit;
+
+    Database m_db;
+    SystemClock m_clock;
+    NoDevices m_devices;
+    std::unique_ptr<SystemSounds> m_sounds;
+    SystemPrinter m_printer;
+    std::unique_ptr<ReportOutput> m_output;
+    std::unique_ptr<ReceiptPrinter> m_receipts;
+    SaleKeyFilter m_keys;
+    std::unique_ptr<SaleScreen> m_screen;
+    std::unique_ptr<TAnaform> m_window;
+};

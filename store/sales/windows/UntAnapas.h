@@ -1,0 +1,81 @@
+#pragma once
+
+#include "store/sales/SaleScreen.h"
+
+#include <QPalette>
+#include <QWidget>
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+class SaleLinesModel;
+
+// The sales screen: controls bound to a SaleScreen. The F-keys come from the
+// program-wide SaleKeyFilter; the buttons here call the same keys.
+class TAnaform : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAnaform(SaleScreen& screen, QWidget* parent = nullptr);
+
+    SaleScreen& screen() { return m_screen; }
+
+    QLineEdit* Edt_Barkod;
+    QLineEdit* Edt_Adedi;
+    QLineEdit* Edt_FisNum;
+    QTableView* Grd_Satis;
+    QLabel* Pnl_Toplam;
+    QLabel* Lbl_Malzeme;
+    QLabel* Pnl_Kdv;
+    QLabel* Pnl_Kar;
+    QLabel* Lbl_Tarih;
+    QLabel* Lbl_Saat;
+    QLabel* Lbl_UrunAdi;
+    QLabel* Lbl_UrunBarkod;
+    QLabel* Lbl_UrunStok;
+    QLabel* Pnl_Islem;
+    QComboBox* Cmb_Islem;
+    QPushButton* Btn_Fiyat1;
+    QPushButton* Btn_Fiyat2;
+    QComboBox* Cmb_ParaUstu;
+    QPushButton* Btn_Yazici;
+    QPushButton* Btn_FisBas;
+    QPushButton* Btn_Kapat;
+    QFrame* Pnl_Duzenle;
+    QLineEdit* Edt_DuzAdet;
+    QLineEdit* Edt_DuzFiyat;
+    QLabel* Lbl_DuzAdi;
+
+signals:
+    // "KAPAT  " closed the screen: the program is to end.
+    void programExitRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QPushButton* keyButton(const QString& name, const QString& caption, int key);
+    QPushButton* button(const QString& name, const QString& caption);
+    void showTotals(const SaleTotals& totals);
+    void showMode(SaleScreen::Mode mode);
+    void showItem();
+    void showCurrentLine(int lineId);
+    void flashRed();
+    void tick();
+    void openEditPanel();
+    void closeClicked();
+
+    SaleScreen& m_screen;
+    SaleLinesModel* m_model;
+    QTimer* m_clock;
+    // What the red flash changed, given back when it ends; empty while none runs.
+    struct Unflashed {
+        QPalette palette;
+        bool autoFill;
+    };
+    std::optional<Unflashed> m_unflashed;
+};

@@ -1,0 +1,108 @@
+#include "store/shell/Logging.h"
+#include "store/shell/windows/StoreProgram.h"
+
+#include "store/shell/LoginScreen.h"
+#include "store/shell/MainMenu.h"
+#include "store/shell/ProcessEnd.h"
+#include "store/shell/ProgramExit.h"
+#include "store/sales/windows/SalesHandOver.h"
+#include "store/shell/windows/TForm22.h"
+#include "store/shell/windows/Tanamenu.h"
+#include "common/database/Database.h"
+#include "common/platform/SingleInstance.h"
+#include "common/ui/Dialogs.h"
+#include "store/shell/windows/sifreiste.h"
+
+#include <QApplication>
+
+QString StoreProgram::secondCopyMessage()
+{
+    return QStringLiteral("Tezvan Programı Çalışıyor programı ikinci defa açmaya çalışıyorsunuz");
+}
+
+StoreProgram::StoreProgram(Services services, QObject* parent) : QObject(parent), m_s(std::move(services)) {}
+
+StoreProgram::~StoreProgram()
+{
+    // Windows go before the logic they are bound to.
+    m_menuWindow.reset();
+    m_loginWindow.reset();
+    m_splash.reset();
+    m_ownSales.reset();
+}
+
+bool StoreProgram::fail(const QString& text)
+{
+    m_s.dialogs.error(text);
+    m_s.end.endProcess(1);
+    return false;
+}
+
+void StoreProgram::endOnRequest()
+{
+    if (m_exit)
+        m_exit->run();
+    else
+        m_s.end.endProcess(0);
+}
+
+bool StoreProgram::start()
+{
+    m_splash = std::make_unique<TForm22>();
+    m_splash->showCover();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tezvan"));
+    // The program ends through its exit only, never because a window closed.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    // Before any database is opened: a running copy may hold the file.
+    if (!m_s.guard.acquire()) {
+        m_s.dialogs.message(secondCopyMessage());
+        m_s.end.endProcess(1);
+        return false;
+    }
+    if (!m_s.guard.error().isEmpty())
+        qCWarning(lcShell, "single-copy guard unavailable: %s", qPrintable(m_s.guard.error()));
+
+    m_loginDb = std::make_unique<Database>();
+    m_login = std::make_unique<LoginScreen>(*m_loginDb, m_s.databasePassword, m_s.installation, m_s.dialogs,
+                                            m_s.launcherAtExit, m_s.end);
+    m_exit = std::make_unique<ProgramExit>(*m_loginDb, m_login->users(), m_s.dialogs, m_s.end);
+    if (!m_login->create())
+        return false;
+    m_loginWindow = std::make_unique<TPasswordDlg>(*m_login, m_s.dialogs);
+
+    // The data path list of the main menu has a connection of its own on the store database.
+    m_menuDb = std::make_unique<Database>();
+    try {
+        m_menuDb->open(m_s.installation.storeDatabase(), m_s.databasePassword);
+    } catch (const DatabaseError& e) {
+        return fail(e.text());
+    }
+    SalesScreens* sales = m_s.sales;
+    if (!sales) {
+        m_ownSales = std::make_unique<SalesHandOver>(m_s.dialogs, m_s.installation, m_s.databasePassword,
+                                                     [this] { m_exit->run(); }, m_s.pdfFolder);
+        sales = m_ownSales.get();
+    }
+    m_menu =
+        std::make_unique<MainMenu>(*m_menuDb, MainMenu::Services{m_s.dialogs, m_s.installation, m_s.launcher,
+                                                                 m_s.launcherAtExit, *sales, m_s.capsLockOn});
+    m_menuWindow = std::make_unique<Tanamenu>(*m_menu, *m_login, m_s.dialogs, m_splash.get());
+
+    connect(m_login.get(), &LoginScreen::hideSplash, m_splash.get(), &QWidget::hide);
+    connect(m_login.get(), &LoginScreen::signedIn, this, [this](const SignedInUser& user) {
+        m_menu->setSignedInUser(user);
+        m_menuWindow->show();
+        m_loginWindow->hide();
+    });
+    connect(m_login.get(), &LoginScreen::exitRequested, m_exit.get(), &ProgramExit::run);
+    connect(m_menu.get(), &MainMenu::exitRequested, m_exit.get(), &ProgramExit::run);
+    connect(m_exit.get(), &ProgramExit::closingWindows, this, [this] {
+        m_splash->hide();
+        m_loginWindow->hide();
+        m_menuWindow->hide();
+    });
+
+    m_loginWindow->show();
+    return !m_s.end.ended();
+}

@@ -1,0 +1,166 @@
+#include "store/shell/windows/TForm33.h"
+
+#include "store/shell/windows/Tform40.h"
+#include "common/database/RecordList.h"
+#include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/RecordNavigator.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const SignedInUser& signedIn,
+                 QWidget* parent)
+    : QDialog(parent), m_logic(db, users, dialogs, signedIn), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("TForm33"));
+    setWindowTitle(QStringLiteral("kullanıcı işlemleri"));
+
+    Nav_Kullanici = new RecordNavigator(dialogs, this);
+    Nav_Kullanici->setObjectName(QStringLiteral("Nav_Kullanici"));
+    Nav_Kullanici->setList(&users);
+    Lbl_KayitSirano = new QLabel(QStringLiteral("kayıt sırano"), this);
+    Lbl_KayitSirano->setObjectName(QStringLiteral("Lbl_KayitSirano"));
+    Lbl_Sirano = new QLabel(this);
+    Lbl_Sirano->setObjectName(QStringLiteral("Lbl_Sirano"));
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(Lbl_KayitSirano, 0, 0);
+    fields->addWidget(Lbl_Sirano, 0, 1);
+    int row = 1;
+    const auto field = [&](const QString& caption, const QString& name, const QString& column) {
+        auto* label = new QLabel(caption, this);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        label->setBuddy(edit);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(edit, row, 1);
+        ++row;
+        m_columns.insert(edit, column);
+        return edit;
+    };
+    Edt_Sifid = field(QStringLiteral("Kullanıcı id"), QStringLiteral("Edt_Sifid"), QStringLiteral("SIFID"));
+    Edt_Sifid->setReadOnly(true);
+    Edt_Ad = field(QStringLiteral("Ad"), QStringLiteral("Edt_Ad"), QStringLiteral("AD"));
+    Edt_Soyad = field(QStringLiteral("Soyad"), QStringLiteral("Edt_Soyad"), QStringLiteral("SOYAD"));
+    Edt_KullaniciAdi = field(QStringLiteral("Kullanici Adı"), QStringLiteral("Edt_KullaniciAdi"),
+                             QStringLiteral("KULLANICIADI"));
+    Edt_Sifre = field(QStringLiteral("Sifre"), QStringLiteral("Edt_Sifre"), QStringLiteral("SIFRE"));
+    Edt_Sifre->setEchoMode(QLineEdit::Password);
+
+    auto* rights = new QVBoxLayout;
+    for (const UserManagement::RightBox& r : UserManagement::rightBoxes()) {
+        auto* box = new QCheckBox(r.caption, this);
+        box->setObjectName(QStringLiteral("Chk_") + columnOf(r.right));
+        box->setToolTip(r.hint);
+        rights->addWidget(box);
+        m_rightBoxes.append({r.right, box});
+        connect(box, &QCheckBox::clicked, this,
+                [this, right = r.right](bool checked) { m_logic.setRight(right, checked); });
+        if (r.right != Right::NakitGiris)
+            box->installEventFilter(this);
+    }
+
+    Btn_YeniKayit = button(QStringLiteral("Yeni Kayıt"), QStringLiteral("Btn_YeniKayit"), this);
+    Btn_Duzenle = button(QStringLiteral("DÜZENLE"), QStringLiteral("Btn_Duzenle"), this);
+    Btn_Sil = button(QStringLiteral("Sil"), QStringLiteral("Btn_Sil"), this);
+    Btn_Kaydet = button(QStringLiteral("Kaydet"), QStringLiteral("Btn_Kaydet"), this);
+    Btn_LanIp = button(QStringLiteral("Lan ip ögren"), QStringLiteral("Btn_LanIp"), this);
+    Btn_Kapat = button(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Btn_YeniKayit, Btn_Duzenle, Btn_Sil, Btn_Kaydet, Btn_LanIp, Btn_Kapat})
+        buttons->addWidget(b);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(fields, 2);
+    body->addLayout(rights, 1);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(Nav_Kullanici);
+    column->addLayout(body);
+    column->addLayout(buttons);
+
+    for (auto it = m_columns.cbegin(); it != m_columns.cend(); ++it) {
+        QLineEdit* edit = it.key();
+        edit->installEventFilter(this);
+        FocusColors::install(edit);
+        if (!edit->isReadOnly())
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, column = it.value()](const QString& text) { m_logic.setField(column, text); });
+    }
+
+    connect(Btn_YeniKayit, &QPushButton::clicked, &m_logic, &UserManagement::newUser);
+    connect(Btn_Duzenle, &QPushButton::clicked, &m_logic, &UserManagement::editUser);
+    connect(Btn_Sil, &QPushButton::clicked, &m_logic, &UserManagement::removeUser);
+    connect(Btn_Kaydet, &QPushButton::clicked, &m_logic, &UserManagement::save);
+    connect(Btn_LanIp, &QPushButton::clicked, this, [this] {
+        Tform40 lan(m_dialogs, {}, this);
+        lan.exec();
+    });
+    connect(Btn_Kapat, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&m_logic, &UserManagement::focusNewUserButton, Btn_YeniKayit,
+            [this] { Btn_YeniKayit->setFocus(); });
+    connect(&m_logic, &UserManagement::focusFirstName, Edt_Ad, [this] { Edt_Ad->setFocus(); });
+
+    connect(&users, &RecordList::currentChanged, this, &TForm33::showRow);
+    connect(&users, &RecordList::rowsChanged, this, &TForm33::showRow);
+    connect(&users, &RecordList::valueChanged, this, &TForm33::showRow);
+    connect(&users, &RecordList::stateChanged, this, &TForm33::showRow);
+    showRow();
+}
+
+void TForm33::showRow()
+{
+    RecordList& users = m_logic.users();
+    for (auto it = m_columns.cbegin(); it != m_columns.cend(); ++it) {
+        const QString text = users.text(it.value());
+        if (it.key()->text() != text)
+            it.key()->setText(text);
+    }
+    Lbl_Sirano->setText(users.text(QStringLiteral("SIFID")));
+    for (const auto& [right, box] : m_rightBoxes)
+        box->setChecked(m_logic.right(right));
+}
+
+void TForm33::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const bool editing = m_logic.editButtonsVisible();
+    for (QPushButton* b : {Btn_YeniKayit, Btn_Duzenle, Btn_Sil, Btn_Kaydet})
+        b->setVisible(editing);
+}
+
+bool TForm33::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    // Leaving the password box for another control of this window, not for a box it opens.
+    if (watched == Edt_Sifre && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason)
+            // Shown once the focus has moved on, not from inside the focus change.
+            QMetaObject::invokeMethod(&m_logic, &UserManagement::passwordLeft, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,205 @@
+#include "WidgetChecks.h"
+#include "common/ui/windows/QtDialogs.h"
+#include "common/ui/windows/QtTranslations.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs act on the next modal box once it is up; what it saw is kept for the test.
+struct ModalScript {
+    QString title;
+    QString text;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    QString shownValue;
+
+    void whenUp(std::function<void(QWidget*)> act)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, act] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            title = w->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                text = box->text();
+            if (auto* dialog = qobject_cast<QInputDialog*>(w)) {
+                text = dialog->labelText();
+                const auto* edit = dialog->findChild<QLineEdit*>();
+                echo = edit->echoMode();
+                shownValue = edit->text();
+            }
+            act(w);
+        });
+        timer->start();
+    }
+};
+
+} // namespace
+
+class TestQtDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationDisplayName(u"Tezvan"_s);
+        QVERIFY(installQtTranslations(*qApp));
+    }
+    void buttonsReadTurkish_data();
+    void buttonsReadTurkish();
+    void confirm_data();
+    void confirm();
+    void input_data();
+    void input();
+    void messageCaption_data();
+    void messageCaption();
+};
+
+void TestQtDialogs::buttonsReadTurkish_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("message") << u"message"_s << QStringList{u"Tamam"_s};
+    QTest::newRow("question") << u"confirm"_s << QStringList{u"Evet"_s, u"Hayır"_s};
+    QTest::newRow("input box") << u"input"_s << QStringList{u"Tamam"_s, u"İptal"_s};
+}
+
+// The buttons read Turkish, and a screen reader finds every control by name.
+void TestQtDialogs::buttonsReadTurkish()
+{
+    QFETCH(QString, box);
+    QFETCH(QStringList, buttons);
+    QStringList shown, unnamed;
+    ModalScript script;
+    script.whenUp([&shown, &unnamed](QWidget* w) {
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                shown << b->text().remove(u'&');
+        unnamed = widgetcheck::unnamedControls(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QtDialogs dialogs;
+    if (box == u"message"_s)
+        dialogs.message(u"son kayıttasınız "_s);
+    else if (box == u"confirm"_s)
+        dialogs.confirm(u"Fiş komple silinecek"_s, u"Fiş Silme"_s);
+    else
+        dialogs.input(u"Kullanıcı sifre"_s, u"sifre"_s);
+    shown.sort();
+    QCOMPARE(shown, buttons);
+    QCOMPARE(unnamed, QStringList()); // the input box's edit too, by its prompt
+}
+
+void TestQtDialogs::confirm_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter takes the default Yes") << u"enter"_s << true;
+    QTest::newRow("Escape is No") << u"escape"_s << false;
+    QTest::newRow("No clicked") << u"no"_s << false;
+    QTest::newRow("Yes clicked") << u"yes"_s << true;
+}
+
+void TestQtDialogs::confirm()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, answer);
+    QtDialogs dialogs;
+    ModalScript script;
+    script.whenUp([action](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (action == u"enter"_s)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (action == u"escape"_s)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(action == u"yes"_s ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    QCOMPARE(dialogs.confirm(u"seçtiginiz veri yolunu onaylıyormusunuz"_s, u"veri yolu onaylama"_s), answer);
+    QCOMPARE(script.title, u"veri yolu onaylama"_s);
+    QCOMPARE(script.text, u"seçtiginiz veri yolunu onaylıyormusunuz"_s);
+}
+
+void TestQtDialogs::input_data()
+{
+    QTest::addColumn<int>("echo");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("shownEcho");
+    QTest::addColumn<QString>("expected"); // "<cancel>": nullopt
+
+    const int normal = int(Dialogs::Echo::Normal), password = int(Dialogs::Echo::Password);
+    QTest::newRow("typed text") << normal << QString() << u"C:\\Tezvan\\TezvanPro.gdb"_s << true
+                                << int(QLineEdit::Normal) << u"C:\\Tezvan\\TezvanPro.gdb"_s;
+    QTest::newRow("password is masked")
+        << password << QString() << u"md456"_s << true << int(QLineEdit::Password) << u"md456"_s;
+    QTest::newRow("initial text kept")
+        << normal << u"1"_s << QString() << true << int(QLineEdit::Normal) << u"1"_s;
+    QTest::newRow("empty answer is not a cancel")
+        << normal << QString() << QString() << true << int(QLineEdit::Normal) << QString();
+    QTest::newRow("cancelled") << normal << QString() << u"abc"_s << false << int(QLineEdit::Normal)
+                               << u"<cancel>"_s;
+}
+
+void TestQtDialogs::input()
+{
+    QFETCH(int, echo);
+    QFETCH(QString, initial);
+    QFETCH(QString, typed);
+    QFETCH(bool, accept);
+    QFETCH(int, shownEcho);
+    QFETCH(QString, expected);
+    QtDialogs dialogs;
+    ModalScript script;
+    script.whenUp([typed, accept](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, accept ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    const std::optional<QString> answer =
+        dialogs.input(u"Kullanıcı sifre"_s, u"sifre"_s, initial, Dialogs::Echo(echo));
+    QCOMPARE(script.title, u"Kullanıcı sifre"_s);
+    QCOMPARE(script.text, u"sifre"_s);
+    QCOMPARE(int(script.echo), shownEcho);
+    QCOMPARE(script.shownValue, initial);
+    if (expected == u"<cancel>"_s)
+        QVERIFY(!answer.has_value());
+    else
+        QCOMPARE(answer, std::optional<QString>(expected));
+}
+
+void TestQtDialogs::messageCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("given") << u"dikkat"_s << u"dikkat"_s;
+    QTest::newRow("none: the program's name") << QString() << u"Tezvan"_s;
+}
+
+void TestQtDialogs::messageCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QtDialogs dialogs;
+    ModalScript script;
+    script.whenUp([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    dialogs.message(u"son kayıttasınız "_s, caption);
+    QCOMPARE(script.title, shown);
+    QCOMPARE(script.text, u"son kayıttasınız "_s);
+}
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "tests/store/shell/ShellTestSupport.h"
+#include "common/platform/Launcher.h"
+#include "common/platform/SingleInstance.h"
+#include "store/shell/LaunchAfterExit.h"
+#include "store/shell/windows/StoreProgram.h"
+#include "store/shell/windows/Tanamenu.h"
+#include "store/shell/windows/sifreiste.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+namespace shelltest {
+using namespace Qt::StringLiterals;
+
+// The store program on a fresh store, with scripted boxes and a recorded end.
+struct Program {
+    Program()
+    {
+        Database db;
+        db.open(store.database, testdb::password());
+        // The template's data path names the template itself: point it at this store.
+        db.execute(u"UPDATE VERI SET YOL = ?"_s, {store.database});
+        addUser(db, 2, u"AYSE"_s, u"ay1"_s);
+    }
+    bool start(bool caps = true)
+    {
+        program = std::make_unique<StoreProgram>(
+            StoreProgram::Services{dialogs, launcher, atExit, end, guard, store.installation,
+                                   testdb::password(), [this, caps] { capsLockCalls += caps ? 1 : 0; },
+                                   nullptr, pdfFolder});
+        return program->start();
+    }
+    TPasswordDlg* login() const { return program->loginWindow(); }
+    Tanamenu* menu() const { return program->mainMenuWindow(); }
+    void signIn(const QString& password = testdb::adminPassword)
+    {
+        QTRY_VERIFY(login()->Edt_Sifre->hasFocus());
+        QTest::keyClicks(login()->Edt_Sifre, password);
+        QTest::keyClick(login()->Edt_Sifre, Qt::Key_Return);
+    }
+
+    StoreFolder store;
+    QString lockFolder = testdb::tempFolder();
+    SingleInstance guard{u"Tezvan"_s, lockFolder};
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    LaunchAfterExit atExit;
+    RecordingEnd end;
+    int capsLockCalls = 0;
+    QString pdfFolder; // the setting; empty: the printer
+    std::unique_ptr<StoreProgram> program;
+};
+} // namespace shelltest
