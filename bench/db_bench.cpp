@@ -61,7 +61,8 @@ void measure(const char* label, const QString& path, const QString& password, in
     }
     Database db;
     db.open(path, password);
-    const QString sql = QStringLiteral("SELECT FIRST 1 * FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''");
+    const QString sql =
+        QStringLiteral("SELECT FIRST 1 * FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''");
     db.query(sql, {code(0)}); // prepared once, as on the sales path
     std::vector<double> lookups;
     auto* rng = QRandomGenerator::global();
@@ -97,7 +98,8 @@ int main(int argc, char** argv)
                 if (chown(QFile::encodeName(dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0)
                     qWarning("cannot hand the bench folder to user firebird");
             const QString password = qEnvironmentVariable("TEZVAN_TEST_PASSWORD");
-            const QString remote = server + QStringLiteral(":") + QDir(dir.path()).filePath(QStringLiteral("srv.fdb"));
+            const QString remote =
+                server + QStringLiteral(":") + QDir(dir.path()).filePath(QStringLiteral("srv.fdb"));
             populate(remote, password, items);
             measure("server", remote, password, items);
         } else {

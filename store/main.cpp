@@ -1,14 +1,14 @@
-#include "store/shell/Logging.h"
-#include "common/platform/TerminationSignal.h"
 #include "common/platform/CapsLockKeeper.h"
 #include "common/platform/Keyboard.h"
 #include "common/platform/Launcher.h"
 #include "common/platform/Settings.h"
 #include "common/platform/SingleInstance.h"
+#include "common/platform/TerminationSignal.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/windows/QtDialogs.h"
 #include "common/ui/windows/QtTranslations.h"
 #include "store/shell/LaunchAfterExit.h"
+#include "store/shell/Logging.h"
 #include "store/shell/ProcessEnd.h"
 #include "store/shell/windows/StoreProgram.h"
 
@@ -53,7 +53,8 @@ int main(int argc, char* argv[])
     int code = 0;
     {
         StoreProgram program({dialogs, launcher, launcherAtExit, end, guard, settings.installation(),
-                              settings.databasePassword(), [&capsLock] {
+                              settings.databasePassword(),
+                              [&capsLock] {
                                   // Where the platform keeps the keyboard to itself, the sales
                                   // screens upper-case what is typed on their own.
                                   const CapsLock::Result r = capsLock.switchOn();

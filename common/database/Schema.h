@@ -28,8 +28,8 @@ struct IndexDef {
 struct TableDef {
     QString name;
     QList<ColumnDef> columns;
-    QStringList key;     // primary key columns; empty: no key
-    QString generator;   // empty: the key comes from the writing window
+    QStringList key;   // primary key columns; empty: no key
+    QString generator; // empty: the key comes from the writing window
     QList<IndexDef> indexes;
     const ColumnDef* column(const QString& name) const;
 };

@@ -13,10 +13,12 @@ public:
 
     virtual ~Dialogs() = default;
     virtual void message(const QString& text, const QString& caption = {}) = 0; // information box, OK
-    virtual void error(const QString& text) = 0;                                 // standard error box
-    virtual bool confirm(const QString& text, const QString& caption, Icon icon = Icon::Question) = 0; // Yes/No
+    virtual void error(const QString& text) = 0;                                // standard error box
+    virtual bool confirm(const QString& text, const QString& caption,
+                         Icon icon = Icon::Question) = 0; // Yes/No
     // nullopt: cancelled
-    virtual std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial = {},
-                                         Echo echo = Echo::Normal) = 0;
-    virtual std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual std::optional<QString> input(const QString& caption, const QString& prompt,
+                                         const QString& initial = {}, Echo echo = Echo::Normal) = 0;
+    virtual std::optional<QString> openFile(const QString& title, const QString& folder,
+                                            const QString& filter) = 0;
 };

@@ -89,10 +89,10 @@ void LineStore::open()
     for (const Row& r :
          m_db.query(sql("SELECT GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI FROM {lines} "
                         "ORDER BY GSC_IDN DESC"))) {
-        const QList<Row> matches = m_db.query(
-            journalPairingSql(),
-            {r.value(QStringLiteral("GCC_FIS")), r.value(QStringLiteral("GCC_BARKOD")),
-             r.value(QStringLiteral("GCC_ADEDI")), r.value(QStringLiteral("GCC_TUTARI"))});
+        const QList<Row> matches =
+            m_db.query(journalPairingSql(),
+                       {r.value(QStringLiteral("GCC_FIS")), r.value(QStringLiteral("GCC_BARKOD")),
+                        r.value(QStringLiteral("GCC_ADEDI")), r.value(QStringLiteral("GCC_TUTARI"))});
         for (const Row& m : matches) {
             const int kay = m.integer(QStringLiteral("KAY_IDN"));
             if (!taken.contains(kay)) {

@@ -133,7 +133,7 @@ signals:
     void lineChanged(const OpenLine& line);
     void lineRemoved(int lineId);
     void linesCleared();
-    void linesReset(); // read them all again
+    void linesReset();                   // read them all again
     void currentLineChanged(int lineId); // 0: none
     void totalsChanged(const SaleTotals& totals);
     void itemDisplayChanged();

@@ -1,5 +1,5 @@
-#include "store/shell/Logging.h"
 #include "LoginScreen.h"
+#include "store/shell/Logging.h"
 
 #include "ProcessEnd.h"
 #include "common/database/Database.h"

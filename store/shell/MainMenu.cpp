@@ -1,10 +1,10 @@
 #include "MainMenu.h"
 
-#include "store/sales/SalesScreens.h"
 #include "common/database/Database.h"
 #include "common/platform/Installation.h"
 #include "common/platform/Launcher.h"
 #include "common/ui/Dialogs.h"
+#include "store/sales/SalesScreens.h"
 
 namespace {
 const QString kYol = QStringLiteral("YOL");

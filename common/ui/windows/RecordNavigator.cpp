@@ -1,8 +1,8 @@
 #include "common/ui/windows/RecordNavigator.h"
 
-#include "common/ui/Dialogs.h"
 #include "common/database/DatabaseError.h"
 #include "common/database/RecordList.h"
+#include "common/ui/Dialogs.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>

@@ -1,9 +1,9 @@
 #include "common/ui/windows/RecordTableModel.h"
 
-#include "common/ui/Dialogs.h"
-#include "common/ui/Numbers.h"
 #include "common/database/DatabaseError.h"
 #include "common/database/RecordList.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/Numbers.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>

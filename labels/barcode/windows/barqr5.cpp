@@ -1,7 +1,7 @@
 #include "labels/barcode/windows/barqr5.h"
 
-#include "labels/barcode/BarcodePainter.h"
 #include "common/database/RecordList.h"
+#include "labels/barcode/BarcodePainter.h"
 
 #include <QPaintEvent>
 #include <QPainter>

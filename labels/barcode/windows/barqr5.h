@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/report/BarcodeSlot.h"
 #include "labels/barcode/BarcodeCore.h"
 #include "labels/barcode/BarcodeSymbol.h"
-#include "common/report/BarcodeSlot.h"
 
 #include <QColor>
 #include <QPointer>

@@ -4,8 +4,8 @@
 #include "common/platform/SystemSounds.h"
 #include "common/ui/Dialogs.h"
 #include "store/sales/SaleScreen.h"
-#include "store/sales/windows/UntAnapas.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
+#include "store/sales/windows/UntAnapas.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "store/sales/SalesScreens.h"
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
 #include "common/report/windows/SystemPrinter.h"
 #include "store/devices/NoDevices.h"
+#include "store/sales/SalesScreens.h"
 #include "store/sales/windows/SaleKeyFilter.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 
 #include "store/sales/windows/SaleLinesModel.h"
 
-#include "common/ui/windows/FocusColors.h"
 #include "common/ui/Numbers.h"
+#include "common/ui/windows/FocusColors.h"
 
 #include <QComboBox>
 #include <QEvent>

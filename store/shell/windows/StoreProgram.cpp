@@ -1,16 +1,16 @@
-#include "store/shell/Logging.h"
 #include "store/shell/windows/StoreProgram.h"
+#include "store/shell/Logging.h"
 
+#include "common/database/Database.h"
+#include "common/platform/SingleInstance.h"
+#include "common/ui/Dialogs.h"
+#include "store/sales/windows/SalesHandOver.h"
 #include "store/shell/LoginScreen.h"
 #include "store/shell/MainMenu.h"
 #include "store/shell/ProcessEnd.h"
 #include "store/shell/ProgramExit.h"
-#include "store/sales/windows/SalesHandOver.h"
 #include "store/shell/windows/TForm22.h"
 #include "store/shell/windows/Tanamenu.h"
-#include "common/database/Database.h"
-#include "common/platform/SingleInstance.h"
-#include "common/ui/Dialogs.h"
 #include "store/shell/windows/sifreiste.h"
 
 #include <QApplication>
@@ -80,8 +80,8 @@ bool StoreProgram::start()
     }
     SalesScreens* sales = m_s.sales;
     if (!sales) {
-        m_ownSales = std::make_unique<SalesHandOver>(m_s.dialogs, m_s.installation, m_s.databasePassword,
-                                                     [this] { m_exit->run(); }, m_s.pdfFolder);
+        m_ownSales = std::make_unique<SalesHandOver>(
+            m_s.dialogs, m_s.installation, m_s.databasePassword, [this] { m_exit->run(); }, m_s.pdfFolder);
         sales = m_ownSales.get();
     }
     m_menu =

@@ -1,9 +1,9 @@
 #include "store/shell/windows/TForm33.h"
 
-#include "store/shell/windows/Tform40.h"
 #include "common/database/RecordList.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "store/shell/windows/Tform40.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

@@ -1,12 +1,12 @@
 #include "store/shell/windows/Tanamenu.h"
 
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/shell/LoginScreen.h"
 #include "store/shell/MainMenu.h"
 #include "store/shell/windows/Pictures.h"
 #include "store/shell/windows/TForm22.h"
 #include "store/shell/windows/TForm25.h"
 #include "store/shell/windows/TForm33.h"
-#include "common/ui/windows/RecordNavigator.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "store/shell/windows/sifreiste.h"
 
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/shell/LoginScreen.h"
 #include "store/shell/windows/Pictures.h"
-#include "common/ui/windows/RecordNavigator.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>

@@ -487,8 +487,8 @@ private slots:
         db.open(testdb::freshCopy(testdb::Template::Demo), testdb::password());
         // Sorting by the name expression, not the name column, keeps the engine
         // from walking the whole name index to honour the order.
-        const QString plan =
-            db.plan(QStringLiteral("SELECT FIRST 1 * FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''"));
+        const QString plan = db.plan(
+            QStringLiteral("SELECT FIRST 1 * FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''"));
         QCOMPARE(plan, QStringLiteral("PLAN SORT (STOK INDEX (IX_STOK_STOK_BARKOD))"));
         const QString walked =
             db.plan(QStringLiteral("SELECT FIRST 1 * FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI"));

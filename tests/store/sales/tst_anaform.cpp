@@ -1,7 +1,7 @@
-#include "tests/store/sales/SalesFixture.h"
 #include "WidgetChecks.h"
 #include "store/sales/windows/SaleKeyFilter.h"
 #include "store/sales/windows/UntAnapas.h"
+#include "tests/store/sales/SalesFixture.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -28,7 +28,8 @@ private slots:
         QTest::newRow("newest cash-book row") << CashBook::newestSql() << u"IX_KASA_KASID_DESC"_qs << false;
         QTest::newRow("journal row of a reopened line")
             << LineStore::journalPairingSql() << u"IX_GUNLUKSATIS_SATISNO_BARKODNO"_qs << true;
-        QTest::newRow("item by barcode") << StockStore::barcodeLookupSql() << u"IX_STOK_STOK_BARKOD"_qs << true;
+        QTest::newRow("item by barcode")
+            << StockStore::barcodeLookupSql() << u"IX_STOK_STOK_BARKOD"_qs << true;
     }
     void growingTablesAreReachedByIndex()
     {

@@ -1,6 +1,6 @@
-#include "tests/store/sales/SalesFixture.h"
 #include "common/ui/Numbers.h"
 #include "store/sales/windows/SaleLinesModel.h"
+#include "tests/store/sales/SalesFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
-#include "tests/store/shell/ShellTestSupport.h"
 #include "common/platform/Launcher.h"
 #include "common/platform/SingleInstance.h"
 #include "store/shell/LaunchAfterExit.h"
 #include "store/shell/windows/StoreProgram.h"
 #include "store/shell/windows/Tanamenu.h"
 #include "store/shell/windows/sifreiste.h"
+#include "tests/store/shell/ShellTestSupport.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -28,10 +28,9 @@ struct Program {
     }
     bool start(bool caps = true)
     {
-        program = std::make_unique<StoreProgram>(
-            StoreProgram::Services{dialogs, launcher, atExit, end, guard, store.installation,
-                                   testdb::password(), [this, caps] { capsLockCalls += caps ? 1 : 0; },
-                                   nullptr, pdfFolder});
+        program = std::make_unique<StoreProgram>(StoreProgram::Services{
+            dialogs, launcher, atExit, end, guard, store.installation, testdb::password(),
+            [this, caps] { capsLockCalls += caps ? 1 : 0; }, nullptr, pdfFolder});
         return program->start();
     }
     TPasswordDlg* login() const { return program->loginWindow(); }

@@ -1,8 +1,8 @@
 #include "ScriptedDialogs.h"
-#include "tests/store/shell/ShellTestSupport.h"
 #include "common/platform/Launcher.h"
 #include "store/shell/LoginScreen.h"
 #include "store/shell/ProgramExit.h"
+#include "tests/store/shell/ShellTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "ScriptedDialogs.h"
-#include "tests/store/shell/ShellTestSupport.h"
 #include "common/platform/Launcher.h"
+#include "store/sales/SalesScreens.h"
 #include "store/shell/LaunchAfterExit.h"
 #include "store/shell/MainMenu.h"
-#include "store/sales/SalesScreens.h"
+#include "tests/store/shell/ShellTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>

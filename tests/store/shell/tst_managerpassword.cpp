@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
-#include "tests/store/shell/ShellTestSupport.h"
 #include "store/shell/ManagerPassword.h"
 #include "store/shell/ManagerPasswordChange.h"
+#include "tests/store/shell/ShellTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "tests/store/shell/ProgramHarness.h"
 #include "WidgetChecks.h"
 #include "store/shell/windows/TForm17.h"
 #include "store/shell/windows/TForm22.h"
 #include "store/shell/windows/TForm25.h"
 #include "store/shell/windows/TForm33.h"
 #include "store/shell/windows/Tform40.h"
+#include "tests/store/shell/ProgramHarness.h"
 
 #include <QMenuBar>
 

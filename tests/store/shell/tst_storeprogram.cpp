@@ -1,19 +1,19 @@
 #include "PdfText.h"
-#include "tests/store/shell/ProgramHarness.h"
 #include "StockItems.h"
 #include "common/platform/Launcher.h"
 #include "common/platform/SingleInstance.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "store/sales/windows/SalesHandOver.h"
 #include "store/sales/windows/UntAnapas.h"
 #include "store/shell/LaunchAfterExit.h"
 #include "store/shell/LoginScreen.h"
 #include "store/shell/MainMenu.h"
 #include "store/shell/ProgramExit.h"
-#include "store/sales/windows/SalesHandOver.h"
 #include "store/shell/windows/StoreProgram.h"
 #include "store/shell/windows/TForm22.h"
 #include "store/shell/windows/Tanamenu.h"
 #include "store/shell/windows/sifreiste.h"
+#include "tests/store/shell/ProgramHarness.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -233,7 +233,8 @@ void TestStoreProgram::switchedOnReceiptPrintsIntoThePdfFolder()
     const QStringList files = QDir(p.pdfFolder).entryList(QDir::Files);
     QCOMPARE(files, QStringList{u"0001-Fiş.pdf"_s});
     const QString text = testpdf::text(QDir(p.pdfFolder).filePath(files.first()));
-    for (const QString& t : {u"ÇAY 500 G"_s, u"12,50"_s, u"Pesin"_s, u"Perakende Müşteri"_s, testdb::adminUser})
+    for (const QString& t :
+         {u"ÇAY 500 G"_s, u"12,50"_s, u"Pesin"_s, u"Perakende Müşteri"_s, testdb::adminUser})
         QVERIFY2(text.contains(t), qPrintable(t + u" missing from:\n"_s + text));
 }
 

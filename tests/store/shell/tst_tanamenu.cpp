@@ -1,8 +1,8 @@
-#include "tests/store/shell/ProgramHarness.h"
 #include "store/shell/MainMenu.h"
 #include "store/shell/ProgramExit.h"
 #include "store/shell/windows/TForm25.h"
 #include "store/shell/windows/TForm33.h"
+#include "tests/store/shell/ProgramHarness.h"
 
 #include <QAction>
 #include <QApplication>

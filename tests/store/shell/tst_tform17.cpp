@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
-#include "tests/store/shell/ShellTestSupport.h"
 #include "store/shell/ManagerPassword.h"
 #include "store/shell/windows/TForm17.h"
+#include "tests/store/shell/ShellTestSupport.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

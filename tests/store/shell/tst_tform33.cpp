@@ -1,9 +1,9 @@
 #include "ScriptedDialogs.h"
-#include "tests/store/shell/ShellTestSupport.h"
 #include "common/database/RecordList.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/shell/windows/TForm33.h"
 #include "store/shell/windows/Tform40.h"
+#include "tests/store/shell/ShellTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "ScriptedDialogs.h"
-#include "tests/store/shell/ShellTestSupport.h"
 #include "common/database/RecordList.h"
 #include "store/shell/ProgramExit.h"
 #include "store/shell/UserManagement.h"
+#include "tests/store/shell/ShellTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "store/accounts/company/windows/TForm26.h"
 
-#include "store/accounts/company/OwnCompanyForm.h"
 #include "common/database/Schema.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "store/accounts/company/OwnCompanyForm.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
