@@ -13,8 +13,6 @@ class TestScanRoundTrips : public QObject {
 
     void open(bool server)
     {
-        if (server)
-            TEZVAN_REQUIRE_SERVER();
         f = std::make_unique<SalesFixture>();
         f->open(SalesFixture::cashier(), server ? testdb::freshServerCopy() : QString());
     }
@@ -61,6 +59,8 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, lines);
         QFETCH(int, calls);
+        if (server)
+            TEZVAN_REQUIRE_SERVER();
         open(server);
         for (const QString& c : warmUp)
             f->scan(c);
@@ -72,6 +72,7 @@ private slots:
     // The figure to watch through a server: the median time of a scan.
     void scansThroughTheServer()
     {
+        TEZVAN_REQUIRE_SERVER();
         open(true);
         f->scan(u"8690000000011"_qs);
         const QStringList codes{u"55555"_qs, u"8690000000028"_qs};
