@@ -207,7 +207,9 @@ LetterCommands::askWeighedItem(const QString& caption, const QString& prompt, Ty
         return std::nullopt;
     }
     std::optional<StockItem> item;
-    if (!s.guarded([&] { item = s.m_stock.findByBarcode(code); }) || !item) {
+    if (!s.lookUp(code, item))
+        return std::nullopt;
+    if (!item) {
         s.clearBarcode();
         return std::nullopt;
     }

@@ -44,24 +44,11 @@ void LineEntry::enter()
 void LineEntry::scaleCode(const QString& label)
 {
     SaleScreen& s = m_screen;
-    if (label.size() < 8) {
-        s.message(tooShortText);
-        s.clearBarcode();
+    const auto item = labelItem(label);
+    if (!item)
         return;
-    }
     const double grams = parseInteger(label.mid(7, 5)).value_or(0);
     const QString code = label.mid(2, 5);
-    s.showBarcode(code);
-
-    std::optional<StockItem> item;
-    if (!s.guarded([&] { item = s.m_stock.findByBarcode(code); })) {
-        s.clearBarcode();
-        return;
-    }
-    if (!item) {
-        ordinaryCode(code);
-        return;
-    }
     if (item->saleType == QStringLiteral("ADET")) {
         s.message(weighedOnlyText);
         s.clearBarcode();
@@ -70,28 +57,36 @@ void LineEntry::scaleCode(const QString& label)
     weighedLine(*item, code, grams, VatMethod::Extracted, Route::Scale);
 }
 
-void LineEntry::prefix25(const QString& label)
+// The item of the code in characters 3 to 7 of a scale-style label; nullopt
+// when the label is refused, the database refused, or the code went on as an
+// ordinary one (it matched no item).
+std::optional<StockItem> LineEntry::labelItem(const QString& label)
 {
     SaleScreen& s = m_screen;
     if (label.size() < 8) {
         s.message(tooShortText);
         s.clearBarcode();
-        return;
+        return std::nullopt;
     }
-    const int fromBox = parseInteger(s.m_quantity).value_or(0);
-    const double quantity = fromBox == 0 ? 1 : fromBox;
     const QString code = label.mid(2, 5);
     s.showBarcode(code);
-
     std::optional<StockItem> item;
-    if (!s.guarded([&] { item = s.m_stock.findByBarcode(code); })) {
-        s.clearBarcode();
-        return;
-    }
-    if (!item) {
+    if (!s.lookUp(code, item))
+        return std::nullopt;
+    if (!item)
         ordinaryCode(code);
+    return item;
+}
+
+void LineEntry::prefix25(const QString& label)
+{
+    SaleScreen& s = m_screen;
+    const int fromBox = parseInteger(s.m_quantity).value_or(0);
+    const double quantity = fromBox == 0 ? 1 : fromBox;
+    const auto item = labelItem(label);
+    if (!item)
         return;
-    }
+    const QString code = label.mid(2, 5);
     if (item->weighed()) {
         s.message(QStringLiteral("bu fonksiyonu yanlızca ADETLİ ürünlerde kullanabilirsiniz"));
         s.clearBarcode();
@@ -110,10 +105,8 @@ void LineEntry::ordinaryCode(const QString& code)
         return;
 
     std::optional<StockItem> item;
-    if (!s.guarded([&] { item = s.m_stock.findByBarcode(code); })) {
-        s.clearBarcode();
+    if (!s.lookUp(code, item))
         return;
-    }
     if (!item) {
         notFoundCode();
         return;
@@ -274,10 +267,8 @@ void LineEntry::weighedLine(const StockItem& item, const QString& code, double g
     if (route == Route::Scale) {
         if (const auto carcassCode = linepricing::carcassBarcode(item.name)) {
             std::optional<StockItem> carcass;
-            if (!s.guarded([&] { carcass = s.m_stock.findByBarcode(*carcassCode); })) {
-                s.clearBarcode();
+            if (!s.lookUp(*carcassCode, carcass))
                 return;
-            }
             if (carcass)
                 also.append({carcass->id, s.stockSign() * grams});
         }

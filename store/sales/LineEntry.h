@@ -42,6 +42,7 @@ public:
 
 private:
     void scaleCode(const QString& label);
+    std::optional<StockItem> labelItem(const QString& label);
     void prefix25(const QString& label);
     void ordinaryCode(const QString& code);
     void pieceLine(const StockItem& item, const QString& code, double quantity);

@@ -219,6 +219,14 @@ void SaleScreen::afterLinesChanged(std::optional<CurrentLine> current)
     setCurrent(std::move(current));
 }
 
+bool SaleScreen::lookUp(const QString& code, std::optional<StockItem>& item)
+{
+    if (guarded([&] { item = m_stock.findByBarcode(code); }))
+        return true;
+    clearBarcode();
+    return false;
+}
+
 bool SaleScreen::guarded(const std::function<void()>& f, const QString& errorText)
 {
     try {
@@ -296,10 +304,8 @@ void SaleScreen::editSelectedLine(const QString& quantity, const QString& price)
         return;
     const int id = m_current->id;
     std::optional<StockItem> item;
-    if (!guarded([&] { item = m_stock.findByBarcode(m_current->barcode); })) {
-        clearBarcode();
+    if (!lookUp(m_current->barcode, item))
         return;
-    }
     const TypedNumber quantityKind = item && item->weighed() ? TypedNumber::Grams : TypedNumber::WholePieces;
     const auto q = readTyped(quantity, quantityKind);
     if (!q) {

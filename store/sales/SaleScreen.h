@@ -165,6 +165,8 @@ private:
     void showItem(const StockItem& item, std::optional<double> stock = std::nullopt);
     void setCurrent(std::optional<CurrentLine> current);
     bool guarded(const std::function<void()>& f, const QString& errorText = {});
+    // Looks a code up; false when the database refused (shown, and the barcode box emptied).
+    bool lookUp(const QString& code, std::optional<StockItem>& item);
     void message(const QString& text, const QString& caption = {});
     void refuseNumber(TypedNumber kind); // its rule, and the barcode box cleared
 

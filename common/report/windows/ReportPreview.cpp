@@ -1,4 +1,5 @@
 #include "common/report/windows/ReportPreview.h"
+#include "common/ui/windows/Buttons.h"
 
 #include "common/report/ReportOutput.h"
 #include "common/report/ReportPainter.h"
@@ -11,29 +12,19 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-} // namespace
-
 ReportPreview::ReportPreview(ReportDocument document, ReportOutput& output, QWidget* parent)
     : QDialog(parent), m_document(std::move(document)), m_output(output)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(m_document.name.isEmpty() ? QStringLiteral("Önizleme") : m_document.name);
-    Btn_Yazdir = button(QStringLiteral("Yazdır"), QStringLiteral("Btn_Yazdir"), this);
-    Btn_Ilk = button(QStringLiteral("|<"), QStringLiteral("Btn_Ilk"), this);
-    Btn_Onceki = button(QStringLiteral("<"), QStringLiteral("Btn_Onceki"), this);
-    Btn_Sonraki = button(QStringLiteral(">"), QStringLiteral("Btn_Sonraki"), this);
-    Btn_Son = button(QStringLiteral(">|"), QStringLiteral("Btn_Son"), this);
-    Btn_Buyut = button(QStringLiteral("+"), QStringLiteral("Btn_Buyut"), this);
-    Btn_Kucult = button(QStringLiteral("-"), QStringLiteral("Btn_Kucult"), this);
-    Btn_Kapat = button(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
+    Btn_Yazdir = namedButton(QStringLiteral("Yazdır"), QStringLiteral("Btn_Yazdir"), this);
+    Btn_Ilk = namedButton(QStringLiteral("|<"), QStringLiteral("Btn_Ilk"), this);
+    Btn_Onceki = namedButton(QStringLiteral("<"), QStringLiteral("Btn_Onceki"), this);
+    Btn_Sonraki = namedButton(QStringLiteral(">"), QStringLiteral("Btn_Sonraki"), this);
+    Btn_Son = namedButton(QStringLiteral(">|"), QStringLiteral("Btn_Son"), this);
+    Btn_Buyut = namedButton(QStringLiteral("+"), QStringLiteral("Btn_Buyut"), this);
+    Btn_Kucult = namedButton(QStringLiteral("-"), QStringLiteral("Btn_Kucult"), this);
+    Btn_Kapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
     Lbl_Sayfa = new QLabel(this);
     Lbl_Sayfa->setObjectName(QStringLiteral("Lbl_Sayfa"));
     Img_Sayfa = new QLabel;

@@ -1,4 +1,5 @@
 #include "store/shell/windows/TForm33.h"
+#include "common/ui/windows/Buttons.h"
 
 #include "common/database/RecordList.h"
 #include "common/ui/windows/FocusColors.h"
@@ -14,16 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-} // namespace
 
 TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const SignedInUser& signedIn,
                  QWidget* parent)
@@ -77,12 +68,12 @@ TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const Signed
             box->installEventFilter(this);
     }
 
-    Btn_YeniKayit = button(QStringLiteral("Yeni Kayıt"), QStringLiteral("Btn_YeniKayit"), this);
-    Btn_Duzenle = button(QStringLiteral("DÜZENLE"), QStringLiteral("Btn_Duzenle"), this);
-    Btn_Sil = button(QStringLiteral("Sil"), QStringLiteral("Btn_Sil"), this);
-    Btn_Kaydet = button(QStringLiteral("Kaydet"), QStringLiteral("Btn_Kaydet"), this);
-    Btn_LanIp = button(QStringLiteral("Lan ip ögren"), QStringLiteral("Btn_LanIp"), this);
-    Btn_Kapat = button(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
+    Btn_YeniKayit = namedButton(QStringLiteral("Yeni Kayıt"), QStringLiteral("Btn_YeniKayit"), this);
+    Btn_Duzenle = namedButton(QStringLiteral("DÜZENLE"), QStringLiteral("Btn_Duzenle"), this);
+    Btn_Sil = namedButton(QStringLiteral("Sil"), QStringLiteral("Btn_Sil"), this);
+    Btn_Kaydet = namedButton(QStringLiteral("Kaydet"), QStringLiteral("Btn_Kaydet"), this);
+    Btn_LanIp = namedButton(QStringLiteral("Lan ip ögren"), QStringLiteral("Btn_LanIp"), this);
+    Btn_Kapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Btn_YeniKayit, Btn_Duzenle, Btn_Sil, Btn_Kaydet, Btn_LanIp, Btn_Kapat})
         buttons->addWidget(b);

@@ -209,3 +209,26 @@ struct SalesFixture {
     }
     void refuseInserts(const QString& table) { refuse(table); }
 };
+
+// The frame of a sales logic test: a fresh store and screen for every test
+// function, and at its end no question asked that was not scripted, nor a
+// scripted answer left over.
+class SalesTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<SalesFixture> f;
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<SalesFixture>();
+        f->open();
+    }
+    void cleanup()
+    {
+        QCOMPARE(f->dialogs.unexpected(), 0);
+        QCOMPARE(f->dialogs.answersLeft(), 0);
+        f.reset();
+    }
+};

@@ -6,24 +6,10 @@
 // The completion keys on a real store database: their SATIS, KASA and
 // KASASETAY rows, the receipt read for printing, the tail and its receipt
 // number, what a refused completion leaves, and closing the screen.
-class TestCompletion : public QObject {
+class TestCompletion : public SalesTest {
     Q_OBJECT
 
-    std::unique_ptr<SalesFixture> f;
-
 private slots:
-    void init()
-    {
-        f = std::make_unique<SalesFixture>();
-        f->open();
-    }
-    void cleanup()
-    {
-        QCOMPARE(f->dialogs.unexpected(), 0);
-        QCOMPARE(f->dialogs.answersLeft(), 0);
-        f.reset();
-    }
-
     void completions_data()
     {
         QTest::addColumn<int>("key");

@@ -5,24 +5,10 @@
 
 // The one-letter commands of the barcode box on a real store database: the
 // lines T, G and F write, what S and Y delete and give back, and refusals.
-class TestLetterCommands : public QObject {
+class TestLetterCommands : public SalesTest {
     Q_OBJECT
 
-    std::unique_ptr<SalesFixture> f;
-
 private slots:
-    void init()
-    {
-        f = std::make_unique<SalesFixture>();
-        f->open();
-    }
-    void cleanup()
-    {
-        QCOMPARE(f->dialogs.unexpected(), 0);
-        QCOMPARE(f->dialogs.answersLeft(), 0);
-        f.reset();
-    }
-
     void letterCommandsWriteLines_data()
     {
         QTest::addColumn<QString>("letter");

@@ -8,24 +8,10 @@
 // Line entry on a real store database: every route of a code into a line,
 // its journal row and its stock, the quantity box, the line buttons, the
 // mode and price list, and what a refused or unreadable entry leaves behind.
-class TestLineEntry : public QObject {
+class TestLineEntry : public SalesTest {
     Q_OBJECT
 
-    std::unique_ptr<SalesFixture> f;
-
 private slots:
-    void init()
-    {
-        f = std::make_unique<SalesFixture>();
-        f->open();
-    }
-    void cleanup()
-    {
-        QCOMPARE(f->dialogs.unexpected(), 0);
-        QCOMPARE(f->dialogs.answersLeft(), 0);
-        f.reset();
-    }
-
     void lineRoutes_data()
     {
         QTest::addColumn<bool>("goodsIn");
