@@ -233,15 +233,22 @@ JournalLine LineEntry::journalFor(const SaleLine& l) const
 void LineEntry::pieceLine(const StockItem& item, const QString& code, double quantity)
 {
     SaleScreen& s = m_screen;
+    if (writePieceLine(item, code, quantity, s.stockSign() * quantity, std::nullopt))
+        s.m_repeat.reset();
+    s.clearQuantity();
+}
+
+bool LineEntry::writePieceLine(const StockItem& item, const QString& code, double quantity, double stockDelta,
+                               const std::optional<CurrentLine>& replacing)
+{
+    SaleScreen& s = m_screen;
     const double price = linepricing::piecePrice(pricesOf(item), s.m_mode, s.m_priceList);
     const SaleLine line = lineFor(item, code, price, quantity, false, VatMethod::OnTop, true);
     JournalLine journal = journalFor(line);
     journal.group = item.group;
     journal.user = s.m_user.userName;
     journal.mode = s.modeText();
-    if (writeLine(&item, line, journal, s.stockSign() * quantity))
-        s.m_repeat.reset();
-    s.clearQuantity();
+    return writeLine(&item, line, journal, stockDelta, replacing);
 }
 
 void LineEntry::weighedLine(const StockItem& item, const QString& code, double grams, VatMethod vat,
@@ -283,13 +290,7 @@ void LineEntry::mergeLine(const StockItem& item, const QString& code)
     s.clearQuantity();
     const CurrentLine replacing = *s.m_current;
     const double quantity = s.m_repeat.value_or(replacing.quantity) + added;
-    const double price = linepricing::piecePrice(pricesOf(item), s.m_mode, s.m_priceList);
-    const SaleLine line = lineFor(item, code, price, quantity, false, VatMethod::OnTop, true);
-    JournalLine journal = journalFor(line);
-    journal.group = item.group;
-    journal.user = s.m_user.userName;
-    journal.mode = s.modeText();
-    if (writeLine(&item, line, journal, s.stockSign() * added, replacing))
+    if (writePieceLine(item, code, quantity, s.stockSign() * added, replacing))
         s.m_repeat = quantity;
 }
 

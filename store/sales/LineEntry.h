@@ -45,6 +45,9 @@ private:
     std::optional<StockItem> labelItem(const QString& label);
     void prefix25(const QString& label);
     void ordinaryCode(const QString& code);
+    // A piece line at the screen's price list, with its journal row.
+    bool writePieceLine(const StockItem& item, const QString& code, double quantity, double stockDelta,
+                        const std::optional<CurrentLine>& replacing);
     void pieceLine(const StockItem& item, const QString& code, double quantity);
     void mergeLine(const StockItem& item, const QString& code);
     std::optional<double> askWeight();
