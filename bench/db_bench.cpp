@@ -6,6 +6,7 @@
 
 #include "common/database/Database.h"
 #include "common/database/Schema.h"
+#include "common/platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,8 +91,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString local = QDir(dir.path()).filePath(QStringLiteral("bench.fdb"));
     try {
-        populate(local, QStringLiteral("masterkey"), items);
-        measure("embedded", local, QStringLiteral("masterkey"), items);
+        populate(local, Settings::defaultDatabasePassword(), items);
+        measure("embedded", local, Settings::defaultDatabasePassword(), items);
         const QString server = qEnvironmentVariable("TEZVAN_TEST_SERVER");
         if (!server.isEmpty()) {
             if (const passwd* pw = getpwnam("firebird"))

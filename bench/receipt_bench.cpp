@@ -9,6 +9,7 @@
 #include "BenchSupport.h"
 #include "common/database/Schema.h"
 #include "common/platform/Clock.h"
+#include "common/platform/Settings.h"
 #include "common/report/ReportOutput.h"
 #include "store/devices/NoDevices.h"
 #include "store/sales/SaleScreen.h"
@@ -89,7 +90,7 @@ int main(int argc, char** argv)
     try {
         const QString path = folder.filePath(QStringLiteral("store.fdb"));
         Database db;
-        db.create(path, QStringLiteral("masterkey"));
+        db.create(path, Settings::defaultDatabasePassword());
         createSchema(db, storeSchema());
         db.commit();
         populate(db, items, 0);

@@ -14,6 +14,7 @@
 #include "common/database/Database.h"
 #include "common/database/Schema.h"
 #include "common/platform/Clock.h"
+#include "common/platform/Settings.h"
 #include "store/cash/CashBook.h"
 #include "store/devices/NoDevices.h"
 #include "store/sales/ReceiptPort.h"
@@ -86,7 +87,7 @@ QString layoutKey(const QString& folder)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("layout.fdb"));
     Database db;
-    db.create(path, QStringLiteral("masterkey"));
+    db.create(path, Settings::defaultDatabasePassword());
     createSchema(db, storeSchema());
     QByteArray layout;
     for (const Row& r : db.query(QStringLiteral(
@@ -109,7 +110,7 @@ QString store(const Size& size, const QString& cache, const QString& layout, con
         QFile::remove(filling);
         {
             Database db;
-            db.create(filling, QStringLiteral("masterkey"));
+            db.create(filling, Settings::defaultDatabasePassword());
             createSchema(db, storeSchema());
             fill(db, size.items, size.journal, size.cash);
         }
@@ -130,7 +131,7 @@ class Store {
 public:
     Store(const QString& path, Size size) : size(size)
     {
-        db.open(path, QStringLiteral("masterkey"));
+        db.open(path, Settings::defaultDatabasePassword());
         const auto fw = db.queryOne(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
         std::printf("# %s: forced writes %s\n", qPrintable(size.name()),
                     fw && fw->at(0).toInt() == 1 ? "on" : "OFF");
