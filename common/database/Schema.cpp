@@ -61,8 +61,9 @@ void createSchema(Database& db, const Schema& schema)
         if (!t.generator.isEmpty())
             db.execute(QStringLiteral("CREATE GENERATOR %1").arg(t.generator));
         for (const IndexDef& ix : t.indexes)
-            db.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                           .arg(ix.descending ? QStringLiteral("DESCENDING ") : QString(), ix.name, t.name,
+            db.execute(QStringLiteral("CREATE %1%2INDEX %3 ON %4 (%5)")
+                           .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(),
+                                ix.descending ? QStringLiteral("DESCENDING ") : QString(), ix.name, t.name,
                                 ix.columns.join(QLatin1String(", "))));
     }
     db.commit();
