@@ -17,12 +17,12 @@ public:
     QString barcodeText() const { return m_barcode; }
 
     void setBarcodeText(const QString& text);
-    void enter();      // Enter in the barcode box
-    void search();     // "Ürün&Ara"
+    void enter();        // Enter in the barcode box
+    void search();       // "Ürün&Ara"
     void choose(int id); // the navigator's current row
-    void receive();    // "Adet gram &Gir"
-    void waste();      // "Fire Gir"
-    void zero();       // "Stok &Sıfırla"
+    void receive();      // "Adet gram &Gir"
+    void waste();        // "Fire Gir"
+    void zero();         // "Stok &Sıfırla"
 
 signals:
     void currentChanged(int id);

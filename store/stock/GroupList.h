@@ -25,9 +25,9 @@ public:
     static int maxTyped() { return 20; }
 
     void reread();
-    void add();                          // "&GRUP GİR"
-    void rename(const QString& name);    // leaving "Grup Adı" changed
-    void removeCurrent();                // "GRUP SİL"
+    void add();                       // "&GRUP GİR"
+    void rename(const QString& name); // leaving "Grup Adı" changed
+    void removeCurrent();             // "GRUP SİL"
 
 signals:
     void changed();

@@ -30,8 +30,8 @@ void PriceCheck::setBarcodeText(const QString& text)
 void PriceCheck::enter()
 {
     const auto id = StockCatalog(m_db).idByBarcodeAnyCase(m_barcode);
-    const auto row = id ? m_db.queryOne(u"SELECT STK_ADI, STK_SATIS FROM STOK WHERE STK_IDN = ?"_s, {*id})
-                        : std::nullopt;
+    const auto row =
+        id ? m_db.queryOne(u"SELECT STK_ADI, STK_SATIS FROM STOK WHERE STK_IDN = ?"_s, {*id}) : std::nullopt;
     m_barcode.clear();
     if (row) {
         m_name = row->text(u"STK_ADI"_s);

@@ -23,9 +23,19 @@ QVariant orNull(const QString& s)
 
 QVariantList fieldValues(const StockItemFields& f, const QDate& saved)
 {
-    return {f.barcode,       f.name,      f.purchasePrice,          f.salePrice1, f.salePrice2,
-            orNull(f.saleType), f.minStock, f.maxStock,            f.perCase,    f.onHand,
-            double(f.vat),   orNull(f.group), QDateTime(saved, QTime(0, 0))};
+    return {f.barcode,
+            f.name,
+            f.purchasePrice,
+            f.salePrice1,
+            f.salePrice2,
+            orNull(f.saleType),
+            f.minStock,
+            f.maxStock,
+            f.perCase,
+            f.onHand,
+            double(f.vat),
+            orNull(f.group),
+            QDateTime(saved, QTime(0, 0))};
 }
 
 } // namespace
@@ -188,7 +198,8 @@ StockCatalog::ListKey StockCatalog::keyOf(const Row& row)
 std::optional<StockCatalog::ListKey> StockCatalog::firstWithNamePrefix(const QString& prefix)
 {
     const auto row = m_db.queryOne(
-        u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STK_ADI STARTING WITH ? ORDER BY STK_ADI"_s, {prefix});
+        u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STK_ADI STARTING WITH ? ORDER BY STK_ADI"_s,
+        {prefix});
     if (!row)
         return std::nullopt;
     return keyOf(*row);
@@ -197,9 +208,10 @@ std::optional<StockCatalog::ListKey> StockCatalog::firstWithNamePrefix(const QSt
 std::optional<StockCatalog::ListKey> StockCatalog::firstWithBarcodePrefix(const QString& prefix)
 {
     // Through the code index; the few matches are sorted by name.
-    const auto row = m_db.queryOne(u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STOK_BARKOD STARTING WITH ? "
-                                   "ORDER BY STK_ADI || '', STK_IDN"_s,
-                                   {prefix});
+    const auto row =
+        m_db.queryOne(u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STOK_BARKOD STARTING WITH ? "
+                      "ORDER BY STK_ADI || '', STK_IDN"_s,
+                      {prefix});
     if (!row)
         return std::nullopt;
     return keyOf(*row);
@@ -211,11 +223,12 @@ QList<Row> StockCatalog::rowsFrom(const std::optional<ListKey>& start, int rows)
     // name that come before it in the index are skipped.
     if (!start)
         return m_db.query(u"SELECT FIRST %1 %2 FROM STOK ORDER BY STK_ADI"_s.arg(rows).arg(listColumns()));
-    const int same = m_db.queryOne(u"SELECT COUNT(*) N FROM STOK WHERE STK_ADI = ?"_s, {start->name})
-                         ->integer(u"N"_s);
-    QList<Row> out = m_db.query(
-        u"SELECT FIRST %1 %2 FROM STOK WHERE STK_ADI >= ? ORDER BY STK_ADI"_s.arg(rows + same).arg(listColumns()),
-        {start->name});
+    const int same =
+        m_db.queryOne(u"SELECT COUNT(*) N FROM STOK WHERE STK_ADI = ?"_s, {start->name})->integer(u"N"_s);
+    QList<Row> out =
+        m_db.query(u"SELECT FIRST %1 %2 FROM STOK WHERE STK_ADI >= ? ORDER BY STK_ADI"_s.arg(rows + same)
+                       .arg(listColumns()),
+                   {start->name});
     qsizetype skip = 0;
     while (skip < out.size() && out[skip].text(u"STK_ADI"_s) == start->name &&
            out[skip].integer(u"STK_IDN"_s) != start->id)

@@ -37,17 +37,17 @@ QVariant wholeOrNull(const QString& text)
 
 StockItemForm::StockItemForm(Database& db, Dialogs& dialogs, const Clock& clock, QString pictureFolder,
                              QObject* parent)
-    : QObject(parent), m_db(db), m_dialogs(dialogs), m_clock(clock), m_pictureFolder(std::move(pictureFolder)),
-      m_catalog(db)
+    : QObject(parent), m_db(db), m_dialogs(dialogs), m_clock(clock),
+      m_pictureFolder(std::move(pictureFolder)), m_catalog(db)
 {
 }
 
 QString StockItemForm::caption(Field f)
 {
     static const std::array<QString, fieldCount> captions = {
-        u"ÜRÜN BARKODU"_s,  u"ÜRÜN ADI"_s,      u"ALIŞ FİYATI"_s,     u"SATIŞ FİYATI 1"_s,
-        u"SATIŞ FİYATI 2"_s, u"SATIŞ TÜRÜ"_s,    u"MİNİMUM STOK"_s,    u"MAKSİMUM STOK"_s,
-        u"KOLİDE ADETGRAM"_s, u"STOK MEVCUT"_s,  u"KDV"_s,             u"Stok Grubu"_s};
+        u"ÜRÜN BARKODU"_s,    u"ÜRÜN ADI"_s,    u"ALIŞ FİYATI"_s,  u"SATIŞ FİYATI 1"_s,
+        u"SATIŞ FİYATI 2"_s,  u"SATIŞ TÜRÜ"_s,  u"MİNİMUM STOK"_s, u"MAKSİMUM STOK"_s,
+        u"KOLİDE ADETGRAM"_s, u"STOK MEVCUT"_s, u"KDV"_s,          u"Stok Grubu"_s};
     return captions[f];
 }
 
@@ -93,10 +93,11 @@ void StockItemForm::setMode(Mode m, bool saveVisible, bool groupVisible)
 
 void StockItemForm::show(int id)
 {
-    const auto r = m_db.queryOne(u"SELECT STK_IDN, STOK_BARKOD, STK_ADI, STK_ALIS, STK_SATIS, STKSATIS2, SATISTURU, "
-                                 "MINSTOK, MAXSTOK, KOLIDEADGR, STOK_MEVCUTU, KDV, STK_GRUBU FROM STOK "
-                                 "WHERE STK_IDN = ?"_s,
-                                 {id});
+    const auto r =
+        m_db.queryOne(u"SELECT STK_IDN, STOK_BARKOD, STK_ADI, STK_ALIS, STK_SATIS, STKSATIS2, SATISTURU, "
+                      "MINSTOK, MAXSTOK, KOLIDEADGR, STOK_MEVCUTU, KDV, STK_GRUBU FROM STOK "
+                      "WHERE STK_IDN = ?"_s,
+                      {id});
     m_fields = {};
     m_id = 0;
     if (r) {
@@ -177,9 +178,10 @@ bool StockItemForm::requiredFilled(Field f)
     case SaleType:
         if (!m_fields[f].trimmed().isEmpty())
             return true;
-        m_dialogs.message(u" Teraziyle tartılıp satılan ürnler için kilo diger tüm ürünler için adet seçin değer "
-                          "girmediniz deger girmeniz için tekrar yönlendiriliyorsunuz seçtiniz değerin üzerine "
-                          "tıklayın"_s);
+        m_dialogs.message(
+            u" Teraziyle tartılıp satılan ürnler için kilo diger tüm ürünler için adet seçin değer "
+            "girmediniz deger girmeniz için tekrar yönlendiriliyorsunuz seçtiniz değerin üzerine "
+            "tıklayın"_s);
         emit focusField(SaleType);
         emit openSaleTypeList();
         return false;
@@ -295,7 +297,8 @@ bool StockItemForm::saveItem(SaveTrigger trigger)
     emit fieldsChanged();
 
     if (f.salePrice1 < f.purchasePrice)
-        m_dialogs.message(u"Alış fiyatı satış fiyatından daha yüksek  bilerek girmediyseniz lütfen düzeltin"_s);
+        m_dialogs.message(
+            u"Alış fiyatı satış fiyatından daha yüksek  bilerek girmediyseniz lütfen düzeltin"_s);
     reread();
     const int saved = m_id;
     if (!m_dialogs.confirm(u"Yeni Kayıt Girecekmisiniz"_s, u"DİKKAT"_s)) {
@@ -452,8 +455,9 @@ void StockItemForm::assignPictureKey()
     const QString code = m_dialogs.input(u"barkod no gir"_s, u"barkod"_s).value_or(QString());
     try {
         // A missing key row is written, so that every key 1 to 43 can be given an item.
-        m_db.execute(u"UPDATE OR INSERT INTO HTUS (TUSNO, TUSISMI, TBARKOD) VALUES (?, ?, ?) MATCHING (TUSNO)"_s,
-                     {*key, name, code});
+        m_db.execute(
+            u"UPDATE OR INSERT INTO HTUS (TUSNO, TUSISMI, TBARKOD) VALUES (?, ?, ?) MATCHING (TUSNO)"_s,
+            {*key, name, code});
         m_db.commit();
     } catch (const DatabaseError& e) {
         m_dialogs.error(QString::fromUtf8(e.what()));
@@ -473,8 +477,9 @@ void StockItemForm::pictureStep()
     const auto key = keyNumberFrom(m_keyNumber);
     if (!key)
         return;
-    const QString file = m_dialogs.openFile(u"Resim"_s, m_pictureFolder, u"Resimler (*.bmp *.jpg *.jpeg *.png)"_s)
-                             .value_or(QString());
+    const QString file =
+        m_dialogs.openFile(u"Resim"_s, m_pictureFolder, u"Resimler (*.bmp *.jpg *.jpeg *.png)"_s)
+            .value_or(QString());
     if (file.isEmpty()) {
         m_dialogs.message(u"Geçerli bir resim dosyası seçmediniz. işlem iptal edilecek"_s);
         return;

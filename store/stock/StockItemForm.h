@@ -18,7 +18,20 @@ class StockItemForm : public QObject {
     Q_OBJECT
 public:
     // In the order the Enter walk takes them.
-    enum Field { Barcode, Name, Purchase, Sale1, Sale2, SaleType, MinStock, MaxStock, PerCase, OnHand, Vat, Group };
+    enum Field {
+        Barcode,
+        Name,
+        Purchase,
+        Sale1,
+        Sale2,
+        SaleType,
+        MinStock,
+        MaxStock,
+        PerCase,
+        OnHand,
+        Vat,
+        Group
+    };
     static constexpr int fieldCount = Group + 1;
     enum class Mode { Browsing, Editing, Inserting };
     enum class Target { NewEditButton, CloseButton, PictureKeyButton };

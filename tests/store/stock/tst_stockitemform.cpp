@@ -66,8 +66,8 @@ private slots:
     {
         QFETCH(QString, saleType);
         QFETCH(QString, vat);
-        typeNew(u"8691234"_s, {u"ÇAY 500 G"_s, u"10,5"_s, u"14,25"_s, u"13"_s, saleType, u"5"_s, u"50"_s, u"12"_s,
-                               u"30"_s, vat, u"İÇECEK"_s});
+        typeNew(u"8691234"_s, {u"ÇAY 500 G"_s, u"10,5"_s, u"14,25"_s, u"13"_s, saleType, u"5"_s, u"50"_s,
+                               u"12"_s, u"30"_s, vat, u"İÇECEK"_s});
         QCOMPARE(form->mode(), StockItemForm::Mode::Inserting);
         QVERIFY(form->groupButtonVisible());
         dialogs.answerNo();
@@ -134,20 +134,22 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("no purchase price") << QStringList{u"SU"_s, {}, u"2"_s} << u"alış fiyatını bos gecemezsiniz"_s
-                                           << int(StockItemForm::Purchase);
+        QTest::newRow("no purchase price")
+            << QStringList{u"SU"_s, {}, u"2"_s} << u"alış fiyatını bos gecemezsiniz"_s
+            << int(StockItemForm::Purchase);
         QTest::newRow("no sale price")
             << QStringList{u"SU"_s, u"1"_s, {}}
             << u"Satıs Fiyatını  bos gecemezsiniz lütfen satış fiyatını girin enter tuşuyla ilerleyin"_s
             << int(StockItemForm::Sale1);
-        QTest::newRow("no name") << QStringList{{}, u"1"_s, u"2"_s}
-                                 << u"Ürün Adını Bos Gecemezsiniz lütfen ürün adını girin enter tuşuyla ilerleyin"_s
-                                 << int(StockItemForm::Name);
+        QTest::newRow("no name")
+            << QStringList{{}, u"1"_s, u"2"_s}
+            << u"Ürün Adını Bos Gecemezsiniz lütfen ürün adını girin enter tuşuyla ilerleyin"_s
+            << int(StockItemForm::Name);
         QTest::newRow("name longer than its column")
             << QStringList{QString(33, u'A'), u"1"_s, u"2"_s} << u"ÜRÜN ADI en çok 32 karakter olabilir"_s
             << int(StockItemForm::Name);
-        QTest::newRow("price with an exponent") << QStringList{u"SU"_s, u"1e3"_s, u"2"_s} << QString()
-                                                << int(StockItemForm::Purchase);
+        QTest::newRow("price with an exponent")
+            << QStringList{u"SU"_s, u"1e3"_s, u"2"_s} << QString() << int(StockItemForm::Purchase);
         QTest::newRow("level that is no whole number")
             << QStringList{u"SU"_s, u"1"_s, u"2"_s, {}, u"ADET"_s, {}, {}, {}, u"2,5"_s}
             << u"STOK MEVCUT yalnızca tam sayı olabilir"_s << int(StockItemForm::OnHand);
@@ -207,7 +209,8 @@ private slots:
         dialogs.answerNo();
         form->save();
         otherForm.save();
-        QCOMPARE(otherDialogs.errors(), QStringList{u"BU ÜRÜN ZATEN KAYITLI YANLIZCA DÜZELTME YABABİLİRSİNİZ "_s});
+        QCOMPARE(otherDialogs.errors(),
+                 QStringList{u"BU ÜRÜN ZATEN KAYITLI YANLIZCA DÜZELTME YABABİLİRSİNİZ "_s});
         QCOMPARE(otherForm.mode(), StockItemForm::Mode::Inserting);
         QVERIFY(otherForm.saveVisible());
         other.commit();
@@ -289,8 +292,8 @@ private slots:
         QTest::addColumn<bool>("belowCost"); // BAL is priced below cost
         QTest::addColumn<QString>("password");
         QTest::addColumn<QList<double>>("levels"); // AYRAN, BAL, ÇAY afterwards
-        QTest::newRow("stops at the item below cost") << true << testdb::managerPassword
-                                                       << QList<double>{0, 0, -4};
+        QTest::newRow("stops at the item below cost")
+            << true << testdb::managerPassword << QList<double>{0, 0, -4};
         QTest::newRow("walks to the end") << false << testdb::managerPassword << QList<double>{0, 0, 0};
         QTest::newRow("wrong password") << true << u"yanlış"_s << QList<double>{-3, -2, -4};
     }
@@ -344,7 +347,8 @@ private slots:
             dialogs.answerYes();
             dialogs.answerText(password);
             form->resetLevels();
-            QCOMPARE(dialogs.messages().first(), u"program birsüre çevap vermeyecek \nişlemin bittigi size bildirilecek"_s);
+            QCOMPARE(dialogs.messages().first(),
+                     u"program birsüre çevap vermeyecek \nişlemin bittigi size bildirilecek"_s);
             QCOMPARE(level(u"1"_s), right ? 0.0 : 5.0);
             QCOMPARE(level(u"2"_s), right ? 0.0 : -6.0);
         } else {
@@ -352,7 +356,8 @@ private slots:
             form->deleteAll();
             QCOMPARE(items(), right ? 0 : 2);
         }
-        QCOMPARE(dialogs.lastMessage(), right ? (deleteAll ? QString() : u"işlem bitti"_s) : u"yetkili degilsiniz"_s);
+        QCOMPARE(dialogs.lastMessage(),
+                 right ? (deleteAll ? QString() : u"işlem bitti"_s) : u"yetkili degilsiniz"_s);
         if (right) {
             QVERIFY(progress.size() >= 2);
             QCOMPARE(progress.last().at(0).toInt(), 2);
@@ -411,7 +416,8 @@ private slots:
             QCOMPARE(named.size(), 0);
             return;
         }
-        const auto r = db->queryOne(u"SELECT TUSISMI, TBARKOD, VERIYOLU FROM HTUS WHERE TUSNO = ?"_s, {key.toInt()});
+        const auto r =
+            db->queryOne(u"SELECT TUSISMI, TBARKOD, VERIYOLU FROM HTUS WHERE TUSNO = ?"_s, {key.toInt()});
         QVERIFY(r);
         QCOMPARE(r->text(u"TUSISMI"_s), u"SU"_s);
         QCOMPARE(r->text(u"TBARKOD"_s), u"8690000000011"_s);
