@@ -24,11 +24,7 @@ private slots:
                     .prices(1.5, 2.5, 3)
                     .stock(100)
                     .add(*db);
-        // A store carried over from before the codes were kept unique may share one.
-        db->execute(u"DROP INDEX IX_STOK_STOK_BARKOD"_s);
-        db->commit();
-        db->execute(u"CREATE INDEX IX_STOK_STOK_BARKOD ON STOK (STOK_BARKOD)"_s);
-        db->commit();
+        allowSharedCodes(*db);
         stockItem(u"1111"_s, u"ZEYTIN"_s).prices(2, 9).add(*db);
         stockItem(u"1111"_s, u"AYRAN"_s).prices(1, 4).add(*db);
         stockItem(u"1234567890123456789012"_s, u"UZUN KOD"_s).add(*db);
