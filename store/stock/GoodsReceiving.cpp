@@ -3,6 +3,7 @@
 #include "StockCatalog.h"
 
 #include "common/database/Database.h"
+#include "common/database/Schema.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
 
@@ -89,4 +90,35 @@ void GoodsReceiving::zero()
         return;
     }
     emit currentChanged(m_id);
+}
+
+void GoodsReceiving::rename(const QString& name)
+{
+    if (!m_id)
+        return;
+    if (name.trimmed().isEmpty() || name.size() > storeSchema().width(u"STOK"_s, u"STK_ADI"_s)) {
+        m_dialogs.message(u"Ürün adı boş olamaz, en çok %1 karakter olabilir"_s.arg(
+            storeSchema().width(u"STOK"_s, u"STK_ADI"_s)));
+        emit currentChanged(m_id);
+        return;
+    }
+    try {
+        m_db.execute(u"UPDATE STOK SET STK_ADI = ? WHERE STK_IDN = ?"_s, {name, m_id});
+        m_db.commit();
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(QString::fromUtf8(e.what()));
+    }
+    emit currentChanged(m_id);
+}
+
+GoodsReceiving::Shown GoodsReceiving::shown()
+{
+    if (!m_id)
+        return {};
+    const auto r = m_db.queryOne(
+        u"SELECT STOK_BARKOD, STK_ADI, STOK_MEVCUTU, STK_ALIS FROM STOK WHERE STK_IDN = ?"_s, {m_id});
+    if (!r)
+        return {};
+    return {r->text(u"STOK_BARKOD"_s).trimmed(), r->text(u"STK_ADI"_s),
+            formatNumber(r->number(u"STOK_MEVCUTU"_s)), formatMoney(r->number(u"STK_ALIS"_s))};
 }

@@ -17,12 +17,18 @@ public:
     QString barcodeText() const { return m_barcode; }
 
     void setBarcodeText(const QString& text);
-    void enter();        // Enter in the barcode box
-    void search();       // "Ürün&Ara"
-    void choose(int id); // the navigator's current row
-    void receive();      // "Adet gram &Gir"
-    void waste();        // "Fire Gir"
-    void zero();         // "Stok &Sıfırla"
+    void enter();                     // Enter in the barcode box
+    void search();                    // "Ürün&Ara"
+    void choose(int id);              // the navigator's current row
+    void receive();                   // "Adet gram &Gir"
+    void waste();                     // "Fire Gir"
+    void zero();                      // "Stok &Sıfırla"
+    void rename(const QString& name); // the editable name field
+
+    struct Shown {
+        QString barcode, name, level, purchasePrice;
+    };
+    Shown shown(); // the current item as the window shows it; empty: none
 
 signals:
     void currentChanged(int id);

@@ -239,6 +239,28 @@ QList<Row> StockCatalog::rowsFrom(const std::optional<ListKey>& start, int rows)
     return out;
 }
 
+std::optional<int> StockCatalog::step(Step step, const std::optional<ListKey>& at)
+{
+    std::optional<Row> row;
+    if (step == Step::First || !at)
+        row = m_db.queryOne(u"SELECT FIRST 1 STK_IDN FROM STOK ORDER BY STK_ADI, STK_IDN"_s);
+    else if (step == Step::Last)
+        row = m_db.queryOne(u"SELECT FIRST 1 STK_IDN FROM STOK ORDER BY STK_ADI DESC, STK_IDN DESC"_s);
+    else if (step == Step::Next)
+        row = m_db.queryOne(
+            u"SELECT FIRST 1 STK_IDN FROM STOK WHERE STK_ADI > ? OR (STK_ADI = ? AND STK_IDN > ?) "
+            "ORDER BY STK_ADI, STK_IDN"_s,
+            {at->name, at->name, at->id});
+    else
+        row = m_db.queryOne(
+            u"SELECT FIRST 1 STK_IDN FROM STOK WHERE STK_ADI < ? OR (STK_ADI = ? AND STK_IDN < ?) "
+            "ORDER BY STK_ADI DESC, STK_IDN DESC"_s,
+            {at->name, at->name, at->id});
+    if (!row)
+        return std::nullopt;
+    return row->integer(u"STK_IDN"_s);
+}
+
 QString formatStockValue(double value)
 {
     const double rounded = std::round(value * 100) / 100;

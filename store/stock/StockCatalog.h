@@ -75,6 +75,9 @@ public:
     // the size of the stock.
     QList<Row> rowsFrom(const std::optional<ListKey>& start, int rows);
     static ListKey keyOf(const Row& row);
+    // The record buttons: the first or last item, or the one before or after `at`.
+    enum class Step { First, Prior, Next, Last };
+    std::optional<int> step(Step step, const std::optional<ListKey>& at);
 
     static QString listColumns();
 

@@ -72,14 +72,15 @@ int StockItemForm::maxLength(Field f)
 
 void StockItemForm::open()
 {
+    m_count = m_catalog.count();
+    emit countChanged(m_count);
     reread();
     emit focusTarget(Target::NewEditButton);
 }
 
+// The count is read when the window opens: counting a large store costs a pass over it.
 void StockItemForm::reread()
 {
-    m_count = m_catalog.count();
-    emit countChanged(m_count);
     emit stockReread();
 }
 
@@ -117,6 +118,24 @@ void StockItemForm::show(int id)
     }
     setMode(Mode::Browsing, false, false);
     emit fieldsChanged();
+}
+
+void StockItemForm::navigate(StockCatalog::Step step)
+{
+    std::optional<StockCatalog::ListKey> at;
+    if (m_id)
+        if (const auto r = m_db.queryOne(u"SELECT STK_ADI FROM STOK WHERE STK_IDN = ?"_s, {m_id}))
+            at = StockCatalog::ListKey{r->text(u"STK_ADI"_s), m_id};
+    if (const auto id = m_catalog.step(step, at))
+        show(*id);
+    else if (!m_id)
+        show(0);
+}
+
+void StockItemForm::refresh()
+{
+    reread();
+    show(m_id);
 }
 
 void StockItemForm::setField(Field f, const QString& text)

@@ -58,6 +58,9 @@ public:
     // Puts an item into the fields (the navigator's current row), browsing.
     void show(int id);
     void setField(Field f, const QString& text);
+    // The record buttons; an unsaved change is dropped.
+    void navigate(StockCatalog::Step step);
+    void refresh();
     // Leaving a field with Enter: false when it must keep the focus. Leaving the
     // group field saves the item.
     bool leaveField(Field f);

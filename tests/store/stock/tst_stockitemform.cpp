@@ -90,6 +90,7 @@ private slots:
         QCOMPARE(r->text(u"STK_GRUBU"_s), u"İÇECEK"_s);
         QCOMPARE(r->dateTime(u"SONGIRISTAR"_s), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
         QVERIFY(r->isNull(u"KARMARJI"_s));
+        form->open();
         QCOMPARE(form->itemCount(), 1);
     }
 
