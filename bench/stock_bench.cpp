@@ -9,11 +9,14 @@
 #include "store/stock/StockCatalog.h"
 #include "store/stock/StockItemForm.h"
 #include "store/stock/StockListSearch.h"
+#include "store/stock/windows/TForm15.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -51,31 +54,31 @@ Result measure(const QString& folder, int items, int rounds)
     SaveDialogs dialogs;
     CapsOn caps;
     SystemClock clock;
-    StockCatalog catalog(db);
-    StockListSearch search(db, dialogs, caps);
     StockItemForm form(db, dialogs, clock, QString());
+    TForm15 list(db, dialogs, caps);
     int sink = 0;
-    // As the list does: a match moves it there and reads the page from it.
-    QObject::connect(&search, &StockListSearch::found, [&](const StockCatalog::ListKey& key) {
-        sink += int(catalog.rowsFrom(key, 60).size());
-    });
     QList<double> open, key, save, value;
     QElapsedTimer t;
     for (int round = 0; round <= rounds; ++round) {
-        // Opening: the item count and the list's first page.
+        // Opening: the stock window's item count, and the list window shown
+        // with its first page.
+        list.hide();
         t.start();
         form.open();
-        sink += int(catalog.rowsFrom(std::nullopt, 60).size());
+        list.show();
+        QCoreApplication::processEvents();
         const double o = t.nsecsElapsed() / 1e6;
 
-        // A keystroke: the box holds all but the last letter of an item's name
-        // and it arrives; the list moves to the first match and reads its page.
+        // A keystroke in the list's name box: it holds all but the last letter
+        // of an item's name and that letter arrives; the list moves to the match.
         const QString name =
             QStringLiteral("URUN %1").arg((round * 7919 + 13) % items, 7, 10, QLatin1Char('0'));
-        search.nameChanged(name.left(name.size() - 2));
+        list.Edt_AdaGore->setText(name.left(name.size() - 1));
         t.start();
-        search.nameChanged(name.left(name.size() - 1));
+        QTest::keyClick(list.Edt_AdaGore, name.back().toLatin1());
+        QCoreApplication::processEvents();
         const double k = t.nsecsElapsed() / 1e6;
+        sink += list.Edt_UrunAdi->text() == name ? 1 : 0;
 
         dialogs.code = bench::barcodeOf((round * 7919) % items);
         form.startNewOrEdit();
@@ -94,8 +97,8 @@ Result measure(const QString& folder, int items, int rounds)
             value << v;
         }
     }
-    if (sink < 0)
-        std::printf("%d\n", sink);
+    if (sink != rounds + 1)
+        qFatal("the list did not follow the keystroke (%d of %d)", sink, rounds + 1);
     return {bench::figures(open), bench::figures(key), bench::figures(save), bench::figures(value)};
 }
 
@@ -103,7 +106,9 @@ Result measure(const QString& folder, int items, int rounds)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QCommandLineParser cli;
     cli.addHelpOption();
     cli.addOption({QStringLiteral("rounds"), QStringLiteral("rounds of measurement"), QStringLiteral("n"),
