@@ -8,6 +8,7 @@
 #include "store/stock/PriceCheck.h"
 #include "store/stock/StockCatalog.h"
 #include "store/stock/StockListSearch.h"
+#include "store/stock/StockWindowGate.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -284,6 +285,30 @@ private slots:
         QCOMPARE(moved.size(), 1);
         QCOMPARE(moved.first().at(0).value<StockCatalog::ListKey>().id, id);
         QCOMPARE(cleared.size(), 1);
+    }
+
+    void stockWindowOpensWithoutOpenReceipts_data()
+    {
+        QTest::addColumn<bool>("sales");
+        QTest::addColumn<bool>("quick");
+        QTest::addColumn<QString>("message"); // empty: opens
+        QTest::newRow("no open receipt") << false << false << QString();
+        QTest::newRow("sales screen")
+            << true << false << u"SATIŞ FİŞLERİNİ KAPATMADAN STOKTA DEGİŞİKLİK YAPAMAZSINIZ"_s;
+        QTest::newRow("quick-sale screen") << false << true
+                                           << u"Hızlı satış ekranında açık satış var F2 ile veya hızlı satış "
+                                              "ekranı tuşuyla hızlı satış ekranını açın açık satış fişini "
+                                              "kapatın veya iptal edin"_s;
+        QTest::newRow("both: the sales screen's")
+            << true << true << u"SATIŞ FİŞLERİNİ KAPATMADAN STOKTA DEGİŞİKLİK YAPAMAZSINIZ"_s;
+    }
+    void stockWindowOpensWithoutOpenReceipts()
+    {
+        QFETCH(bool, sales);
+        QFETCH(bool, quick);
+        QFETCH(QString, message);
+        QCOMPARE(StockWindowGate::mayOpen(dialogs, sales, quick), message.isEmpty());
+        QCOMPARE(dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
     }
 
     // Pages of the name-ordered list, also across items that share a name.
