@@ -504,6 +504,13 @@ void StockItemForm::pictureStep()
         return;
     }
     const QString path = QDir::toNativeSeparators(file);
+    // A cut path would name another file, or none.
+    const int width = storeSchema().width(u"HTUS"_s, u"VERIYOLU"_s);
+    if (path.size() > width) {
+        m_dialogs.message(
+            u"Resim dosyasının yolu en çok %1 karakter olabilir. işlem iptal edilecek"_s.arg(width));
+        return;
+    }
     m_dialogs.message(path);
     try {
         m_db.execute(u"UPDATE HTUS SET VERIYOLU = ? WHERE TUSNO = ?"_s, {path, *key});

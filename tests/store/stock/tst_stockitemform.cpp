@@ -428,16 +428,34 @@ private slots:
         QCOMPARE(picture.first().at(1).toString(), u"/tmp/resim/su.bmp"_s);
     }
 
-    void pictureKeyWithoutPicture()
+    void pictureKeyWithoutAPictureItCanKeep_data()
     {
+        QTest::addColumn<QString>("file"); // null: the dialog was cancelled
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no file chosen")
+            << QString() << u"Geçerli bir resim dosyası seçmediniz. işlem iptal edilecek"_s;
+        QTest::newRow("a path longer than its column")
+            << u"/tmp/resim/"_s + QString(40, u'a') + u".bmp"_s
+            << u"Resim dosyasının yolu en çok 50 karakter olabilir. işlem iptal edilecek"_s;
+    }
+    void pictureKeyWithoutAPictureItCanKeep()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        db->execute(u"UPDATE HTUS SET VERIYOLU = 'eski.bmp' WHERE TUSNO = 7"_s);
+        db->commit();
         dialogs.answerText(u"7"_s);
         dialogs.answerText(u"SU"_s);
         dialogs.answerText(u"8690000000011"_s);
-        dialogs.answerCancel();
+        if (file.isNull())
+            dialogs.answerCancel();
+        else
+            dialogs.answerText(file);
         form->assignPictureKey();
-        QCOMPARE(dialogs.lastMessage(), u"Geçerli bir resim dosyası seçmediniz. işlem iptal edilecek"_s);
-        QCOMPARE(db->queryOne(u"SELECT TBARKOD FROM HTUS WHERE TUSNO = 7"_s)->text(u"TBARKOD"_s),
-                 u"8690000000011"_s);
+        QCOMPARE(dialogs.lastMessage(), message);
+        const auto r = db->queryOne(u"SELECT TBARKOD, VERIYOLU FROM HTUS WHERE TUSNO = 7"_s);
+        QCOMPARE(r->text(u"TBARKOD"_s), u"8690000000011"_s);
+        QCOMPARE(r->text(u"VERIYOLU"_s), u"eski.bmp"_s);
     }
 };
 
