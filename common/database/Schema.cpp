@@ -185,7 +185,8 @@ QStringList compareSchema(Database& db, const Schema& schema)
         }
         for (const IndexDef& ix : t.indexes) {
             const QList<Row> segs = db.query(
-                QStringLiteral("SELECT i.RDB$RELATION_NAME REL, i.RDB$INDEX_TYPE DIR, i.RDB$UNIQUE_FLAG UNIQ, s.RDB$FIELD_NAME NAME "
+                QStringLiteral("SELECT i.RDB$RELATION_NAME REL, i.RDB$INDEX_TYPE DIR, i.RDB$UNIQUE_FLAG "
+                               "UNIQ, s.RDB$FIELD_NAME NAME "
                                "FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
                                "i.RDB$INDEX_NAME WHERE i.RDB$INDEX_NAME = ? ORDER BY s.RDB$FIELD_POSITION"),
                 {ix.name});
