@@ -94,16 +94,19 @@ int StockCatalog::insert(const StockItemFields& f, const QDate& saved)
     return id;
 }
 
-void StockCatalog::update(int id, const StockItemFields& f, const QDate& saved)
+bool StockCatalog::update(int id, const StockItemFields& f, const QDate& saved)
 {
+    int changed = 0;
     inTransaction([&] {
         QVariantList params = fieldValues(f, saved);
         params.append(id);
-        m_db.execute(u"UPDATE STOK SET STOK_BARKOD = ?, STK_ADI = ?, STK_ALIS = ?, STK_SATIS = ?, "
-                     "STKSATIS2 = ?, SATISTURU = ?, MINSTOK = ?, MAXSTOK = ?, KOLIDEADGR = ?, "
-                     "STOK_MEVCUTU = ?, KDV = ?, STK_GRUBU = ?, SONGIRISTAR = ? WHERE STK_IDN = ?"_s,
-                     params);
+        changed =
+            m_db.execute(u"UPDATE STOK SET STOK_BARKOD = ?, STK_ADI = ?, STK_ALIS = ?, STK_SATIS = ?, "
+                         "STKSATIS2 = ?, SATISTURU = ?, MINSTOK = ?, MAXSTOK = ?, KOLIDEADGR = ?, "
+                         "STOK_MEVCUTU = ?, KDV = ?, STK_GRUBU = ?, SONGIRISTAR = ? WHERE STK_IDN = ?"_s,
+                         params);
     });
+    return changed > 0;
 }
 
 void StockCatalog::remove(int id)

@@ -45,7 +45,8 @@ public:
     // stored is refused by the engine's unique index (DatabaseError, SQLSTATE 23000,
     // or an update conflict while the other till's row is not yet committed).
     int insert(const StockItemFields& f, const QDate& saved);
-    void update(int id, const StockItemFields& f, const QDate& saved);
+    // False when the item is no longer stored (another till deleted it).
+    bool update(int id, const StockItemFields& f, const QDate& saved);
     void remove(int id);
     void removeAll(const Progress& progress = {});
 

@@ -300,8 +300,13 @@ bool StockItemForm::saveItem(SaveTrigger trigger)
     try {
         if (m_mode == Mode::Inserting)
             m_id = m_catalog.insert(f, m_clock.today());
-        else
-            m_catalog.update(m_id, f, m_clock.today());
+        else if (!m_catalog.update(m_id, f, m_clock.today())) {
+            m_dialogs.message(u"Stok Bulunamadı"_s);
+            show(0);
+            reread();
+            emit focusTarget(Target::NewEditButton);
+            return false;
+        }
     } catch (const DatabaseError& e) {
         qCWarning(lcStock) << "item not saved:" << e.what();
         // The unique code index refuses a code another till stored (or is storing) meanwhile.

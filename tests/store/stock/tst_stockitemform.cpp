@@ -190,6 +190,41 @@ private slots:
             u"Alış fiyatı satış fiyatından daha yüksek  bilerek girmediyseniz lütfen düzeltin"_s));
     }
 
+    void correctingAnItemThatCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("deletedElsewhere"); // else: its code changed to another item's
+        QTest::newRow("code of another item") << false;
+        QTest::newRow("deleted by another till") << true;
+    }
+    void correctingAnItemThatCannotBeWritten()
+    {
+        QFETCH(bool, deletedElsewhere);
+        const int milk = stockItem(u"100"_s, u"SÜT"_s).prices(1, 2).type(u"ADET"_s).add(*db);
+        stockItem(u"200"_s, u"YOĞURT"_s).prices(1, 2).add(*db);
+        db->commit();
+        dialogs.answerText(u"100"_s);
+        form->startNewOrEdit();
+        form->setField(StockItemForm::Barcode, u"200"_s);
+        if (deletedElsewhere) {
+            Database other;
+            other.open(db->path(), testdb::password());
+            other.execute(u"DELETE FROM STOK WHERE STK_IDN = ?"_s, {milk});
+        }
+        form->save();
+        if (deletedElsewhere) {
+            QCOMPARE(dialogs.lastMessage(), u"Stok Bulunamadı"_s);
+            QCOMPARE(form->mode(), StockItemForm::Mode::Browsing);
+            QCOMPARE(items(), 1);
+        } else {
+            QCOMPARE(dialogs.errors(),
+                     QStringList{u"BU ÜRÜN ZATEN KAYITLI YANLIZCA DÜZELTME YABABİLİRSİNİZ "_s});
+            QCOMPARE(form->mode(), StockItemForm::Mode::Editing);
+            QCOMPARE(db->queryOne(u"SELECT STOK_BARKOD FROM STOK WHERE STK_IDN = ?"_s, {milk})
+                         ->text(u"STOK_BARKOD"_s),
+                     u"100"_s);
+        }
+    }
+
     // Two tills that both found the code free: the second save is refused by the
     // engine and shown; no second item appears.
     void twoTillsSavingOneCodeMakeOneItem()
