@@ -61,8 +61,9 @@ void createSchema(Database& db, const Schema& schema)
         if (!t.generator.isEmpty())
             db.execute(QStringLiteral("CREATE GENERATOR %1").arg(t.generator));
         for (const IndexDef& ix : t.indexes)
-            db.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                           .arg(ix.descending ? QStringLiteral("DESCENDING ") : QString(), ix.name, t.name,
+            db.execute(QStringLiteral("CREATE %1%2INDEX %3 ON %4 (%5)")
+                           .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(),
+                                ix.descending ? QStringLiteral("DESCENDING ") : QString(), ix.name, t.name,
                                 ix.columns.join(QLatin1String(", "))));
     }
     db.commit();
@@ -184,20 +185,23 @@ QStringList compareSchema(Database& db, const Schema& schema)
         }
         for (const IndexDef& ix : t.indexes) {
             const QList<Row> segs = db.query(
-                QStringLiteral("SELECT i.RDB$RELATION_NAME REL, i.RDB$INDEX_TYPE DIR, s.RDB$FIELD_NAME NAME "
+                QStringLiteral("SELECT i.RDB$RELATION_NAME REL, i.RDB$INDEX_TYPE DIR, i.RDB$UNIQUE_FLAG "
+                               "UNIQ, s.RDB$FIELD_NAME NAME "
                                "FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
                                "i.RDB$INDEX_NAME WHERE i.RDB$INDEX_NAME = ? ORDER BY s.RDB$FIELD_POSITION"),
                 {ix.name});
             QStringList columns;
             for (const Row& r : segs)
                 columns << r.text(QStringLiteral("NAME")).trimmed();
-            const QString wanted = QStringLiteral("%1 (%2)%3")
+            const QString wanted = QStringLiteral("%1 (%2)%3%4")
                                        .arg(t.name, ix.columns.join(QLatin1String(", ")),
-                                            ix.descending ? QStringLiteral(" azalan") : QString());
+                                            ix.descending ? QStringLiteral(" azalan") : QString(),
+                                            ix.unique ? QStringLiteral(" tekil") : QString());
             if (segs.isEmpty())
                 diffs << QStringLiteral("eksik dizin: %1 %2").arg(ix.name, wanted);
             else if (segs.first().text(QStringLiteral("REL")).trimmed() != t.name || columns != ix.columns ||
-                     (segs.first().integer(QStringLiteral("DIR")) == 1) != ix.descending)
+                     (segs.first().integer(QStringLiteral("DIR")) == 1) != ix.descending ||
+                     (segs.first().integer(QStringLiteral("UNIQ")) == 1) != ix.unique)
                 diffs << QStringLiteral("farklı dizin: %1, beklenen %2").arg(ix.name, wanted);
         }
         if (!t.generator.isEmpty() &&

@@ -23,6 +23,7 @@ struct IndexDef {
     QString name;
     QStringList columns;
     bool descending = false;
+    bool unique = false;
 };
 
 struct TableDef {

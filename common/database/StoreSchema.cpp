@@ -38,6 +38,14 @@ IndexDef index(const char* table, const char* column)
     return {QStringLiteral("IX_%1_%2").arg(t, c), {c}};
 }
 
+// Two tills saving a new item with the same code at once: the engine refuses the second.
+IndexDef uniqueIndex(const char* table, const char* column)
+{
+    IndexDef ix = index(table, column);
+    ix.unique = true;
+    return ix;
+}
+
 TableDef table(const char* name, QList<ColumnDef> cols, QStringList key, const char* generator = "",
                QList<IndexDef> indexes = {})
 {
@@ -86,7 +94,7 @@ Schema build()
                I("KOLIDEADGR"),
                D("STOK_MEVCUTU"),
                D("NETF")},
-              keys({"STK_IDN"}), "STOK_STK_IDN_GEN", {index("STOK", "STOK_BARKOD"), index("STOK", "STK_ADI")}),
+              keys({"STK_IDN"}), "STOK_STK_IDN_GEN", {uniqueIndex("STOK", "STOK_BARKOD"), index("STOK", "STK_ADI")}),
         table("GRUB", {I("GRUBIDN", true), I("GRUP_NO"), S("GRUP_ADI", 41)}, keys({"GRUBIDN"}),
               "GRUB_GRUBIDN_GEN"),
         table("GECICI", saleLineColumns(), keys({"GSC_IDN"}), "GECICI_GSC_IDN_GEN"),

@@ -70,3 +70,11 @@ int NewStockItem::add(Database& db) const
     db.execute(QStringLiteral("INSERT INTO STOK (%1) VALUES (%2)").arg(names.join(u", "), marks), values);
     return key;
 }
+
+void allowSharedCodes(Database& db)
+{
+    db.execute(QStringLiteral("DROP INDEX IX_STOK_STOK_BARKOD"));
+    db.commit();
+    db.execute(QStringLiteral("CREATE INDEX IX_STOK_STOK_BARKOD ON STOK (STOK_BARKOD)"));
+    db.commit();
+}

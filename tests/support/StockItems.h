@@ -33,6 +33,10 @@ private:
     QVariantMap m_columns;
 };
 
+// Makes the store one carried over from before item codes were unique, so
+// that two items may share a code (committed).
+void allowSharedCodes(Database& db);
+
 inline NewStockItem stockItem(const QString& barcode, const QString& name)
 {
     return NewStockItem(barcode, name);

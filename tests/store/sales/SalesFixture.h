@@ -109,6 +109,7 @@ struct SalesFixture {
     void open(const SignedInUser& user = cashier(), const QString& path = {})
     {
         db.open(path.isEmpty() ? testdb::freshCopy() : path, testdb::password());
+        allowSharedCodes(db); // the two "1111" items
         const auto item = [this](const char16_t* barcode, const char16_t* name, const char16_t* type,
                                  double vat, double buy, double sell, double sell2, double stock,
                                  const char16_t* group, int number) {

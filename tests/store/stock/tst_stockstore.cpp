@@ -1,6 +1,7 @@
 #include "StockItems.h"
 #include "TestDatabase.h"
 #include "common/database/Database.h"
+#include "common/database/Schema.h"
 #include "store/stock/StockStore.h"
 
 #include <QTest>
@@ -24,12 +25,22 @@ private slots:
                     .prices(1.5, 2.5, 3)
                     .stock(100)
                     .add(*db);
+        allowSharedCodes(*db);
         stockItem(u"1111"_s, u"ZEYTIN"_s).prices(2, 9).add(*db);
         stockItem(u"1111"_s, u"AYRAN"_s).prices(1, 4).add(*db);
         stockItem(u"1234567890123456789012"_s, u"UZUN KOD"_s).add(*db);
         db->commit();
     }
     void cleanup() { db.reset(); }
+
+    // The schema check tells a store whose codes may repeat from a new one.
+    void sharedCodesAreAFaultOfTheSchema()
+    {
+        const QStringList diffs = compareSchema(*db, storeSchema());
+        QCOMPARE(diffs.size(), 1);
+        QVERIFY2(diffs.first().startsWith(u"farklı dizin: IX_STOK_STOK_BARKOD"_s), qPrintable(diffs.first()));
+        QVERIFY2(diffs.first().endsWith(u" tekil"_s), qPrintable(diffs.first()));
+    }
 
     // The first match in name order, found through the barcode index alone:
     // walking the name index would cost a pass over every item per scan.

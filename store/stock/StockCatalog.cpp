@@ -1,0 +1,280 @@
+#include "StockCatalog.h"
+
+#include "Logging.h"
+
+#include "common/database/Database.h"
+#include "common/ui/Numbers.h"
+
+#include <QLocale>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Rows per statement of a whole-stock operation: small enough that the window
+// can repaint and show progress between two of them.
+constexpr int sliceRows = 5000;
+
+QVariant orNull(const QString& s)
+{
+    return s.isEmpty() ? QVariant() : QVariant(s);
+}
+
+QVariantList fieldValues(const StockItemFields& f, const QDate& saved)
+{
+    return {f.barcode,
+            f.name,
+            f.purchasePrice,
+            f.salePrice1,
+            f.salePrice2,
+            orNull(f.saleType),
+            f.minStock,
+            f.maxStock,
+            f.perCase,
+            f.onHand,
+            double(f.vat),
+            orNull(f.group),
+            QDateTime(saved, QTime(0, 0))};
+}
+
+} // namespace
+
+StockCatalog::StockCatalog(Database& db) : m_db(db) {}
+
+template <typename F> void StockCatalog::inTransaction(F&& work)
+{
+    Savepoint guard(m_db);
+    work();
+    guard.release();
+    m_db.commit();
+}
+
+int StockCatalog::count()
+{
+    return m_db.queryOne(u"SELECT COUNT(*) N FROM STOK"_s)->integer(u"N"_s);
+}
+
+std::optional<int> StockCatalog::idByBarcode(const QString& barcode)
+{
+    if (barcode.isEmpty())
+        return std::nullopt;
+    const auto row = m_db.queryOne(u"SELECT FIRST 1 STK_IDN FROM STOK WHERE STOK_BARKOD = ?"_s, {barcode});
+    if (!row)
+        return std::nullopt;
+    return row->integer(u"STK_IDN"_s);
+}
+
+std::optional<int> StockCatalog::idByBarcodeAnyCase(const QString& barcode)
+{
+    // Each try is an indexed lookup; a folded comparison over the column would
+    // read every item for each scan.
+    const QString code = barcode.trimmed();
+    for (const QString& form : {code, QLocale(QLocale::Turkish).toUpper(code), code.toUpper(),
+                                QLocale(QLocale::Turkish).toLower(code), code.toLower()}) {
+        if (const auto id = idByBarcode(form))
+            return id;
+    }
+    return std::nullopt;
+}
+
+int StockCatalog::insert(const StockItemFields& f, const QDate& saved)
+{
+    int id = 0;
+    inTransaction([&] {
+        id = m_db.nextKey(u"STOK_STK_IDN_GEN"_s);
+        QVariantList params = fieldValues(f, saved);
+        params.prepend(id);
+        m_db.execute(u"INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, STK_ALIS, STK_SATIS, STKSATIS2, "
+                     "SATISTURU, MINSTOK, MAXSTOK, KOLIDEADGR, STOK_MEVCUTU, KDV, STK_GRUBU, SONGIRISTAR) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                     params);
+    });
+    qCDebug(lcStock) << "new item" << id;
+    return id;
+}
+
+bool StockCatalog::update(int id, const StockItemFields& f, const QDate& saved)
+{
+    int changed = 0;
+    inTransaction([&] {
+        QVariantList params = fieldValues(f, saved);
+        params.append(id);
+        changed =
+            m_db.execute(u"UPDATE STOK SET STOK_BARKOD = ?, STK_ADI = ?, STK_ALIS = ?, STK_SATIS = ?, "
+                         "STKSATIS2 = ?, SATISTURU = ?, MINSTOK = ?, MAXSTOK = ?, KOLIDEADGR = ?, "
+                         "STOK_MEVCUTU = ?, KDV = ?, STK_GRUBU = ?, SONGIRISTAR = ? WHERE STK_IDN = ?"_s,
+                         params);
+    });
+    return changed > 0;
+}
+
+void StockCatalog::remove(int id)
+{
+    inTransaction([&] { m_db.execute(u"DELETE FROM STOK WHERE STK_IDN = ?"_s, {id}); });
+}
+
+void StockCatalog::sliced(const QString& sql, const Progress& progress)
+{
+    inTransaction([&] {
+        const auto range = m_db.queryOne(u"SELECT MIN(STK_IDN) LO, MAX(STK_IDN) HI, COUNT(*) N FROM STOK"_s);
+        const int total = range->integer(u"N"_s);
+        if (total == 0)
+            return;
+        const qint64 lo = range->integer(u"LO"_s), hi = range->integer(u"HI"_s);
+        int done = 0;
+        for (qint64 from = lo; from <= hi; from += sliceRows) {
+            done += m_db.execute(sql, {int(from), int(std::min<qint64>(from + sliceRows - 1, hi))});
+            if (progress)
+                progress(std::min(done, total), total);
+        }
+    });
+}
+
+void StockCatalog::removeAll(const Progress& progress)
+{
+    sliced(u"DELETE FROM STOK WHERE STK_IDN BETWEEN ? AND ?"_s, progress);
+}
+
+void StockCatalog::resetLevels(const Progress& progress)
+{
+    sliced(u"UPDATE STOK SET STOK_MEVCUTU = 0 WHERE STK_IDN BETWEEN ? AND ?"_s, progress);
+}
+
+std::optional<int> StockCatalog::resetNegativesUntilBelowCost()
+{
+    std::optional<int> stop;
+    inTransaction([&] {
+        const auto first = m_db.queryOne(
+            u"SELECT FIRST 1 STK_IDN, STK_ADI FROM STOK WHERE STK_SATIS < STK_ALIS ORDER BY STK_ADI, STK_IDN"_s);
+        if (!first) {
+            m_db.execute(u"UPDATE STOK SET STOK_MEVCUTU = 0 WHERE STOK_MEVCUTU < 0"_s);
+            return;
+        }
+        stop = first->integer(u"STK_IDN"_s);
+        m_db.execute(u"UPDATE STOK SET STOK_MEVCUTU = 0 WHERE STOK_MEVCUTU < 0 AND "
+                     "(STK_ADI < ? OR (STK_ADI = ? AND STK_IDN <= ?))"_s,
+                     {first->text(u"STK_ADI"_s), first->text(u"STK_ADI"_s), *stop});
+    });
+    return stop;
+}
+
+double StockCatalog::value()
+{
+    const auto row = m_db.queryOne(u"SELECT SUM(STK_ALIS * CASE WHEN SATISTURU = ? THEN STOK_MEVCUTU / 1000 "
+                                   "WHEN SATISTURU = ? THEN STOK_MEVCUTU ELSE 0 END) V "
+                                   "FROM STOK WHERE STOK_MEVCUTU > 0"_s,
+                                   {u"KİLO"_s, u"ADET"_s});
+    return row ? row->number(u"V"_s) : 0;
+}
+
+std::optional<double> StockCatalog::moveLevel(int id, int delta)
+{
+    std::optional<double> level;
+    inTransaction([&] {
+        const auto row = m_db.executeReturning(
+            u"UPDATE STOK SET STOK_MEVCUTU = COALESCE(STOK_MEVCUTU, 0) + ? WHERE STK_IDN = ? "
+            "RETURNING STK_IDN, STOK_MEVCUTU"_s,
+            {double(delta), id});
+        if (row && !row->isNull(u"STK_IDN"_s))
+            level = row->number(u"STOK_MEVCUTU"_s);
+    });
+    return level;
+}
+
+void StockCatalog::zeroLevel(int id)
+{
+    inTransaction([&] { m_db.execute(u"UPDATE STOK SET STOK_MEVCUTU = 0 WHERE STK_IDN = ?"_s, {id}); });
+}
+
+QString StockCatalog::listColumns()
+{
+    return u"KDV, STK_ADI, STK_ALIS, STK_IDN, STK_SATIS, STOK_DEG, STOK_MEVCUTU, TOPTANCI, SONGIRISTAR, "
+           "STOK_BARKOD, STK_GRUBU"_s;
+}
+
+StockCatalog::ListKey StockCatalog::keyOf(const Row& row)
+{
+    return {row.text(u"STK_ADI"_s), row.integer(u"STK_IDN"_s)};
+}
+
+std::optional<StockCatalog::ListKey> StockCatalog::firstWithNamePrefix(const QString& prefix)
+{
+    const auto row = m_db.queryOne(
+        u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STK_ADI STARTING WITH ? ORDER BY STK_ADI"_s,
+        {prefix});
+    if (!row)
+        return std::nullopt;
+    return keyOf(*row);
+}
+
+std::optional<StockCatalog::ListKey> StockCatalog::firstWithBarcodePrefix(const QString& prefix)
+{
+    // Through the code index; the few matches are sorted by name.
+    const auto row =
+        m_db.queryOne(u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STOK_BARKOD STARTING WITH ? "
+                      "ORDER BY STK_ADI || '', STK_IDN"_s,
+                      {prefix});
+    if (!row)
+        return std::nullopt;
+    return keyOf(*row);
+}
+
+QList<Row> StockCatalog::rowsFrom(const std::optional<ListKey>& start, int rows)
+{
+    // The name index is walked from the start key; items sharing the start's
+    // name that come before it in the index are skipped.
+    if (!start)
+        return m_db.query(u"SELECT FIRST %1 %2 FROM STOK ORDER BY STK_ADI"_s.arg(rows).arg(listColumns()));
+    const int same =
+        m_db.queryOne(u"SELECT COUNT(*) N FROM STOK WHERE STK_ADI = ?"_s, {start->name})->integer(u"N"_s);
+    QList<Row> out =
+        m_db.query(u"SELECT FIRST %1 %2 FROM STOK WHERE STK_ADI >= ? ORDER BY STK_ADI"_s.arg(rows + same)
+                       .arg(listColumns()),
+                   {start->name});
+    qsizetype skip = 0;
+    while (skip < out.size() && out[skip].text(u"STK_ADI"_s) == start->name &&
+           out[skip].integer(u"STK_IDN"_s) != start->id)
+        ++skip;
+    if (skip == out.size() || out[skip].text(u"STK_ADI"_s) != start->name)
+        skip = 0; // the start item is gone: its name's items from the first
+    out = out.mid(skip, rows);
+    return out;
+}
+
+std::optional<int> StockCatalog::step(Step step, const std::optional<ListKey>& at)
+{
+    std::optional<Row> row;
+    if (step == Step::First || !at)
+        row = m_db.queryOne(u"SELECT FIRST 1 STK_IDN FROM STOK ORDER BY STK_ADI, STK_IDN"_s);
+    else if (step == Step::Last)
+        row = m_db.queryOne(u"SELECT FIRST 1 STK_IDN FROM STOK ORDER BY STK_ADI DESC, STK_IDN DESC"_s);
+    else if (step == Step::Next)
+        row = m_db.queryOne(
+            u"SELECT FIRST 1 STK_IDN FROM STOK WHERE STK_ADI > ? OR (STK_ADI = ? AND STK_IDN > ?) "
+            "ORDER BY STK_ADI, STK_IDN"_s,
+            {at->name, at->name, at->id});
+    else
+        row = m_db.queryOne(
+            u"SELECT FIRST 1 STK_IDN FROM STOK WHERE STK_ADI < ? OR (STK_ADI = ? AND STK_IDN < ?) "
+            "ORDER BY STK_ADI DESC, STK_IDN DESC"_s,
+            {at->name, at->name, at->id});
+    if (!row)
+        return std::nullopt;
+    return row->integer(u"STK_IDN"_s);
+}
+
+QString formatStockValue(double value)
+{
+    const double rounded = std::round(value * 100) / 100;
+    if (rounded == 0)
+        return {};
+    QString s = formatMoney(std::abs(rounded));
+    while (s.endsWith(u'0') && s.contains(decimalSeparator))
+        s.chop(1);
+    if (s.endsWith(decimalSeparator))
+        s.chop(1);
+    if (s.startsWith(u"0"_s + decimalSeparator))
+        s.remove(0, 1);
+    return rounded < 0 ? u"-"_s + s : s;
+}

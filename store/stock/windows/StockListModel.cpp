@@ -1,0 +1,99 @@
+#include "store/stock/windows/StockListModel.h"
+
+#include "common/ui/Numbers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct Column {
+    QString caption, name;
+    enum Kind { Text, Money, Number, Date } kind;
+};
+const QList<Column>& columns()
+{
+    static const QList<Column> c = {{u"Adı"_s, u"STK_ADI"_s, Column::Text},
+                                    {u"Barkod No"_s, u"STOK_BARKOD"_s, Column::Text},
+                                    {u"Alıs Fiyatı"_s, u"STK_ALIS"_s, Column::Money},
+                                    {u"Satıs Fiyatı"_s, u"STK_SATIS"_s, Column::Money},
+                                    {u"Kdv"_s, u"KDV"_s, Column::Number},
+                                    {u"Mevcutu"_s, u"STOK_MEVCUTU"_s, Column::Number},
+                                    {u"Son Giris Tarihi"_s, u"SONGIRISTAR"_s, Column::Date},
+                                    {u"Toptancı"_s, u"TOPTANCI"_s, Column::Text},
+                                    {u"Stok Grubu"_s, u"STK_GRUBU"_s, Column::Text}};
+    return c;
+}
+} // namespace
+
+StockListModel::StockListModel(StockCatalog& catalog, QObject* parent)
+    : QAbstractTableModel(parent), m_catalog(catalog)
+{
+}
+
+void StockListModel::reload(const std::optional<StockCatalog::ListKey>& start)
+{
+    beginResetModel();
+    m_rows = m_catalog.rowsFrom(start, pageRows);
+    m_atEnd = m_rows.size() < pageRows;
+    endResetModel();
+}
+
+const Row* StockListModel::rowAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
+}
+
+int StockListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int StockListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns().size());
+}
+
+QVariant StockListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row& r = m_rows[index.row()];
+    const Column& c = columns()[index.column()];
+    if (r.isNull(c.name))
+        return QString();
+    switch (c.kind) {
+    case Column::Money:
+        return formatMoney(r.number(c.name));
+    case Column::Number:
+        return formatNumber(r.number(c.name));
+    case Column::Date:
+        return formatDate(r.dateTime(c.name).date());
+    default:
+        return r.text(c.name);
+    }
+}
+
+QVariant StockListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columns().size())
+        return columns()[section].caption;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool StockListModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !m_atEnd && !m_rows.isEmpty();
+}
+
+void StockListModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    // A page starts at the last row already shown.
+    QList<Row> more = m_catalog.rowsFrom(StockCatalog::keyOf(m_rows.last()), pageRows + 1).mid(1);
+    m_atEnd = more.size() < pageRows;
+    if (more.isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + more.size() - 1));
+    m_rows += more;
+    endInsertRows();
+}

@@ -1,0 +1,105 @@
+#include "store/stock/windows/Tfrmgrupgir.h"
+
+#include "common/ui/TurkishText.h"
+#include "common/ui/windows/Buttons.h"
+#include "common/ui/windows/FocusColors.h"
+#include "store/stock/GroupList.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_groups(new GroupList(db, dialogs, this))
+{
+    setObjectName(u"Tfrmgrupgir"_s);
+    setWindowTitle(u"Grup Gir"_s);
+    auto* nameLabel = new QLabel(u"Grup Adı"_s, this);
+    Edt_GrupAdi = new QLineEdit(this);
+    Edt_GrupAdi->setObjectName(u"Edt_GrupAdi"_s);
+    Edt_GrupAdi->setMaxLength(GroupList::maxTyped());
+    nameLabel->setBuddy(Edt_GrupAdi);
+    FocusColors::install(Edt_GrupAdi);
+    auto* gridLabel = new QLabel(u"Gruplar"_s, this);
+    Grd_Gruplar = new QTableWidget(0, 1, this);
+    Grd_Gruplar->setObjectName(u"Grd_Gruplar"_s);
+    Grd_Gruplar->setHorizontalHeaderLabels({u"GRUP ADI"_s});
+    Grd_Gruplar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grd_Gruplar->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grd_Gruplar->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grd_Gruplar->horizontalHeader()->setStretchLastSection(true);
+    Grd_Gruplar->setAccessibleName(u"Gruplar"_s);
+    Btn_GrupGir = namedButton(u"&GRUP GİR"_s, u"Btn_GrupGir"_s, this);
+    Btn_GrupSil = namedButton(u"GRUP SİL"_s, u"Btn_GrupSil"_s, this);
+    Btn_Kapat = namedButton(u"KAPAT"_s, u"Btn_Kapat"_s, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameLabel);
+    layout->addWidget(Edt_GrupAdi);
+    layout->addWidget(gridLabel);
+    layout->addWidget(Grd_Gruplar);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Btn_GrupGir, Btn_GrupSil, Btn_Kapat})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    connect(m_groups, &GroupList::changed, this, &Tfrmgrupgir::fill);
+    connect(m_groups, &GroupList::currentChanged, this, &Tfrmgrupgir::showCurrent);
+    connect(Grd_Gruplar, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row != m_groups->current())
+            m_groups->setCurrent(row);
+    });
+    connect(Edt_GrupAdi, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int pos = Edt_GrupAdi->cursorPosition();
+        Edt_GrupAdi->setText(upperTurkish(text));
+        Edt_GrupAdi->setCursorPosition(pos);
+    });
+    connect(Edt_GrupAdi, &QLineEdit::editingFinished, this, [this] {
+        if (Edt_GrupAdi->isModified()) {
+            Edt_GrupAdi->setModified(false);
+            m_groups->rename(Edt_GrupAdi->text());
+        }
+    });
+    connect(Btn_GrupGir, &QPushButton::clicked, m_groups, &GroupList::add);
+    connect(Btn_GrupSil, &QPushButton::clicked, m_groups, &GroupList::removeCurrent);
+    connect(Btn_Kapat, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Tfrmgrupgir::fill()
+{
+    const auto& list = m_groups->groups();
+    Grd_Gruplar->setRowCount(int(list.size()));
+    for (int i = 0; i < list.size(); ++i)
+        Grd_Gruplar->setItem(i, 0, new QTableWidgetItem(list[i].name));
+}
+
+void Tfrmgrupgir::showCurrent(int row)
+{
+    const auto& list = m_groups->groups();
+    Edt_GrupAdi->setText(row >= 0 && row < list.size() ? list[row].name : QString());
+    Edt_GrupAdi->setModified(false);
+    if (Grd_Gruplar->currentRow() != row)
+        Grd_Gruplar->setCurrentCell(row, 0);
+}
+
+void Tfrmgrupgir::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_groups->reread();
+    if (m_groups->current() < 0 && !m_groups->groups().isEmpty())
+        m_groups->setCurrent(0);
+}
+
+void Tfrmgrupgir::closeEvent(QCloseEvent* event)
+{
+    m_groups->reread();
+    QWidget::closeEvent(event);
+    emit closed();
+}

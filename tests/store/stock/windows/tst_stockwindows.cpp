@@ -1,0 +1,227 @@
+#include "ScriptedDialogs.h"
+#include "StockItems.h"
+#include "TestDatabase.h"
+#include "WidgetChecks.h"
+#include "common/database/Database.h"
+#include "common/platform/CapsLock.h"
+#include "common/platform/Clock.h"
+#include "store/stock/windows/StockListModel.h"
+#include "store/stock/windows/TForm15.h"
+#include "store/stock/windows/Tfiyatsor.h"
+#include "store/stock/windows/Tfrmgrupgir.h"
+#include "store/stock/windows/Tfrmmalgir.h"
+#include "store/stock/windows/UntStok.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class CapsOn : public CapsLock {
+public:
+    std::optional<bool> isCapsLockOn() override { return true; }
+    Result setCapsLock(bool) override { return {true, {}}; }
+};
+} // namespace
+
+// The five stock windows driven by their keys on a real store.
+class TestStockWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Database> db;
+    ScriptedDialogs dialogs;
+
+    void checkNames(QWidget* window)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(widgetcheck::unnamedControls(window), QStringList());
+        QCOMPARE(widgetcheck::cutCaptions(window), QStringList());
+    }
+
+private slots:
+    void init()
+    {
+        db = std::make_unique<Database>();
+        db->open(testdb::freshCopy(), testdb::password());
+        dialogs = ScriptedDialogs();
+    }
+    void cleanup()
+    {
+        QCOMPARE(dialogs.answersLeft(), 0);
+        db.reset();
+    }
+
+    void priceChecker()
+    {
+        stockItem(u"ABC123"_s, u"ÇİKOLATA"_s).prices(10, 12.5).add(*db);
+        db->commit();
+        Tfiyatsor window(*db, dialogs);
+        QSignalSpy closed(&window, &Tfiyatsor::closed);
+        window.show();
+        checkNames(&window);
+        QCOMPARE(window.windowTitle(), u"Fiyat Sor"_s);
+        QTRY_VERIFY(window.Edt_Barkod->hasFocus());
+        QTest::keyClicks(window.Edt_Barkod, u"abc123"_s);
+        QTest::keyClick(window.Edt_Barkod, Qt::Key_Return);
+        QCOMPARE(window.Lbl_Adi->text(), u"ÇİKOLATA"_s);
+        QCOMPARE(window.Lbl_Fiyat->text(), u"12,50"_s);
+        QCOMPARE(window.Edt_Barkod->text(), QString());
+        QTest::keyClicks(window.Edt_Barkod, u"999"_s);
+        QTest::keyClick(window.Edt_Barkod, Qt::Key_Return);
+        QCOMPARE(dialogs.messages(), QStringList{u"STOK BULUNAMADI"_s});
+        QCOMPARE(window.Lbl_Adi->text(), QString());
+        QCOMPARE(window.Lbl_Fiyat->text(), QString());
+        const bool blinkShown = window.Lbl_Okut->isVisible();
+        QTRY_COMPARE(window.Lbl_Okut->isVisible(), !blinkShown);
+        QTest::mouseClick(window.Btn_Kapat, Qt::LeftButton);
+        QCOMPARE(closed.size(), 1);
+    }
+
+    void groupWindow()
+    {
+        Tfrmgrupgir window(*db, dialogs);
+        window.show();
+        checkNames(&window);
+        QCOMPARE(window.windowTitle(), u"Grup Gir"_s);
+        const int before = window.Grd_Gruplar->rowCount();
+        dialogs.answerText(u"şarküteri"_s);
+        QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
+        QCOMPARE(window.Grd_Gruplar->rowCount(), before + 1);
+        QCOMPARE(window.Grd_Gruplar->item(before, 0)->text(), u"ŞARKÜTERİ"_s);
+        QCOMPARE(window.Edt_GrupAdi->text(), u"ŞARKÜTERİ"_s);
+        dialogs.answerText(u"ŞARKÜTERİ"_s);
+        QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
+        QCOMPARE(window.Grd_Gruplar->rowCount(), before + 1);
+        QCOMPARE(dialogs.lastMessage(), u"BU GRUP ZATEN KAYITLI"_s);
+    }
+
+    void goodsReceivingWindow()
+    {
+        stockItem(u"2700123"_s, u"PEYNİR"_s).type(u"KİLO"_s).prices(50, 80).stock(1500).add(*db);
+        db->commit();
+        Tfrmmalgir window(*db, dialogs);
+        window.show();
+        checkNames(&window);
+        QCOMPARE(window.windowTitle(), u"STOK MAL GİR  (Kilo ile satılan ürünleri gram olarak girin)"_s);
+        QTRY_VERIFY(window.Edt_Barkod->hasFocus());
+        QTest::keyClicks(window.Edt_Barkod, u"2700123"_s);
+        QTest::keyClick(window.Edt_Barkod, Qt::Key_Return);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"PEYNİR"_s);
+        QCOMPARE(window.Edt_StokMevcutu->text(), u"1500"_s);
+        dialogs.answerText(u"2500"_s);
+        QTest::mouseClick(window.Btn_AdetGir, Qt::LeftButton);
+        QCOMPARE(window.Edt_StokMevcutu->text(), u"4000"_s);
+        QTRY_VERIFY(window.Edt_Barkod->hasFocus());
+        QTest::keyClicks(window.Edt_Barkod, u"1"_s);
+        QTest::keyClick(window.Edt_Barkod, Qt::Key_Return);
+        QCOMPARE(dialogs.lastMessage(), u"STOK BULUNAMADi"_s);
+        QCOMPARE(window.Edt_Barkod->text(), QString());
+    }
+
+    void stockList()
+    {
+        db->execute(u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN "
+                    "INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, KDV, STK_ALIS, STK_SATIS) VALUES "
+                    "(GEN_ID(STOK_STK_IDN_GEN, 1), '869' || :I, 'URUN ' || LPAD(:I, 4, '0'), 0, 1, 2); "
+                    "I = I + 1; END END"_s);
+        stockItem(u"555"_s, u"İNCİR"_s).stock(7).add(*db);
+        db->commit();
+        CapsOn caps;
+        TForm15 window(*db, dialogs, caps);
+        window.show();
+        checkNames(&window);
+        QCOMPARE(window.windowTitle(), u"Stok Listesi"_s);
+        // A page, not the whole store.
+        QCOMPARE(window.model().rowCount(), StockListModel::pageRows);
+        QCOMPARE(window.model().headerData(0, Qt::Horizontal).toString(), u"Adı"_s);
+        QTRY_VERIFY(window.Edt_AdaGore->hasFocus());
+        QCOMPARE(window.Edt_UrunAdi->text(), u"URUN 0000"_s);
+        QTest::keyClicks(window.Edt_AdaGore, u"urun 02"_s);
+        QCOMPARE(window.Edt_AdaGore->text(), u"URUN 02"_s);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"URUN 0200"_s);
+        QCOMPARE(window.Edt_BarkodNo->text(), u"869200"_s);
+        window.Grd_Stok->scrollToBottom();
+        QTRY_VERIFY(window.model().rowCount() > StockListModel::pageRows);
+        QTest::keyClick(window.Edt_AdaGore, Qt::Key_Return);
+        QCOMPARE(window.Edt_AdaGore->text(), QString());
+        QTest::keyClicks(window.Edt_BarkodaGore, u"555"_s);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"İNCİR"_s);
+        QCOMPARE(window.Edt_Mevcutu->text(), u"7"_s);
+        QVERIFY(dialogs.messages().isEmpty());
+    }
+
+    // A new item entered with Enter from field to field, saved on leaving the group.
+    void stockWindowNewItemByEnterWalk()
+    {
+        db->execute(u"INSERT INTO GRUB (GRUBIDN, GRUP_ADI) VALUES (GEN_ID(GRUB_GRUBIDN_GEN, 1), 'İÇECEK')"_s);
+        db->commit();
+        FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 0))};
+        CapsOn caps;
+        TFrmStok window(*db, dialogs, clock, caps, u"/tmp"_s);
+        QSignalSpy closed(&window, &TFrmStok::closed);
+        window.show();
+        checkNames(&window);
+        QTRY_VERIFY(window.Btn_YeniUrun->hasFocus());
+        QVERIFY(!window.Btn_Kaydet->isVisible());
+        QCOMPARE(window.Lbl_UrunSayisi->text(), u"0"_s);
+
+        dialogs.answerText(u"8691"_s);
+        QTest::mouseClick(window.Btn_YeniUrun, Qt::LeftButton);
+        QTRY_VERIFY(window.Edt_Adi->hasFocus());
+        QVERIFY(window.Btn_Kaydet->isVisible());
+        QVERIFY(window.Btn_GrupGir->isVisible());
+        QCOMPARE(window.Edt_Barkod->text(), u"8691"_s);
+        const auto typeAndEnter = [&](QWidget* w, const QString& text) {
+            QTRY_VERIFY(w->hasFocus());
+            QTest::keyClicks(w, text);
+            QTest::keyClick(w, Qt::Key_Return);
+        };
+        typeAndEnter(window.Edt_Adi, u"AYRAN"_s);
+        typeAndEnter(window.Edt_Alis, u"2"_s);
+        typeAndEnter(window.Edt_Satis1, u"3,5"_s);
+        typeAndEnter(window.Edt_Satis2, QString());
+        QTRY_VERIFY(window.Cmb_SatisTuru->hasFocus());
+        window.Cmb_SatisTuru->setCurrentIndex(0);
+        QTest::keyClick(window.Cmb_SatisTuru, Qt::Key_Return);
+        typeAndEnter(window.Edt_MinStok, u"a5"_s); // the letter is refused by the box
+        QCOMPARE(window.Edt_MinStok->text(), u"5"_s);
+        typeAndEnter(window.Edt_MaxStok, QString());
+        typeAndEnter(window.Edt_KolideAdet, QString());
+        typeAndEnter(window.Edt_StokMevcut, u"24"_s);
+        QTRY_VERIFY(window.Cmb_Kdv->hasFocus());
+        window.Cmb_Kdv->setEditText(u"18"_s);
+        QTest::keyClick(window.Cmb_Kdv, Qt::Key_Return);
+        QTRY_VERIFY(window.Cmb_Grup->hasFocus());
+        window.Cmb_Grup->setCurrentIndex(window.Cmb_Grup->findText(u"İÇECEK"_s));
+        dialogs.answerNo();
+        QTest::keyClick(window.Cmb_Grup, Qt::Key_Return);
+
+        const auto r = db->queryOne(u"SELECT * FROM STOK WHERE STOK_BARKOD = '8691'"_s);
+        QVERIFY(r);
+        QCOMPARE(r->text(u"STK_ADI"_s), u"AYRAN"_s);
+        QCOMPARE(r->number(u"STK_SATIS"_s), 3.5);
+        QCOMPARE(r->number(u"KDV"_s), 18.0);
+        QCOMPARE(r->number(u"MINSTOK"_s), 5.0);
+        QCOMPARE(r->number(u"STOK_MEVCUTU"_s), 24.0);
+        QCOMPARE(r->text(u"STK_GRUBU"_s), u"İÇECEK"_s);
+        QCOMPARE(window.Edt_StokNo->text(), QString::number(r->integer(u"STK_IDN"_s)));
+        QVERIFY(!window.Btn_Kaydet->isVisible());
+        QTRY_VERIFY(window.Btn_YeniUrun->hasFocus());
+
+        QTest::mouseClick(window.Btn_StokDegeri, Qt::LeftButton);
+        QCOMPARE(window.Lbl_StokDegeri->text(), u"48"_s);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestStockWindows)
+#include "tst_stockwindows.moc"
