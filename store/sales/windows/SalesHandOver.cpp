@@ -3,6 +3,7 @@
 #include "common/platform/Installation.h"
 #include "common/platform/SystemSounds.h"
 #include "common/ui/Dialogs.h"
+#include "store/devices/windows/DevicePanels.h"
 #include "store/sales/SaleScreen.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
 #include "store/sales/windows/UntAnapas.h"
@@ -13,7 +14,7 @@
 SalesHandOver::SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
                              std::function<void()> programExit, const QString& pdfFolderSetting)
     : m_dialogs(dialogs), m_installation(installation), m_password(std::move(databasePassword)),
-      m_programExit(std::move(programExit)),
+      m_programExit(std::move(programExit)), m_devices(m_db, dialogs, &m_till),
       m_sounds(std::make_unique<SystemSounds>(installation.errorSound())),
       m_output(std::make_unique<ReportOutput>(dialogs, &m_printer)),
       m_receipts(std::make_unique<ReceiptPrinter>(*m_output, dialogs, m_clock))
@@ -44,6 +45,8 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_screen = std::make_unique<SaleScreen>(
             SaleScreen::Services{m_db, m_dialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user);
         m_window = std::make_unique<TAnaform>(*m_screen);
+        m_window->addSidePanel(
+            new DevicePanels(m_devices, [w = m_window.get()] { w->Edt_Barkod->setFocus(); }));
         m_keys.addScreen(m_screen.get());
         qApp->installEventFilter(&m_keys);
         QObject::connect(m_window.get(), &TAnaform::programExitRequested, m_window.get(), [this] {

@@ -2,9 +2,10 @@
 
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
+#include "common/platform/Settings.h"
 #include "common/report/ReportOutput.h"
 #include "common/report/windows/SystemPrinter.h"
-#include "store/devices/NoDevices.h"
+#include "store/devices/SerialDevices.h"
 #include "store/sales/SalesScreens.h"
 #include "store/sales/windows/SaleKeyFilter.h"
 
@@ -32,6 +33,7 @@ public:
 
     Database& database() { return m_db; }
     TAnaform* window() const { return m_window.get(); }
+    SerialDevices& devices() { return m_devices; }
     SaleScreen* screen() const { return m_screen.get(); }
 
 private:
@@ -42,7 +44,8 @@ private:
 
     Database m_db;
     SystemClock m_clock;
-    NoDevices m_devices;
+    Settings m_till;
+    SerialDevices m_devices;
     std::unique_ptr<SystemSounds> m_sounds;
     SystemPrinter m_printer;
     std::unique_ptr<ReportOutput> m_output;

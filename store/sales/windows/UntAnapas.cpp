@@ -261,6 +261,7 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     right->addLayout(lineButtons);
     right->addWidget(Pnl_Duzenle);
     right->addStretch();
+    m_side = right;
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 3);
@@ -382,6 +383,11 @@ QPushButton* TAnaform::keyButton(const QString& name, const QString& caption, in
         Edt_Barkod->setFocus();
     });
     return b;
+}
+
+void TAnaform::addSidePanel(QWidget* panel)
+{
+    m_side->insertWidget(m_side->count() - 1, panel);
 }
 
 void TAnaform::changeEvent(QEvent* event)

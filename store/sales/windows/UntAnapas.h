@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QVBoxLayout;
 class SaleLinesModel;
 
 // The sales screen: controls bound to a SaleScreen. The F-keys come from the
@@ -23,6 +24,8 @@ public:
     explicit TAnaform(SaleScreen& screen, QWidget* parent = nullptr);
 
     SaleScreen& screen() { return m_screen; }
+    // A panel of another subsystem in the side menu (the serial links' ports).
+    void addSidePanel(QWidget* panel);
 
     QLineEdit* Edt_Barkod;
     QLineEdit* Edt_Adedi;
@@ -72,6 +75,7 @@ private:
     SaleScreen& m_screen;
     SaleLinesModel* m_model;
     QTimer* m_clock;
+    QVBoxLayout* m_side;
     // What the red flash changed, given back when it ends; empty while none runs.
     struct Unflashed {
         QPalette palette;

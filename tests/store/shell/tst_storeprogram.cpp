@@ -16,6 +16,7 @@
 #include "tests/store/shell/ProgramHarness.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -145,6 +146,13 @@ void TestStoreProgram::salesScreenOpensOnTheDataPath()
     QVERIFY(!p.program->splash()->isVisible());
     QCOMPARE(sales->database().path(), DatabasePath::resolveLocal(p.store.database));
     QTRY_VERIFY(sales->window()->Edt_Barkod->hasFocus());
+    // The serial links' ports are offered in the side menu, both closed.
+    for (const QString& name : {u"Btn_TeraziPort"_s, u"Btn_YazarkasaPort"_s}) {
+        const auto* b = sales->window()->findChild<QPushButton*>(name);
+        QVERIFY2(b && b->isVisible(), qPrintable(name));
+    }
+    QCOMPARE(sales->window()->findChild<QLabel*>(u"Lbl_PortDurum"_s)->text(), u"Port Kapalı"_s);
+    QVERIFY(!sales->devices().scaleConnected());
     QCOMPARE(p.capsLockCalls, 1);
     QVERIFY(!p.menu()->Btn_Kullanici->isVisibleTo(p.menu()));
     // The cashier at the sales screen is the one who signed in.

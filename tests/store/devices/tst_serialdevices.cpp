@@ -1,0 +1,366 @@
+#include "../sales/SalesFixture.h"
+#include "PtyPair.h"
+#include "common/platform/Settings.h"
+#include "store/devices/SerialDevices.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString connectFailed = u" Terazi Bağlantınız hatalı lütfen kontrol edin"_s;
+
+// A store whose TAKAS row points the scale at a pseudo-terminal.
+struct Bench {
+    Database db;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<SerialDevices> devices;
+
+    explicit Bench(const QString& port, const QString& baud = u"9600"_s)
+    {
+        db.open(testdb::freshCopy(), testdb::password());
+        devices = std::make_unique<SerialDevices>(db, dialogs);
+        QVERIFY(devices->settings().save({u"TERAZI"_s, baud, port}));
+    }
+};
+
+PortSettings portAt(const QString& path)
+{
+    PortSettings p;
+    p.name = path;
+    return p;
+}
+
+} // namespace
+
+class TestSerialDevices : public QObject {
+    Q_OBJECT
+private slots:
+    void portNames_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("system");
+        QTest::newRow("COM1") << u"COM1"_s << u"/dev/ttyS0"_s;
+        QTest::newRow("com2, any case") << u"com2"_s << u"/dev/ttyS1"_s;
+        QTest::newRow("blanks around") << u" COM12 "_s << u"/dev/ttyS11"_s;
+        QTest::newRow("USB adapter path") << u"/dev/ttyUSB0"_s << u"/dev/ttyUSB0"_s;
+        QTest::newRow("ACM path") << u"/dev/ttyACM0"_s << u"/dev/ttyACM0"_s;
+        QTest::newRow("any absolute path") << u"/tmp/terazi"_s << u"/tmp/terazi"_s;
+        QTest::newRow("COM0 is no COM port") << u"COM0"_s << u"COM0"_s;
+        QTest::newRow("bare name") << u"ttyUSB1"_s << u"ttyUSB1"_s;
+    }
+    void portNames()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, system);
+        QCOMPARE(systemPortName(stored), system);
+    }
+
+    void baudRates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("9600 with a trailing blank") << u"9600 "_s << 9600;
+        QTest::newRow("no rate at all") << u"hizli"_s << 9600;
+        QTest::newRow("empty") << QString() << 9600;
+        QTest::newRow("Custom") << u"custom"_s << 9600;
+        QTest::newRow("19200") << u"19200"_s << 19200;
+        QTest::newRow("115200") << u"115200"_s << 115200;
+        QTest::newRow("a rate not offered") << u"9601"_s << 9600;
+    }
+    // The stored text picks the rate the port opens with, and weights come through.
+    void baudRates()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, rate);
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        Bench b(pty.port(), text);
+
+        QVERIFY(b.devices->connectLink());
+        QCOMPARE(b.dialogs.messages(),
+                 (QStringList{u"terazi baudrate"_s + text, u"terazi port no"_s + pty.port()}));
+        QCOMPARE(b.devices->scalePort().settings().baudRate, rate);
+        QCOMPARE(b.devices->status(), u"PORT 2 ACIK"_s);
+        QVERIFY(b.devices->scaleConnected());
+        QVERIFY(b.devices->scaleReconnectWanted());
+        QCOMPARE(b.devices->scaleReading(), std::nullopt);
+
+        pty.send("+ 01.250\r\n"_ba);
+        QTRY_COMPARE(b.devices->scaleReading(), std::optional<QString>(u"01.250"_s));
+    }
+
+    // The link keeps the scale's text; a negative one is nothing to sell by.
+    void negativeWeight()
+    {
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        Bench b(pty.port());
+        QVERIFY(b.devices->connectLink());
+        pty.send("-0.500\r"_ba);
+        QTRY_COMPARE(b.devices->weightText(), u"-0.500"_s);
+        QCOMPARE(b.devices->scaleReading(), std::nullopt);
+        pty.send("+0.500\r"_ba);
+        QTRY_COMPARE(b.devices->scaleReading(), std::optional<QString>(u"0.500"_s));
+    }
+
+    void connectTwiceDisconnectTwice()
+    {
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        Bench b(pty.port());
+        QVERIFY(b.devices->connectLink());
+        pty.send("  1.234\r"_ba);
+        QTRY_COMPARE(b.devices->weightText(), u"1.234"_s);
+        b.dialogs.clear();
+
+        QVERIFY(!b.devices->connectLink());
+        QCOMPARE(b.dialogs.messages(), QStringList{u"PORT 2 ZATEN AÇIK"_s});
+
+        b.devices->disconnectLink();
+        QCOMPARE(b.devices->status(), u"PORTKAPALI"_s);
+        QCOMPARE(b.devices->weightText(), SerialDevices::noWeight);
+        QCOMPARE(b.devices->scaleReading(), std::nullopt);
+        QVERIFY(!b.devices->scaleConnected());
+        QVERIFY(!b.devices->scaleReconnectWanted());
+
+        b.devices->disconnectLink();
+        QCOMPARE(b.dialogs.messages().last(), u"PORT ZATEN KAPALI"_s);
+    }
+
+    void absentPort_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::newRow("missing device path") << u"/dev/tezvan-yok"_s;
+        QTest::newRow("COM port this machine lacks") << u"COM250"_s;
+        QTest::newRow("no port stored") << QString();
+    }
+    // The failure message, at once, and the till goes on asking for weights.
+    void absentPort()
+    {
+        QFETCH(QString, port);
+        Database db;
+        db.open(testdb::freshCopy(), testdb::password());
+        ScriptedDialogs dialogs;
+        SerialDevices devices(db, dialogs);
+        devices.settings().save({u"TERAZI"_s, u"9600"_s, port});
+
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(!devices.connectLink());
+        QVERIFY(took.elapsed() < 1000);
+        QCOMPARE(dialogs.messages().last(), connectFailed);
+        QVERIFY(devices.scaleReconnectWanted());
+        QVERIFY(!devices.scaleConnected());
+        QCOMPARE(devices.status(), u"Port Kapalı"_s);
+
+        // The end of a sale tries again and says what the platform says.
+        dialogs.clear();
+        devices.reconnectScale();
+        QCOMPARE(dialogs.errors().size(), 1);
+        QVERIFY(!dialogs.errors().first().isEmpty());
+    }
+
+    void unplugged()
+    {
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        Bench b(pty.port());
+        QVERIFY(b.devices->connectLink());
+        pty.send("+ 02.000\r\n"_ba);
+        QTRY_VERIFY(b.devices->scaleReading().has_value());
+
+        pty.unplug();
+        QTRY_VERIFY(b.devices->status().startsWith(SerialDevices::scaleLostText()));
+        QVERIFY(!b.devices->scaleConnected());
+        QVERIFY(!b.devices->scalePort().isOpen());
+        QCOMPARE(b.devices->scaleReading(), std::nullopt);
+    }
+
+    void silentScale()
+    {
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        Bench b(pty.port());
+        b.devices->setSilenceLimit(400);
+        QVERIFY(b.devices->connectLink());
+        pty.send("+ 03.000\r\n"_ba);
+        QTRY_VERIFY(b.devices->scaleReading().has_value());
+        QVERIFY(b.devices->scaleConnected());
+
+        QTRY_COMPARE(b.devices->status(), SerialDevices::silentText());
+        QVERIFY(!b.devices->scaleConnected());
+        QVERIFY(b.devices->scalePort().isOpen());
+
+        pty.send("+ 03.500\r\n"_ba);
+        QTRY_VERIFY(b.devices->scaleConnected());
+        QCOMPARE(b.devices->weightText(), u"03.500"_s);
+        QCOMPARE(b.devices->status(), u"PORT 2 ACIK"_s);
+    }
+
+    // A thousand frames in uneven writes: the last one is the weight.
+    void burst()
+    {
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        Bench b(pty.port());
+        QVERIFY(b.devices->connectLink());
+        QByteArray all;
+        for (int i = 1; i <= 1000; ++i)
+            all += "ST,GS,+" + QByteArray::number(i / 100.0, 'f', 3).rightJustified(7, ' ') + "kg\r\n";
+        QSignalSpy changes(b.devices.get(), &SerialDevices::weightChanged);
+        for (qsizetype at = 0; at < all.size(); at += 37)
+            pty.send(all.mid(at, 37));
+        QTRY_COMPARE(b.devices->weightText(), u"10.000"_s);
+        QVERIFY(changes.size() > 1);
+        for (const auto& args : changes) {
+            const QString w = args.first().toString();
+            QVERIFY2(w.size() >= 5 && !w.contains(u'k'), qPrintable(w));
+        }
+    }
+
+    void cashRegister()
+    {
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        Bench b(pty.port());
+        SerialDevices& d = *b.devices;
+        d.registerPort().setSettings(portAt(pty.port()));
+
+        d.closeRegisterPort();
+        QCOMPARE(b.dialogs.messages(), QStringList{u"PORT ZATEN KAPALI"_s});
+        d.openRegisterPort();
+        QCOMPARE(d.status(), u"PORTACIK"_s);
+        QVERIFY(d.cashRegisterOpen());
+        d.openRegisterPort();
+        QCOMPARE(b.dialogs.messages().last(), u"PORT ZATEN AÇIK"_s);
+
+        d.sendToCashRegister(u"8690000000011"_s);
+        QCOMPARE(pty.receive(14), "8690000000011\r"_ba);
+
+        d.closeRegisterPort();
+        QCOMPARE(d.status(), u"PORTKAPALI"_s);
+        QVERIFY(!d.cashRegisterOpen());
+        d.sendToCashRegister(u"55555"_s);
+        QCOMPARE(pty.receive(1, 200), QByteArray());
+    }
+
+    void cashRegisterUnplugged()
+    {
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        Bench b(pty.port());
+        b.devices->registerPort().setSettings(portAt(pty.port()));
+        b.devices->openRegisterPort();
+        QVERIFY(b.devices->cashRegisterOpen());
+        pty.unplug();
+        // The far end's going shows at the next write at the latest.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                b.devices->sendToCashRegister(u"1"_s);
+                return !b.devices->cashRegisterOpen();
+            }(),
+            5000);
+        QVERIFY(b.devices->status().startsWith(SerialDevices::registerLostText()));
+    }
+
+    // The settings dialog's choice for a port is the till's: the program
+    // started again on the same settings file opens that port.
+    void portSettingsKeptPerTill_data()
+    {
+        QTest::addColumn<bool>("scale");
+        QTest::newRow("cash register") << false;
+        QTest::newRow("scale") << true;
+    }
+    void portSettingsKeptPerTill()
+    {
+        QFETCH(bool, scale);
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        QTemporaryDir folder;
+        Settings till(folder.filePath(u"Tezvan.ini"_s));
+        Database db;
+        db.open(testdb::freshCopy(), testdb::password());
+        ScriptedDialogs dialogs;
+        PortSettings chosen = portAt(pty.port());
+        chosen.baudRate = 19200;
+        chosen.parity = QSerialPort::EvenParity;
+        {
+            SerialDevices first(db, dialogs, &till);
+            SerialLink& link = scale ? first.scalePort() : first.registerPort();
+            QVERIFY(first.choosePortSettings(link, chosen));
+        }
+        SerialDevices again(db, dialogs, &till);
+        SerialLink& link = scale ? again.scalePort() : again.registerPort();
+        QCOMPARE(link.settings().name, pty.port());
+        QCOMPARE(link.settings().baudRate, 19200);
+        QCOMPARE(link.settings().parity, QSerialPort::EvenParity);
+        QVERIFY(link.open());
+        QCOMPARE(dialogs.messages(), QStringList());
+
+        // A choice without a port name changes nothing, here or in the file.
+        QVERIFY(!again.choosePortSettings(link, portAt(u"  "_s)));
+        QCOMPARE(dialogs.messages(), QStringList{SerialDevices::noPortNameText()});
+        SerialDevices third(db, dialogs, &till);
+        QCOMPARE((scale ? third.scalePort() : third.registerPort()).settings().name, pty.port());
+    }
+
+    // A weighed item sold from the real scale, and the register hears of it;
+    // when the scale has gone quiet or away, the cashier is asked instead.
+    void weighedSale_data()
+    {
+        QTest::addColumn<QString>("scale"); // live, silent, unplugged
+        QTest::addColumn<double>("grams");
+        QTest::newRow("live scale") << u"live"_s << 1234.0;
+        QTest::newRow("scale gone quiet") << u"silent"_s << 500.0;
+        QTest::newRow("scale unplugged") << u"unplugged"_s << 500.0;
+    }
+    void weighedSale()
+    {
+        QFETCH(QString, scale);
+        QFETCH(double, grams);
+        PtyPair scalePty, registerPty;
+        REQUIRE_PTY(scalePty);
+        REQUIRE_PTY(registerPty);
+        SalesFixture f;
+        f.open();
+        SerialDevices devices(f.db, f.dialogs);
+        if (scale == u"silent")
+            devices.setSilenceLimit(300);
+        devices.settings().save({u"TERAZI"_s, u"9600"_s, scalePty.port()});
+        devices.registerPort().setSettings(portAt(registerPty.port()));
+        f.screen = std::make_unique<SaleScreen>(
+            SaleScreen::Services{f.db, f.dialogs, devices, f.sounds, f.receipts, f.clock},
+            SalesFixture::cashier());
+        f.screen->show();
+
+        QVERIFY(devices.connectLink());
+        devices.openRegisterPort();
+        scalePty.send("+ 01.234\r\n"_ba);
+        QTRY_VERIFY(devices.scaleReading().has_value());
+        if (scale == u"silent")
+            QTRY_VERIFY(!devices.scaleConnected());
+        if (scale == u"unplugged") {
+            scalePty.unplug();
+            QTRY_VERIFY(!devices.scalePort().isOpen());
+        }
+        f.dialogs.clear();
+        if (scale != u"live")
+            f.dialogs.answerText(u"500"_s);
+
+        f.scan(u"00042"_s);
+        QCOMPARE(f.dialogs.answersLeft(), 0);
+        const QList<Row> lines = f.lines();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().number(u"GCC_ADEDI"_s), grams);
+        const QByteArray sent = "2700042" + QByteArray::number(qint64(grams)).rightJustified(5, '0') + "0\r";
+        QCOMPARE(registerPty.receive(sent.size()), sent);
+    }
+};
+
+QTEST_MAIN(TestSerialDevices)
+#include "tst_serialdevices.moc"
