@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "WidgetChecks.h"
 #include "common/report/ReportOutput.h"
+#include "store/cash/windows/SalesCashButtons.h"
 #include "store/cash/windows/Tfrmkasa.h"
 #include "store/cash/windows/Tgungunsatis.h"
 
@@ -119,6 +120,61 @@ private slots:
         QCOMPARE(f->dialogs.messages().size(), 1);
         QTRY_VERIFY(button(window, "Btn_TariheGore")->hasFocus());
         QCOMPARE(f->count(u"KASA"_qs), 0);
+    }
+
+    // The sales screen's buttons: Alt+K opens the cash window on a marker row
+    // with the screen's receipt number; the day end is refused while a receipt
+    // is open on either screen, and otherwise closes the day and hands the
+    // focus back.
+    void salesScreenButtons_data()
+    {
+        QTest::addColumn<QString>("openLines"); // table with an open line, or empty
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sale open") << u"GECICI"_qs << u"lütfen önce acık fişi kapatın "_qs;
+        QTest::newRow("quick sale open")
+            << u"GCR"_qs << u"lütfen önce HIZLI SATIŞ EKRANINI KAPATIN FİŞ  AÇIK"_qs;
+        QTest::newRow("none open") << QString() << QString();
+    }
+    void salesScreenButtons()
+    {
+        QFETCH(QString, openLines);
+        QFETCH(QString, message);
+        f->seedNewest({100, 0, 0, 0, 0, 0, 0, 0, 0});
+        if (!openLines.isEmpty())
+            f->db.execute(QStringLiteral("INSERT INTO %1 (GSC_IDN) VALUES (1)").arg(openLines));
+        f->db.commit();
+        ReportOutput output(f->dialogs);
+        output.setPdfFolderSetting(testdb::tempFolder());
+        QWidget sales;
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+        buttons.receiptNo = [] { return 17; };
+        QSignalSpy dayClosed(&buttons, &SalesCashButtons::dayClosed);
+        QSignalSpy returned(&buttons, &SalesCashButtons::returnFocus);
+        sales.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sales));
+        sales.activateWindow();
+        QTRY_VERIFY(sales.isActiveWindow());
+
+        QTest::keyClick(&sales, Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(buttons.cashWindow() && buttons.cashWindow()->isVisible());
+        QCOMPARE(f->newestRow().text(u"ISLEMTUR"_qs), u"anamenu"_qs);
+        QCOMPARE(f->newestRow().integer(u"FISNO"_qs), 17);
+        QCOMPARE(buttons.Btn_KasaIslemleri->focusPolicy(), Qt::NoFocus);
+        buttons.cashWindow()->close();
+        QTRY_COMPARE(returned.count(), 1);
+
+        if (message.isEmpty()) {
+            f->dialogs.answerYes();
+            f->dialogs.answerNo();
+            f->dialogs.answerText(u"50"_qs);
+        }
+        QTest::mouseClick(buttons.Btn_GunSonuYeniGun, Qt::LeftButton);
+        QCOMPARE(f->dialogs.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(dayClosed.count(), message.isEmpty() ? 1 : 0);
+        QVERIFY(returned.count() >= 2);
+        QTRY_VERIFY(!buttons.cashWindow());
+        QCOMPARE(f->count(u"GUNGUNSATIS"_qs), message.isEmpty() ? 1 : 0);
+        QCOMPARE(f->running()[0], message.isEmpty() ? 50.0 : 100.0);
     }
 
     void dayByDayWindow()
