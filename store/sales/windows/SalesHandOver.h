@@ -14,6 +14,7 @@
 class Dialogs;
 class Installation;
 class ReceiptPrinter;
+class SalesCashButtons;
 class SaleScreen;
 class SystemSounds;
 class TAnaform;
@@ -33,6 +34,7 @@ public:
     Database& database() { return m_db; }
     TAnaform* window() const { return m_window.get(); }
     SaleScreen* screen() const { return m_screen.get(); }
+    SalesCashButtons* cashButtons() const { return m_cashButtons; }
 
 private:
     Dialogs& m_dialogs;
@@ -50,4 +52,5 @@ private:
     SaleKeyFilter m_keys;
     std::unique_ptr<SaleScreen> m_screen;
     std::unique_ptr<TAnaform> m_window;
+    SalesCashButtons* m_cashButtons = nullptr; // owned by the window
 };

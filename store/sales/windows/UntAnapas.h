@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QVBoxLayout;
 class SaleLinesModel;
 
 // The sales screen: controls bound to a SaleScreen. The F-keys come from the
@@ -23,6 +24,8 @@ public:
     explicit TAnaform(SaleScreen& screen, QWidget* parent = nullptr);
 
     SaleScreen& screen() { return m_screen; }
+    // A row of buttons other subsystems hand in, above the completion keys.
+    void addButtonRow(const QList<QPushButton*>& buttons);
 
     QLineEdit* Edt_Barkod;
     QLineEdit* Edt_Adedi;
@@ -71,6 +74,7 @@ private:
 
     SaleScreen& m_screen;
     SaleLinesModel* m_model;
+    QVBoxLayout* m_layout;
     QTimer* m_clock;
     // What the red flash changed, given back when it ends; empty while none runs.
     struct Unflashed {
