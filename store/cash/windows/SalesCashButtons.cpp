@@ -3,6 +3,7 @@
 #include "Tfrmkasa.h"
 #include "Tgungunsatis.h"
 #include "common/database/Database.h"
+#include "common/report/windows/PreviewViewer.h"
 #include "common/ui/Dialogs.h"
 #include "store/cash/DayEnd.h"
 #include "store/shell/ManagerPassword.h"
@@ -25,8 +26,9 @@ QPushButton* salesButton(const QString& caption, const char* name, QWidget* pare
 SalesCashButtons::SalesCashButtons(Database& db, const Clock& clock, Dialogs& dialogs, SignedInUser user,
                                    ReportOutput& output, QWidget* salesWindow)
     : QObject(salesWindow), m_db(db), m_clock(clock), m_dialogs(dialogs), m_user(std::move(user)),
-      m_output(output), m_sales(salesWindow)
+      m_output(output), m_preview(std::make_unique<PreviewViewer>(output, salesWindow)), m_sales(salesWindow)
 {
+    m_output.setViewer(m_preview.get());
     Btn_KasaIslemleri = salesButton(QStringLiteral("&Kasa İşlemleri"), "Btn_KasaIslemleri", salesWindow);
     Btn_GunSonu = salesButton(QStringLiteral("&Gün Sonu  yeni gün başlat"), "Btn_GunSonu", salesWindow);
     Btn_GunSonuYeniGun =
@@ -40,6 +42,7 @@ SalesCashButtons::SalesCashButtons(Database& db, const Clock& clock, Dialogs& di
 
 SalesCashButtons::~SalesCashButtons()
 {
+    m_output.setViewer(nullptr);
     delete m_cash;
     delete m_days;
 }

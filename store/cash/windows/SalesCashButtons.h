@@ -5,10 +5,12 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class Clock;
 class Database;
 class Dialogs;
+class PreviewViewer;
 class QPushButton;
 class QWidget;
 class ReportOutput;
@@ -55,6 +57,8 @@ private:
     Dialogs& m_dialogs;
     SignedInUser m_user;
     ReportOutput& m_output;
+    // The cash reports open in the preview, from which the user prints.
+    std::unique_ptr<PreviewViewer> m_preview;
     QWidget* m_sales;
     QPointer<Tfrmkasa> m_cash;
     QPointer<Tgungunsatis> m_days;
