@@ -106,6 +106,29 @@ private slots:
         QCOMPARE(f->db.queryOne(u"SELECT TUTAR FROM GUNGUNSATIS"_qs)->number(u"TUTAR"_qs), 130.0);
     }
 
+    // Money moved at another till shows when the window becomes active again.
+    void rereadOnActivation()
+    {
+        f->seedNewest({100, 0, 0, 0, 0, 0, 0, 0, 0});
+        ReportOutput output(f->dialogs);
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        QWidget other;
+        window.show();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        QCOMPARE(label(window, "Lbl_Nakit"), u"100,00"_qs);
+
+        Database till;
+        till.open(f->db.path(), testdb::password());
+        CashBook(till, f->clock).change(InPlaceChange::of(InPlaceOperation::Collection, 15), CashDetail{15});
+        till.commit();
+        window.activateWindow();
+        QTRY_COMPARE(label(window, "Lbl_Nakit"), u"115,00"_qs);
+        QCOMPARE(window.Grd_KasaDetay->model()->rowCount(), 1);
+    }
+
     void paymentHiddenWithoutTheRight()
     {
         ReportOutput output(f->dialogs);
