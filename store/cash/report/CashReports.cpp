@@ -23,17 +23,6 @@ void amountLine(Band& band, double y, const QString& text, double value, double 
 
 } // namespace
 
-OwnCompany OwnCompany::read(Database& db)
-{
-    OwnCompany c;
-    if (const auto row = db.queryOne(QStringLiteral("SELECT FIRST 1 ADI, TEL1, ADRES FROM TBL_TABLO1"))) {
-        c.name = row->text(QStringLiteral("ADI"));
-        c.phone = row->text(QStringLiteral("TEL1"));
-        c.address = row->text(QStringLiteral("ADRES"));
-    }
-    return c;
-}
-
 ReportDocument cashListing(const CashBalances& b, const QDate& rowDate, const OwnCompany& company,
                            const QDateTime& printedAt)
 {
@@ -57,9 +46,9 @@ ReportDocument cashListing(const CashBalances& b, const QDate& rowDate, const Ow
     }
     amountLine(title, y + 3, QStringLiteral("Tahsilat TOplamı"), b.collections, 20, 110);
     amountLine(title, y + 10, QStringLiteral("Ödeme Toplamı"), b.payments, 20, 110);
-    title.add(label(20, y + 24, company.name).bold());
-    title.add(label(20, y + 30, company.phone));
-    title.add(label(20, y + 36, company.address).between(20, 190));
+    title.add(label(20, y + 24, company.adi).bold());
+    title.add(label(20, y + 30, company.tel1));
+    title.add(label(20, y + 36, company.adres).between(20, 190));
     return layoutReport(r, NoRecords(), printedAt);
 }
 

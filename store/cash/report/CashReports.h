@@ -2,6 +2,7 @@
 
 #include "common/report/Report.h"
 #include "common/report/ReportLayout.h"
+#include "store/accounts/company/OwnCompany.h"
 #include "store/cash/CashBook.h"
 
 #include <QDate>
@@ -15,13 +16,8 @@ class Row;
 // for the preview or the PDF folder.
 namespace CashReports {
 
-// The store's own name, telephone and address, printed under the cash listing.
-struct OwnCompany {
-    QString name, phone, address;
-    static OwnCompany read(Database& db); // empty where none is entered
-};
-
-// "KASA DÖKÜMÜ", 210 x 148 mm: the newest row's balances.
+// "KASA DÖKÜMÜ", 210 x 148 mm: the newest row's balances, the store's own name, telephone and address under
+// them.
 ReportDocument cashListing(const CashBalances& b, const QDate& rowDate, const OwnCompany& company,
                            const QDateTime& printedAt);
 // "KASA DETAYI", A4: the listed cash-detail rows.

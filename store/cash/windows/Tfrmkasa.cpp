@@ -221,8 +221,7 @@ void Tfrmkasa::printListing()
         const CashBalances b = m_desk.balances();
         const auto row = m_db.queryOne(QStringLiteral("SELECT TARIH FROM KASA WHERE KASID = ?"), {b.kasid});
         const QDate date = row ? row->dateTime(QStringLiteral("TARIH")).date() : m_clock.today();
-        m_output.preview(
-            CashReports::cashListing(b, date, CashReports::OwnCompany::read(m_db), m_clock.now()));
+        m_output.preview(CashReports::cashListing(b, date, OwnCompany::read(m_db), m_clock.now()));
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
     }

@@ -99,8 +99,10 @@ private slots:
 
     void cashListingPdf()
     {
-        CashReports::OwnCompany company{u"ÇAĞRI MARKET"_qs, u"0312 555 44 33"_qs,
-                                        u"Atatürk Cad. 5 Ankara"_qs};
+        OwnCompany company;
+        company.adi = u"ÇAĞRI MARKET"_qs;
+        company.tel1 = u"0312 555 44 33"_qs;
+        company.adres = u"Atatürk Cad. 5 Ankara"_qs;
         const ReportDocument doc = CashReports::cashListing(day(), QDate(2026, 12, 21), company, at);
         QCOMPARE(doc.page.size(), QSizeF(210, 148));
         QCOMPARE(doc.pages.size(), 1);
@@ -117,7 +119,7 @@ private slots:
                                             {u"Ödeme Toplamı"_qs, u"20,00"_qs}})
             QVERIFY2(hasLine(text, label, value), qPrintable(label + u' ' + value + u" not in:\n"_qs + text));
         for (const QString& t : {u"KASA DÖKÜMÜ"_qs, u"21.12.2026 Tarihindeki KASA dökümü"_qs, u"18:45"_qs,
-                                 company.name, company.phone, company.address})
+                                 company.adi, company.tel1, company.adres})
             QVERIFY2(text.contains(t), qPrintable(t + u" missing from:\n"_qs + text));
     }
 
