@@ -124,7 +124,7 @@ Schema build()
         table("KASASETAY",
               {I("KASDID", true), T("TARIH"), S("ISLEMSEK", 20), S("ISLEMTUR", 20), D("TUTAR"), I("MUSNO"),
                S("KASIYER", 40), I("FIRMAID"), S("MUSADI", 40), S("FIRADI", 40)},
-              keys({"KASDID"}), "KASASETAY_KASDID_GEN"),
+              keys({"KASDID"}), "KASASETAY_KASDID_GEN", {index("KASASETAY", "TARIH")}),
         table("GUNGUNSATIS",
               {T("TARIH", true), S("SAAT", 8), D("TUTAR"), S("KASIYER", 10), D("CARI"), D("KREDIKARTI"),
                D("NAKIT"), D("EVEGIDEN"), D("IADE"), D("TAHTOP"), D("ODTOP"), D("GUNBASI"), D("KAR")},

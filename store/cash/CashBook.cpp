@@ -4,6 +4,7 @@
 #include "common/platform/Clock.h"
 
 #include <QThread>
+#include <cmath>
 
 namespace {
 
@@ -40,6 +41,12 @@ CashBalances balancesOf(const Row& row)
     b.profit = row.number(QStringLiteral("KAR"));
     b.total = row.number(QStringLiteral("TOPLAM"));
     return b;
+}
+
+// The book holds money: a sum of doubles is kept to the kuruş.
+double kurus(double v)
+{
+    return std::round(v * 100) / 100 + 0.0;
 }
 
 constexpr int lockAttempts = 10;
@@ -82,13 +89,13 @@ CashBalances CashBook::lockNewest()
 CashBalances CashBook::append(const CashMovement& m)
 {
     CashBalances b = lockNewest();
-    b.cashBalance += m.cashBalance;
-    b.cardBalance += m.cardBalance;
-    b.accountBalance += m.accountBalance;
-    b.returns += m.returns;
-    b.ownUse += m.ownUse;
-    b.profit += m.profit;
-    b.total = b.sum();
+    b.cashBalance = kurus(b.cashBalance + m.cashBalance);
+    b.cardBalance = kurus(b.cardBalance + m.cardBalance);
+    b.accountBalance = kurus(b.accountBalance + m.accountBalance);
+    b.returns = kurus(b.returns + m.returns);
+    b.ownUse = kurus(b.ownUse + m.ownUse);
+    b.profit = kurus(b.profit + m.profit);
+    b.total = kurus(b.sum());
     b.kasid = m_db.nextKey(QStringLiteral("KASA_KASID_GEN1"));
     m_db.execute(
         QStringLiteral("INSERT INTO KASA (KASID, TARIH, ISLEMTUR, ISLEMSEK, FISNO, NAKIT, KREDIKARTI, CARI, "
@@ -98,4 +105,48 @@ CashBalances CashBook::append(const CashMovement& m)
          orNull(m.account), b.cashBalance, b.cardBalance, b.accountBalance, b.returns, b.ownUse,
          b.collections, b.payments, b.dayStart, b.profit, b.total});
     return b;
+}
+
+CashBalances CashBook::change(const InPlaceChange& c, const CashDetail& detail)
+{
+    Savepoint together(m_db);
+    CashBalances b = lockNewest();
+    m_db.execute(
+        QStringLiteral("INSERT INTO KASASETAY (KASDID, TARIH, ISLEMSEK, ISLEMTUR, TUTAR, MUSNO, KASIYER, "
+                       "MUSADI) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {m_db.nextKey(QStringLiteral("KASASETAY_KASDID_GEN")), m_clock.workingDate(), c.detailDirection,
+         c.detailKind.isEmpty() ? detail.reason : c.detailKind, detail.amount,
+         detail.customerNo ? QVariant(detail.customerNo) : QVariant(), detail.cashier, detail.payerName});
+    if (b.kasid == 0) {
+        b = append(CashMovement::marker(0));
+    }
+    b.cashBalance = kurus(b.cashBalance + c.cashBalance);
+    b.cardBalance = kurus(b.cardBalance + c.cardBalance);
+    b.collections = kurus(b.collections + c.collections);
+    b.payments = kurus(b.payments + c.payments);
+    b.dayStart = kurus(b.dayStart + c.dayStart);
+    b.total = kurus(b.sum());
+    writeRunning(b);
+    together.release();
+    return b;
+}
+
+CashBalances CashBook::zeroNewest()
+{
+    const CashBalances before = lockNewest();
+    if (before.kasid != 0) {
+        CashBalances zero;
+        zero.kasid = before.kasid;
+        writeRunning(zero);
+    }
+    return before;
+}
+
+void CashBook::writeRunning(const CashBalances& b)
+{
+    m_db.execute(
+        QStringLiteral("UPDATE KASA SET BAKIYE = ?, KBAKIYE = ?, CBAKIYE = ?, IBAKIYE = ?, EBAKIYE = ?, "
+                       "TAHTOP = ?, ODTOP = ?, GUNBASI = ?, KAR = ?, TOPLAM = ? WHERE KASID = ?"),
+        {b.cashBalance, b.cardBalance, b.accountBalance, b.returns, b.ownUse, b.collections, b.payments,
+         b.dayStart, b.profit, b.total, b.kasid});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CashMovement.h"
+#include "InPlaceChange.h"
 
 #include <QDateTime>
 
@@ -24,6 +25,15 @@ struct CashBalances {
     double sum() const { return cashBalance + cardBalance + accountBalance; }
 };
 
+// Who and what a cash-detail row names besides the change's kind.
+struct CashDetail {
+    double amount = 0;  // TUTAR
+    QString reason;     // ISLEMTUR where the change leaves it to the user
+    QString cashier;    // KASIYER
+    QString payerName;  // MUSADI: payer, payee or customer
+    int customerNo = 0; // MUSNO; 0: none
+};
+
 // The one place that appends to the cash book: every writer takes the newest
 // row's balances, applies its movement and keeps TOPLAM = BAKIYE + KBAKIYE + CBAKIYE.
 class CashBook {
@@ -40,8 +50,17 @@ public:
     // long makes this throw.
     CashBalances append(const CashMovement& movement);
 
+    // Changes the newest row in place and records the movement in a KASASETAY
+    // row; both land or neither. An empty book gets its first row. The new balances.
+    CashBalances change(const InPlaceChange& change, const CashDetail& detail);
+
+    // Sets every running column of the newest row to 0 and returns the
+    // balances it held; kind, receipt number and movement columns stay.
+    CashBalances zeroNewest();
+
 private:
     CashBalances lockNewest();
+    void writeRunning(const CashBalances& b);
 
     Database& m_db;
     const Clock& m_clock;

@@ -3,6 +3,7 @@
 #include "common/platform/Installation.h"
 #include "common/platform/SystemSounds.h"
 #include "common/ui/Dialogs.h"
+#include "store/cash/windows/SalesCashButtons.h"
 #include "store/devices/windows/DevicePanels.h"
 #include "store/sales/SaleScreen.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
@@ -52,6 +53,17 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         QObject::connect(m_window.get(), &TAnaform::programExitRequested, m_window.get(), [this] {
             if (m_programExit)
                 m_programExit();
+        });
+        m_cashButtons = new SalesCashButtons(m_db, m_clock, m_dialogs, user, *m_output, m_window.get());
+        m_cashButtons->receiptNo = [this] { return m_screen->receiptNo(); };
+        m_window->addButtonRow({m_cashButtons->Btn_KasaIslemleri, m_cashButtons->Btn_GunSonu,
+                                m_cashButtons->Btn_GunSonuYeniGun, m_cashButtons->Btn_GunGun});
+        QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, m_window.get(),
+                         [this] { m_screen->show(); });
+        QObject::connect(m_cashButtons, &SalesCashButtons::returnFocus, m_window.get(), [this] {
+            m_screen->setBarcodeText({});
+            m_window->Edt_Barkod->clear();
+            m_window->Edt_Barkod->setFocus();
         });
     }
     m_screen->show();

@@ -15,6 +15,7 @@
 class Dialogs;
 class Installation;
 class ReceiptPrinter;
+class SalesCashButtons;
 class SaleScreen;
 class SystemSounds;
 class TAnaform;
@@ -35,6 +36,7 @@ public:
     TAnaform* window() const { return m_window.get(); }
     SerialDevices& devices() { return m_devices; }
     SaleScreen* screen() const { return m_screen.get(); }
+    SalesCashButtons* cashButtons() const { return m_cashButtons; }
 
 private:
     Dialogs& m_dialogs;
@@ -53,4 +55,5 @@ private:
     SaleKeyFilter m_keys;
     std::unique_ptr<SaleScreen> m_screen;
     std::unique_ptr<TAnaform> m_window;
+    SalesCashButtons* m_cashButtons = nullptr; // owned by the window
 };

@@ -293,6 +293,7 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     addKey(Btn_Kapat);
 
     auto* layout = new QVBoxLayout(this);
+    m_layout = layout;
     layout->addLayout(top);
     layout->addLayout(middle, 1);
     layout->addLayout(keys);
@@ -388,6 +389,14 @@ QPushButton* TAnaform::keyButton(const QString& name, const QString& caption, in
 void TAnaform::addSidePanel(QWidget* panel)
 {
     m_side->insertWidget(m_side->count() - 1, panel);
+}
+
+void TAnaform::addButtonRow(const QList<QPushButton*>& buttons)
+{
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : buttons)
+        row->addWidget(b);
+    m_layout->insertLayout(m_layout->count() - 1, row);
 }
 
 void TAnaform::changeEvent(QEvent* event)

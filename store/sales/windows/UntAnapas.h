@@ -26,6 +26,8 @@ public:
     SaleScreen& screen() { return m_screen; }
     // A panel of another subsystem in the side menu (the serial links' ports).
     void addSidePanel(QWidget* panel);
+    // A row of buttons other subsystems hand in, above the completion keys.
+    void addButtonRow(const QList<QPushButton*>& buttons);
 
     QLineEdit* Edt_Barkod;
     QLineEdit* Edt_Adedi;
@@ -74,6 +76,7 @@ private:
 
     SaleScreen& m_screen;
     SaleLinesModel* m_model;
+    QVBoxLayout* m_layout;
     QTimer* m_clock;
     QVBoxLayout* m_side;
     // What the red flash changed, given back when it ends; empty while none runs.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CashBook.h"
+#include "CashDesk.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class Database;
+class Clock;
+class Dialogs;
+class Row;
+
+// Closing the business day: the day's totals become a GUNGUNSATIS row, the
+// receipt counter restarts, the newest cash-book row is set to zero and the
+// next day's float is taken. The counter, the day row and the zeroing land
+// together or not at all.
+class DayEnd {
+public:
+    enum class Outcome { Declined, Refused, Closed };
+
+    DayEnd(Database& db, const Clock& clock, Dialogs& dialogs, CashDesk& desk, QString cashier);
+
+    // Shows the Z report of the balances before they are zeroed, when asked for.
+    std::function<void(const CashBalances& balances, const QDateTime& at)> printZReport;
+
+    // The sales screen's refusals: false, with the message, while a receipt is open.
+    static bool mayStart(Dialogs& dialogs, bool saleOpen, bool quickSaleOpen);
+
+    Outcome run();
+
+private:
+    Database& m_db;
+    const Clock& m_clock;
+    Dialogs& m_dialogs;
+    CashDesk& m_desk;
+    QString m_cashier;
+};
+
+// The day-by-day list of closed days.
+class DailySales : public QObject {
+    Q_OBJECT
+public:
+    DailySales(Database& db, const Clock& clock, Dialogs& dialogs, QString managerPassword);
+
+    const QList<Row>& rows() const { return m_rows; }
+    ListMode mode() const { return m_mode; }
+    QDate from() const { return m_from; }
+    QDate to() const { return m_to; }
+    void setDates(const QDate& from, const QDate& to);
+
+    void listByDate();
+    void listBetween();
+    bool deleteAll();
+
+signals:
+    void changed();
+
+private:
+    void reread();
+
+    Database& m_db;
+    Dialogs& m_dialogs;
+    QString m_managerPassword;
+    QList<Row> m_rows;
+    ListMode m_mode = ListMode::ByDate;
+    QDate m_from;
+    QDate m_to;
+};

@@ -1,0 +1,175 @@
+#include "CashReports.h"
+
+#include "common/database/Database.h"
+#include "common/report/ReportData.h"
+#include "common/report/ReportFormat.h"
+
+namespace CashReports {
+
+namespace {
+
+ReportElement label(double x, double y, const QString& text)
+{
+    return ReportElement::text(x, y, text);
+}
+
+// A label with its amount right-aligned up to `right`.
+void amountLine(Band& band, double y, const QString& text, double value, double left, double right,
+                const QString& prefix = {})
+{
+    band.add(label(left, y, text));
+    band.add(label(0, y, prefix + ReportFormat::money(value)).between(right - 30, right).right());
+}
+
+} // namespace
+
+ReportDocument cashListing(const CashBalances& b, const QDate& rowDate, const OwnCompany& company,
+                           const QDateTime& printedAt)
+{
+    Report r(QStringLiteral("KASA DÖKÜMÜ"), PageSetup::halfA4());
+    r.setFont({QStringLiteral("Arial"), 10});
+    Band& title = r.band(BandKind::Title).setHeight(125);
+    title.add(
+        ReportElement::centred(5, QStringLiteral("KASA DÖKÜMÜ")).font({QStringLiteral("Arial"), 14, true}));
+    title.add(label(140, 14, ReportFormat::date(printedAt.date())));
+    title.add(label(170, 14, ReportFormat::time(printedAt.time())));
+    title.add(label(20, 22, ReportFormat::date(rowDate) + QStringLiteral(" Tarihindeki KASA dökümü")).bold());
+    const QList<QPair<QString, double>> lines = {
+        {QStringLiteral("NAKİT="), b.cashBalance},      {QStringLiteral("KREDİ KARTI="), b.cardBalance},
+        {QStringLiteral("ÇARİ="), b.accountBalance},    {QStringLiteral("İADE="), b.returns},
+        {QStringLiteral("EVE GİDEN="), b.ownUse},       {QStringLiteral("TOPLAM="), b.total},
+        {QStringLiteral("KASAYA KOYULAN="), b.dayStart}};
+    double y = 32;
+    for (const auto& [text, value] : lines) {
+        amountLine(title, y, text, value, 20, 110);
+        y += 7;
+    }
+    amountLine(title, y + 3, QStringLiteral("Tahsilat TOplamı"), b.collections, 20, 110);
+    amountLine(title, y + 10, QStringLiteral("Ödeme Toplamı"), b.payments, 20, 110);
+    title.add(label(20, y + 24, company.adi).bold());
+    title.add(label(20, y + 30, company.tel1));
+    title.add(label(20, y + 36, company.adres).between(20, 190));
+    return layoutReport(r, NoRecords(), printedAt);
+}
+
+ReportDocument cashDetail(const QList<Row>& rows, const QDateTime& printedAt)
+{
+    Report r(QStringLiteral("KASA DETAYI"), PageSetup::a4());
+    r.setFont({QStringLiteral("Arial"), 9});
+    r.band(BandKind::PageHeader)
+        .setHeight(14)
+        .add(ReportElement::centred(1, QStringLiteral("KASA DETAYI"))
+                 .font({QStringLiteral("Arial"), 14, true}))
+        .add(ReportElement::value(150, 8, Values::printedAt()));
+    struct Column {
+        const char* heading;
+        const char* column;
+        double from, to;
+        bool money;
+    };
+    const Column columns[] = {
+        {"Tarih", "TARIH", 0, 20, false},           {"Kasiyer", "KASIYER", 21, 45, false},
+        {"İşlem şekli", "ISLEMSEK", 46, 66, false}, {"İşlem türü", "ISLEMTUR", 67, 100, false},
+        {"Firma adı", "FIRADI", 101, 130, false},   {"Müşteri adı", "MUSADI", 131, 165, false},
+        {"Tutar", "TUTAR", 166, 190, true}};
+    Band& header = r.band(BandKind::ColumnHeader).setHeight(6).setEdges({false, false, false, true});
+    Band& detail = r.band(BandKind::Detail).setHeight(5);
+    for (const Column& c : columns) {
+        ReportElement h = label(0, 0.5, QString::fromUtf8(c.heading)).between(c.from, c.to).bold();
+        const QString column = QString::fromLatin1(c.column);
+        ReportElement v = ReportElement::value(0, 0.5,
+                                               c.money                 ? Values::money(column)
+                                               : column == u"TARIH"_qs ? Values::date(column)
+                                                                       : Values::text(column))
+                              .between(c.from, c.to);
+        if (c.money) {
+            h.right();
+            v.right().shrinkToFit();
+        }
+        header.add(h);
+        detail.add(v);
+    }
+    r.band(BandKind::PageFooter)
+        .setHeight(7)
+        .add(label(0, 1, QStringLiteral("Sayfa no")))
+        .add(ReportElement::value(18, 1, Values::pageNumber()))
+        .add(label(120, 1, QStringLiteral("Toplam kayıt sayısı")))
+        .add(ReportElement::value(160, 1, Values::recordCount()));
+    return layoutReport(r, RowRecords<Row>(rows), printedAt);
+}
+
+ReportDocument zReport(const CashBalances& b, const QDateTime& printedAt)
+{
+    Report r(QStringLiteral("Z RAPORU"), PageSetup::zReport());
+    const ReportFont narrow{QStringLiteral("Arial Narrow"), 9};
+    r.setFont(narrow);
+    const double right = 56;
+    Band& title = r.band(BandKind::Title).setHeight(70);
+    title.add(label(1, 1, ReportFormat::date(printedAt.date()) + QStringLiteral(" TARİHLİ GÜN SONU")));
+    title.add(label(1, 5.5, ReportFormat::time(printedAt.time()) + QStringLiteral(" SAATİ İTİBARIYLA")));
+    title.add(ReportElement::centred(11, QStringLiteral("Z RAPORU")).font(narrow.withBold()));
+    const QList<std::tuple<QString, double, QString>> lines = {
+        {QStringLiteral("NAKİT="), b.cashBalance, {}},
+        {QStringLiteral("KREDİ KARTI="), b.cardBalance, {}},
+        {QStringLiteral("ÇARİ="), b.accountBalance, {}},
+        {QStringLiteral("EVE GİDEN="), b.ownUse, {}},
+        {QStringLiteral("İADE="), b.returns, QStringLiteral("-")},
+        {QStringLiteral("TAHSİLAT TOP="), b.collections, {}},
+        {QStringLiteral("ÖDEME TOP="), b.payments, {}},
+        {QStringLiteral("KAR="), b.profit, {}},
+        {QStringLiteral("TOPLAM="), b.total, {}}};
+    double y = 18;
+    for (const auto& [text, value, prefix] : lines) {
+        title.add(label(1, y, text));
+        title.add(label(0, y, prefix + ReportFormat::money(value)).between(26, right).right().shrinkToFit());
+        y += 5;
+    }
+    r.band(BandKind::Summary)
+        .setHeight(14)
+        .add(label(1, 2, QStringLiteral("AD SOYAD")))
+        .add(label(32, 2, QStringLiteral("İMZA")));
+    return layoutReport(r, NoRecords(), printedAt);
+}
+
+ReportDocument dailySales(const QList<Row>& rows, const QDateTime& printedAt)
+{
+    Report r(QStringLiteral("GÜN GÜN SATIŞ"), PageSetup::a4());
+    r.setFont({QStringLiteral("Arial Narrow"), 8});
+    r.band(BandKind::PageHeader)
+        .setHeight(10)
+        .add(ReportElement::centred(1, QStringLiteral("GÜN GÜN SATIŞ"))
+                 .font({QStringLiteral("Arial"), 14, true}));
+    struct Column {
+        const char* heading;
+        const char* column;
+    };
+    const Column columns[] = {
+        {"TARİH", "TARIH"},    {"TOPLAM", "TUTAR"},       {"ÇARİ", "CARI"}, {"KREDİ KARTI", "KREDIKARTI"},
+        {"NAKİT", "NAKIT"},    {"EVE GİDEN", "EVEGIDEN"}, {"İADE", "IADE"}, {"ÖD TOP", "ODTOP"},
+        {"TAH TOP", "TAHTOP"}, {"GÜN BAŞI", "GUNBASI"},   {"KAR", "KAR"}};
+    Band& header = r.band(BandKind::ColumnHeader).setHeight(6).setEdges({false, false, false, true});
+    Band& detail = r.band(BandKind::Detail).setHeight(5);
+    const double width = 190.0 / std::size(columns);
+    double x = 0;
+    for (const Column& c : columns) {
+        const QString column = QString::fromLatin1(c.column);
+        const bool isDate = column == u"TARIH"_qs;
+        ReportElement h = label(0, 0.5, QString::fromUtf8(c.heading)).between(x, x + width - 1).bold();
+        ReportElement v = ReportElement::value(0, 0.5, isDate ? Values::date(column) : Values::money(column))
+                              .between(x, x + width - 1);
+        if (!isDate) {
+            h.right();
+            v.right().shrinkToFit();
+        }
+        header.add(h);
+        detail.add(v);
+        x += width;
+    }
+    r.band(BandKind::Summary)
+        .setHeight(8)
+        .add(label(0, 2, QStringLiteral("Basılma Tarihi Saatı")))
+        .add(ReportElement::value(35, 2, Values::printedAt()));
+    return layoutReport(r, RowRecords<Row>(rows), printedAt);
+}
+
+} // namespace CashReports

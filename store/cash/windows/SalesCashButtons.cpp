@@ -1,0 +1,123 @@
+#include "SalesCashButtons.h"
+
+#include "Tfrmkasa.h"
+#include "Tgungunsatis.h"
+#include "common/database/Database.h"
+#include "common/report/windows/PreviewViewer.h"
+#include "common/ui/Dialogs.h"
+#include "store/cash/DayEnd.h"
+#include "store/shell/ManagerPassword.h"
+
+#include <QPushButton>
+
+namespace {
+
+QPushButton* salesButton(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+SalesCashButtons::SalesCashButtons(Database& db, const Clock& clock, Dialogs& dialogs, SignedInUser user,
+                                   ReportOutput& output, QWidget* salesWindow)
+    : QObject(salesWindow), m_db(db), m_clock(clock), m_dialogs(dialogs), m_user(std::move(user)),
+      m_output(output), m_preview(std::make_unique<PreviewViewer>(output, salesWindow)), m_sales(salesWindow)
+{
+    m_output.setViewer(m_preview.get());
+    Btn_KasaIslemleri = salesButton(QStringLiteral("&Kasa İşlemleri"), "Btn_KasaIslemleri", salesWindow);
+    Btn_GunSonu = salesButton(QStringLiteral("&Gün Sonu  yeni gün başlat"), "Btn_GunSonu", salesWindow);
+    Btn_GunSonuYeniGun =
+        salesButton(QStringLiteral("Gün Sonu Yap Yeni Gün Başlat"), "Btn_GunSonuYeniGun", salesWindow);
+    Btn_GunGun = salesButton(QStringLiteral("Gün gün şatışları    incele"), "Btn_GunGun", salesWindow);
+    connect(Btn_KasaIslemleri, &QPushButton::clicked, this, &SalesCashButtons::openCashWindow);
+    connect(Btn_GunSonu, &QPushButton::clicked, this, &SalesCashButtons::startDayEnd);
+    connect(Btn_GunSonuYeniGun, &QPushButton::clicked, Btn_GunSonu, &QPushButton::click);
+    connect(Btn_GunGun, &QPushButton::clicked, this, &SalesCashButtons::openDayWindow);
+}
+
+SalesCashButtons::~SalesCashButtons()
+{
+    m_output.setViewer(nullptr);
+    delete m_cash;
+    delete m_days;
+}
+
+Tfrmkasa* SalesCashButtons::cashWindow() const
+{
+    return m_cash;
+}
+
+Tgungunsatis* SalesCashButtons::dayWindow() const
+{
+    return m_days;
+}
+
+QString SalesCashButtons::managerPassword()
+{
+    try {
+        return ManagerPassword::read(m_db);
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        return {};
+    }
+}
+
+Tfrmkasa* SalesCashButtons::makeCashWindow()
+{
+    delete m_cash;
+    m_cash = new Tfrmkasa(m_db, m_clock, m_dialogs, m_user, managerPassword(), m_output, m_sales);
+    m_cash->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_cash, &Tfrmkasa::closed, this, &SalesCashButtons::returnFocus);
+    return m_cash;
+}
+
+void SalesCashButtons::openCashWindow()
+{
+    Tfrmkasa* w = makeCashWindow();
+    w->desk().open(receiptNo ? receiptNo() : 0);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+}
+
+void SalesCashButtons::startDayEnd()
+{
+    bool saleOpen = false;
+    bool quickSaleOpen = false;
+    try {
+        saleOpen = m_db.queryOne(QStringLiteral("SELECT FIRST 1 1 FROM GECICI")).has_value();
+        quickSaleOpen = m_db.queryOne(QStringLiteral("SELECT FIRST 1 1 FROM GCR")).has_value();
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        emit returnFocus();
+        return;
+    }
+    if (!DayEnd::mayStart(m_dialogs, saleOpen, quickSaleOpen)) {
+        emit returnFocus();
+        return;
+    }
+    Tfrmkasa* w = makeCashWindow();
+    w->show();
+    const bool closed = w->dayEnd().run() == DayEnd::Outcome::Closed;
+    if (m_cash)
+        m_cash->close();
+    if (closed)
+        emit dayClosed();
+    emit returnFocus();
+}
+
+void SalesCashButtons::openDayWindow()
+{
+    if (!m_days) {
+        m_days = new Tgungunsatis(m_db, m_clock, m_dialogs, managerPassword(), m_output, m_sales);
+        m_days->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_days, &Tgungunsatis::closed, this, &SalesCashButtons::returnFocus);
+    }
+    m_days->show();
+    m_days->raise();
+    m_days->activateWindow();
+}

@@ -1,0 +1,248 @@
+#include "../CashFixture.h"
+#include "PdfText.h"
+#include "WidgetChecks.h"
+#include "common/report/ReportOutput.h"
+#include "store/cash/windows/SalesCashButtons.h"
+#include "store/cash/windows/Tfrmkasa.h"
+#include "store/cash/windows/Tgungunsatis.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+// The cash window and the day-by-day window driven through their buttons.
+class TestCashWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CashFixture> f;
+
+    static QPushButton* button(QWidget& w, const char* name)
+    {
+        auto* b = w.findChild<QPushButton*>(QLatin1String(name));
+        Q_ASSERT(b);
+        return b;
+    }
+    static QString label(QWidget& w, const char* name)
+    {
+        return w.findChild<QLabel*>(QLatin1String(name))->text();
+    }
+    static void click(QWidget& w, const char* name) { QTest::mouseClick(button(w, name), Qt::LeftButton); }
+
+    QStringList pdfTexts(const QString& folder)
+    {
+        QStringList texts;
+        for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Name))
+            texts << testpdf::text(QDir(folder).filePath(file));
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<CashFixture>();
+        f->open();
+    }
+    void cleanup()
+    {
+        QCOMPARE(f->dialogs.answersLeft(), 0);
+        QCOMPARE(f->dialogs.unexpected(), 0);
+        f.reset();
+    }
+
+    // Opening, paying out, printing both listings, then the day end with its
+    // Z report and float: what the window shows and what reaches the PDF folder.
+    void cashWindowDay()
+    {
+        f->seedNewest({100, 50, 20, 0, 0, 0, 0, 0, 5});
+        const QString folder = testdb::tempFolder();
+        ReportOutput output(f->dialogs);
+        output.setPdfFolderSetting(folder);
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        QSignalSpy closed(&window, &Tfrmkasa::closed);
+        window.desk().open(3);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), u"Kasa İşlemleri"_qs);
+        QVERIFY(button(window, "Btn_Odeme")->isVisible());
+        const QStringList faults = widgetcheck::cutCaptions(&window) + widgetcheck::unnamedControls(&window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(window.Dt_Bitis->date(), QDate(2026, 12, 21));
+        QCOMPARE(window.Dt_Baslangic->date(), QDate(2026, 12, 14));
+        QCOMPARE(label(window, "Lbl_Toplam"), u"170,00"_qs);
+        QCOMPARE(label(window, "Lbl_IslemSekli"), u"Tarihe Göre"_qs);
+
+        f->dialogs.answerText(u"40"_qs);
+        f->dialogs.answerText(u"EV SAHİBİ"_qs);
+        f->dialogs.answerText(u"kira"_qs);
+        click(window, "Btn_Odeme");
+        QCOMPARE(label(window, "Lbl_Nakit"), u"60,00"_qs);
+        QCOMPARE(label(window, "Lbl_Toplam"), u"130,00"_qs);
+        QCOMPARE(label(window, "Lbl_OdemeToplami"), u"40,00"_qs);
+        QCOMPARE(window.Grd_KasaDetay->model()->rowCount(), 1);
+        QCOMPARE(window.Grd_KasaDetay->model()->index(0, 6).data().toString(), u"cıkıs"_qs);
+        QCOMPARE(window.Grd_KasaDetay->model()->index(0, 8).data().toString(), u"40,00"_qs);
+
+        click(window, "Btn_KasaDokumu");
+        click(window, "Btn_KasaDetayi");
+        QStringList texts = pdfTexts(folder);
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(QRegularExpression(u"NAKİT=\\s+60,00"_qs).match(texts[0]).hasMatch(), qPrintable(texts[0]));
+        QVERIFY2(texts[1].contains(u"EV SAHİBİ"_qs) && texts[1].contains(u"40,00"_qs), qPrintable(texts[1]));
+
+        f->dialogs.answerYes(); // " Gun Sonu Onaylama"
+        f->dialogs.answerYes(); // "bilgi fişi basılsınmı"
+        f->dialogs.answerText(u"100"_qs);
+        click(window, "Btn_GunSonu");
+        QVERIFY(!window.isVisible());
+        QCOMPARE(closed.count(), 1);
+        texts = pdfTexts(folder);
+        QCOMPARE(texts.size(), 3);
+        QVERIFY2(QRegularExpression(u"TOPLAM=\\s+130,00"_qs).match(texts[2]).hasMatch(),
+                 qPrintable(texts[2]));
+        QCOMPARE(f->running(), (QList<double>{100, 0, 0, 0, 0, 100, 0, 100, 0, 100}));
+        QCOMPARE(f->db.queryOne(u"SELECT TUTAR FROM GUNGUNSATIS"_qs)->number(u"TUTAR"_qs), 130.0);
+    }
+
+    // Money moved at another till shows when the window becomes active again.
+    void rereadOnActivation()
+    {
+        f->seedNewest({100, 0, 0, 0, 0, 0, 0, 0, 0});
+        ReportOutput output(f->dialogs);
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        QWidget other;
+        window.show();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        QCOMPARE(label(window, "Lbl_Nakit"), u"100,00"_qs);
+
+        Database till;
+        till.open(f->db.path(), testdb::password());
+        CashBook(till, f->clock).change(InPlaceChange::of(InPlaceOperation::Collection, 15), CashDetail{15});
+        till.commit();
+        window.activateWindow();
+        QTRY_COMPARE(label(window, "Lbl_Nakit"), u"115,00"_qs);
+        QCOMPARE(window.Grd_KasaDetay->model()->rowCount(), 1);
+    }
+
+    void paymentHiddenWithoutTheRight()
+    {
+        ReportOutput output(f->dialogs);
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(false), testdb::managerPassword,
+                        output);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!button(window, "Btn_Odeme")->isVisible());
+        // the float refused aloud leaves nothing and the focus on the listing button
+        f->dialogs.answerText(u"-5"_qs);
+        click(window, "Btn_NakitGir");
+        QCOMPARE(f->dialogs.messages().size(), 1);
+        QTRY_VERIFY(button(window, "Btn_TariheGore")->hasFocus());
+        QCOMPARE(f->count(u"KASA"_qs), 0);
+    }
+
+    // The sales screen's buttons: Alt+K opens the cash window on a marker row
+    // with the screen's receipt number; the day end is refused while a receipt
+    // is open on either screen, and otherwise closes the day and hands the
+    // focus back.
+    void salesScreenButtons_data()
+    {
+        QTest::addColumn<QString>("openLines"); // table with an open line, or empty
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sale open") << u"GECICI"_qs << u"lütfen önce acık fişi kapatın "_qs;
+        QTest::newRow("quick sale open")
+            << u"GCR"_qs << u"lütfen önce HIZLI SATIŞ EKRANINI KAPATIN FİŞ  AÇIK"_qs;
+        QTest::newRow("none open") << QString() << QString();
+    }
+    void salesScreenButtons()
+    {
+        QFETCH(QString, openLines);
+        QFETCH(QString, message);
+        f->seedNewest({100, 0, 0, 0, 0, 0, 0, 0, 0});
+        if (!openLines.isEmpty())
+            f->db.execute(QStringLiteral("INSERT INTO %1 (GSC_IDN) VALUES (1)").arg(openLines));
+        f->db.commit();
+        ReportOutput output(f->dialogs);
+        output.setPdfFolderSetting(testdb::tempFolder());
+        QWidget sales;
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+        buttons.receiptNo = [] { return 17; };
+        QSignalSpy dayClosed(&buttons, &SalesCashButtons::dayClosed);
+        QSignalSpy returned(&buttons, &SalesCashButtons::returnFocus);
+        sales.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sales));
+        sales.activateWindow();
+        QTRY_VERIFY(sales.isActiveWindow());
+
+        QTest::keyClick(&sales, Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(buttons.cashWindow() && buttons.cashWindow()->isVisible());
+        QCOMPARE(f->newestRow().text(u"ISLEMTUR"_qs), u"anamenu"_qs);
+        QCOMPARE(f->newestRow().integer(u"FISNO"_qs), 17);
+        QCOMPARE(buttons.Btn_KasaIslemleri->focusPolicy(), Qt::NoFocus);
+        buttons.cashWindow()->close();
+        QTRY_COMPARE(returned.count(), 1);
+
+        if (message.isEmpty()) {
+            f->dialogs.answerYes();
+            f->dialogs.answerNo();
+            f->dialogs.answerText(u"50"_qs);
+        }
+        QTest::mouseClick(buttons.Btn_GunSonuYeniGun, Qt::LeftButton);
+        QCOMPARE(f->dialogs.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(dayClosed.count(), message.isEmpty() ? 1 : 0);
+        QVERIFY(returned.count() >= 2);
+        QTRY_VERIFY(!buttons.cashWindow());
+        QCOMPARE(f->count(u"GUNGUNSATIS"_qs), message.isEmpty() ? 1 : 0);
+        QCOMPARE(f->running()[0], message.isEmpty() ? 50.0 : 100.0);
+    }
+
+    void dayByDayWindow()
+    {
+        for (int d : {14, 20, 21})
+            f->db.execute(
+                QStringLiteral("INSERT INTO GUNGUNSATIS (TARIH, TUTAR, KASIYER) VALUES (?, ?, 'AYSE')"),
+                {QDateTime(QDate(2026, 12, d), QTime(0, 0)), d * 10.0});
+        f->db.commit();
+        const QString folder = testdb::tempFolder();
+        ReportOutput output(f->dialogs);
+        output.setPdfFolderSetting(folder);
+        Tgungunsatis window(f->db, f->clock, f->dialogs, testdb::managerPassword, output);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), u"Gün Gün Satış Degerleri"_qs);
+        const QStringList faults = widgetcheck::cutCaptions(&window) + widgetcheck::unnamedControls(&window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QAbstractItemModel* grid = window.Grd_GunGun->model();
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->index(0, 2).data().toString(), u"210,00"_qs);
+        QCOMPARE(grid->headerData(8, Qt::Horizontal).toString(), u"ÖDEME"_qs);
+
+        window.Dt_Baslangic->setDate(QDate(2026, 12, 15));
+        click(window, "Btn_IkiTarihArasi");
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(label(window, "Lbl_IslemSekli"), u"İki Tarih Arası"_qs);
+        click(window, "Btn_Yazdir");
+        const QStringList texts = pdfTexts(folder);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains(u"20.12.2026"_qs) && texts[0].contains(u"210,00"_qs) &&
+                     !texts[0].contains(u"14.12.2026"_qs),
+                 qPrintable(texts[0]));
+
+        f->dialogs.answerText(u"yanlış"_qs);
+        click(window, "Btn_Sil");
+        QCOMPARE(f->dialogs.lastMessage(), u"yetkili degilsiniz"_qs);
+        QCOMPARE(f->count(u"GUNGUNSATIS"_qs), 3);
+        f->dialogs.answerText(testdb::managerPassword);
+        click(window, "Btn_Sil");
+        QCOMPARE(f->count(u"GUNGUNSATIS"_qs), 0);
+        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(label(window, "Lbl_IslemSekli"), u"Tarihe Göre"_qs);
+    }
+};
+
+QTEST_MAIN(TestCashWindows)
+#include "tst_cashwindows.moc"
