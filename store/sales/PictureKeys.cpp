@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-PictureKeys::PictureKeys(Database& db, const Installation& installation)
-    : m_db(db), m_installation(installation)
+PictureKeys::PictureKeys(Database& db, Dialogs& dialogs, const Installation& installation)
+    : m_db(db), m_dialogs(dialogs), m_installation(installation)
 {
 }
 
@@ -19,9 +19,14 @@ QList<PictureKeys::Key> PictureKeys::keys(int last)
     result.reserve(last);
     for (int n = 1; n <= last; ++n)
         result.append(Key{n, {}, {}, picturePath({})});
-    const QList<Row> rows = m_db.query(
-        QStringLiteral("SELECT TUSNO, TUSISMI, TBARKOD, VERIYOLU FROM HTUS WHERE TUSNO BETWEEN 1 AND ?"),
-        {last});
+    QList<Row> rows;
+    try {
+        rows = m_db.query(
+            QStringLiteral("SELECT TUSNO, TUSISMI, TBARKOD, VERIYOLU FROM HTUS WHERE TUSNO BETWEEN 1 AND ?"),
+            {last});
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+    }
     for (const Row& row : rows) {
         const int n = row.integer(QStringLiteral("TUSNO"));
         result[n - 1] = Key{n, row.text(QStringLiteral("TUSISMI")), row.text(QStringLiteral("TBARKOD")),
@@ -32,8 +37,13 @@ QList<PictureKeys::Key> PictureKeys::keys(int last)
 
 std::optional<PictureKeys::Key> PictureKeys::key(int number)
 {
-    const auto row = m_db.queryOne(
-        QStringLiteral("SELECT TUSNO, TUSISMI, TBARKOD, VERIYOLU FROM HTUS WHERE TUSNO = ?"), {number});
+    std::optional<Row> row;
+    try {
+        row = m_db.queryOne(
+            QStringLiteral("SELECT TUSNO, TUSISMI, TBARKOD, VERIYOLU FROM HTUS WHERE TUSNO = ?"), {number});
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+    }
     if (!row)
         return std::nullopt;
     return Key{number, row->text(QStringLiteral("TUSISMI")), row->text(QStringLiteral("TBARKOD")),
@@ -59,34 +69,34 @@ QString PictureKeys::storedName(const QString& chosen) const
     return chosen;
 }
 
-std::optional<int> PictureKeys::changePicture(Dialogs& dialogs)
+std::optional<int> PictureKeys::changePicture()
 {
-    const auto answer = dialogs.input(QStringLiteral("hızlı satış tuşu no gir"), QStringLiteral("tuş no"));
+    const auto answer = m_dialogs.input(QStringLiteral("hızlı satış tuşu no gir"), QStringLiteral("tuş no"));
     if (!answer)
         return std::nullopt;
     if (answer->trimmed().isEmpty()) {
-        dialogs.message(QStringLiteral("tuş noyu boş geçemezsiniz"));
+        m_dialogs.message(QStringLiteral("tuş noyu boş geçemezsiniz"));
         return std::nullopt;
     }
     const int number = integerOrZero(*answer);
     if (number < firstKey || number > lastKey) {
-        dialogs.message(
+        m_dialogs.message(
             QStringLiteral(" hızlısatış tuşlarına ait  barkodlar 1 ile 43 arasıdır kullanamazsınız!"));
         return std::nullopt;
     }
-    const auto file = dialogs.openFile(QStringLiteral("Resim seç"), m_installation.pictureFolder(),
-                                       QStringLiteral("Bmp resim (*.bmp)"));
+    const auto file = m_dialogs.openFile(QStringLiteral("Resim seç"), m_installation.pictureFolder(),
+                                         QStringLiteral("Bmp resim (*.bmp)"));
     if (!file || file->isEmpty()) {
-        dialogs.message(QStringLiteral("Geçerli bir resim dosyası seçmediniz. işlem iptal edilecek"));
+        m_dialogs.message(QStringLiteral("Geçerli bir resim dosyası seçmediniz. işlem iptal edilecek"));
         return std::nullopt;
     }
-    dialogs.message(*file);
+    m_dialogs.message(*file);
     try {
         m_db.execute(QStringLiteral("UPDATE HTUS SET VERIYOLU = ? WHERE TUSNO = ?"),
                      {storedName(*file), number});
         m_db.commit();
     } catch (const DatabaseError& e) {
-        dialogs.error(e.text());
+        m_dialogs.error(e.text());
         return std::nullopt;
     }
     return number;

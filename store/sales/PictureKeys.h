@@ -25,9 +25,10 @@ public:
         QString picture; // the file to show, resolved; may not exist
     };
 
-    PictureKeys(Database& db, const Installation& installation);
+    PictureKeys(Database& db, Dialogs& dialogs, const Installation& installation);
 
     // Keys 1 to last, one per number; a number without a row gets an empty key.
+    // Where the database refuses, its error is shown and the keys are empty.
     QList<Key> keys(int last);
     std::optional<Key> key(int number);
 
@@ -38,7 +39,7 @@ public:
 
     // "Ürün Resmi Yükle": asks the key number and the file, stores it.
     // The key changed, or nullopt when refused or cancelled (the reason shown).
-    std::optional<int> changePicture(Dialogs& dialogs);
+    std::optional<int> changePicture();
 
 private:
     // What is stored for a chosen file: its name below the picture folder
@@ -46,5 +47,6 @@ private:
     QString storedName(const QString& chosen) const;
 
     Database& m_db;
+    Dialogs& m_dialogs;
     const Installation& m_installation;
 };

@@ -71,6 +71,8 @@ public:
     // The on-screen keypad: "0"-"9" and "," append, "C" clears, "Sil" takes
     // the last character back, "Enter" enters the box.
     void keypadKey(const QString& key);
+    // The box emptied and given the focus, as the window's own buttons leave it.
+    void clearBarcodeBox() { clearBarcode(); }
     // A picture key: its barcode into the box (or after what it holds), then Enter.
     void pictureKey(const QString& barcode);
 

@@ -3,6 +3,7 @@
 #include "common/platform/Installation.h"
 #include "common/platform/SystemSounds.h"
 #include "common/ui/Dialogs.h"
+#include "store/sales/PictureKeys.h"
 #include "store/sales/SaleScreen.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
 #include "store/sales/windows/UntAnapas.h"
@@ -26,6 +27,7 @@ SalesHandOver::~SalesHandOver()
     if (qApp)
         qApp->removeEventFilter(&m_keys);
     m_window.reset();
+    m_pictures.reset();
     m_screen.reset();
 }
 
@@ -43,7 +45,8 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
     if (!m_screen) {
         m_screen = std::make_unique<SaleScreen>(
             SaleScreen::Services{m_db, m_dialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user);
-        m_window = std::make_unique<TAnaform>(*m_screen);
+        m_pictures = std::make_unique<PictureKeys>(m_db, m_dialogs, m_installation);
+        m_window = std::make_unique<TAnaform>(*m_screen, m_pictures.get());
         m_keys.addScreen(m_screen.get());
         qApp->installEventFilter(&m_keys);
         QObject::connect(m_window.get(), &TAnaform::programExitRequested, m_window.get(), [this] {

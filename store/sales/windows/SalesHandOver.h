@@ -13,6 +13,7 @@
 
 class Dialogs;
 class Installation;
+class PictureKeys;
 class ReceiptPrinter;
 class SaleScreen;
 class SystemSounds;
@@ -49,5 +50,6 @@ private:
     std::unique_ptr<ReceiptPrinter> m_receipts;
     SaleKeyFilter m_keys;
     std::unique_ptr<SaleScreen> m_screen;
+    std::unique_ptr<PictureKeys> m_pictures;
     std::unique_ptr<TAnaform> m_window;
 };

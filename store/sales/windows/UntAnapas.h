@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
+class PictureKeys;
 class SaleLinesModel;
 
 // The sales screen: controls bound to a SaleScreen. The F-keys come from the
@@ -20,7 +21,8 @@ class SaleLinesModel;
 class TAnaform : public QWidget {
     Q_OBJECT
 public:
-    explicit TAnaform(SaleScreen& screen, QWidget* parent = nullptr);
+    // pictures: the picture keys; none where the screen runs without them.
+    explicit TAnaform(SaleScreen& screen, PictureKeys* pictures = nullptr, QWidget* parent = nullptr);
 
     SaleScreen& screen() { return m_screen; }
 
@@ -49,6 +51,13 @@ public:
     QLineEdit* Edt_DuzAdet;
     QLineEdit* Edt_DuzFiyat;
     QLabel* Lbl_DuzAdi;
+    QFrame* Pnl_TusTakimi;
+    QFrame* Pnl_Urunler;
+    QPushButton* Btn_Tamekran;
+    QList<QPushButton*> Btn_Resim; // picture keys 1 to 35
+
+    // The picture keys read again, as each showing of the screen does.
+    void showPictures();
 
 signals:
     // "KAPAT  " closed the screen: the program is to end.
@@ -56,6 +65,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPushButton* keyButton(const QString& name, const QString& caption, int key);
@@ -68,10 +78,19 @@ private:
     void tick();
     void openEditPanel();
     void closeClicked();
+    void showPicture(QPushButton* button, const QString& file);
+    void showPictureGroup(int group); // 1: keys 1-21, 2: keys 22-35
+    void centre();
+    void refocus();
+    void toggleFullScreen();
+    void rotateTitle();
+    void showShortcuts();
 
     SaleScreen& m_screen;
     SaleLinesModel* m_model;
     QTimer* m_clock;
+    QTimer* m_title;
+    PictureKeys* m_pictures;
     // What the red flash changed, given back when it ends; empty while none runs.
     struct Unflashed {
         QPalette palette;

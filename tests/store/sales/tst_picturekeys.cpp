@@ -82,7 +82,7 @@ private slots:
         f->screen->setQuantity(3);
         f->screen->setBarcodeText(typed);
 
-        PictureKeys keys(f->db, *m_installation);
+        PictureKeys keys(f->db, f->dialogs, *m_installation);
         f->screen->pictureKey(keys.key(5)->barcode);
 
         const QList<Row> lines = f->lines();
@@ -118,7 +118,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QString, file);
-        PictureKeys keys(f->db, *m_installation);
+        PictureKeys keys(f->db, f->dialogs, *m_installation);
         QCOMPARE(QDir::cleanPath(keys.picturePath(stored)), QDir::cleanPath(m_folder + u'/' + file));
     }
 
@@ -127,7 +127,7 @@ private slots:
         defineKey(1, u"ekmek"_qs, u"8690000000028"_qs, u"elma.bmp"_qs);
         defineKey(31, u"su"_qs, u"8690000000011"_qs);
         defineKey(35, u"peynir"_qs, u"00042"_qs);
-        PictureKeys keys(f->db, *m_installation);
+        PictureKeys keys(f->db, f->dialogs, *m_installation);
         const QList<PictureKeys::Key> quick = keys.keys(PictureKeys::quickKeys);
         QCOMPARE(quick.size(), 31);
         QCOMPARE(quick.first().name, u"ekmek"_qs);
@@ -177,8 +177,8 @@ private slots:
             m.replace(u"@file"_qs, path);
         stored.replace(u"@file"_qs, path);
 
-        PictureKeys keys(f->db, *m_installation);
-        QCOMPARE(keys.changePicture(f->dialogs).value_or(0), changed);
+        PictureKeys keys(f->db, f->dialogs, *m_installation);
+        QCOMPARE(keys.changePicture().value_or(0), changed);
         QCOMPARE(f->dialogs.messages(), messages);
         for (int n = 1; n <= PictureKeys::lastKey; ++n)
             QCOMPARE(storedPicture(n), n == changed ? stored : QString());
