@@ -6,6 +6,7 @@
 #include "store/sales/PictureKeys.h"
 #include "store/sales/SaleScreen.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
+#include "store/sales/windows/ScanSafeDialogs.h"
 #include "store/sales/windows/UntAnapas.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ SalesHandOver::~SalesHandOver()
     m_window.reset();
     m_pictures.reset();
     m_screen.reset();
+    m_screenDialogs.reset();
 }
 
 bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
@@ -43,10 +45,13 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         return false;
     }
     if (!m_screen) {
+        // The screen's boxes hold a scan made while they are open for the barcode box.
+        m_screenDialogs = std::make_unique<ScanSafeDialogs>(m_dialogs);
         m_screen = std::make_unique<SaleScreen>(
-            SaleScreen::Services{m_db, m_dialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user);
+            SaleScreen::Services{m_db, *m_screenDialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user);
         m_pictures = std::make_unique<PictureKeys>(m_db, m_dialogs, m_installation);
         m_window = std::make_unique<TAnaform>(*m_screen, m_pictures.get());
+        m_screenDialogs->setTarget(m_window->Edt_Barkod);
         m_keys.addScreen(m_screen.get());
         qApp->installEventFilter(&m_keys);
         QObject::connect(m_window.get(), &TAnaform::programExitRequested, m_window.get(), [this] {

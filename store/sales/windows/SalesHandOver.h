@@ -14,6 +14,7 @@
 class Dialogs;
 class Installation;
 class PictureKeys;
+class ScanSafeDialogs;
 class ReceiptPrinter;
 class SaleScreen;
 class SystemSounds;
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<ReportOutput> m_output;
     std::unique_ptr<ReceiptPrinter> m_receipts;
     SaleKeyFilter m_keys;
+    std::unique_ptr<ScanSafeDialogs> m_screenDialogs;
     std::unique_ptr<SaleScreen> m_screen;
     std::unique_ptr<PictureKeys> m_pictures;
     std::unique_ptr<TAnaform> m_window;
