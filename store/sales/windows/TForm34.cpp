@@ -7,15 +7,26 @@
 
 namespace {
 
-QLabel* block(const QString& heading, const QStringList& lines)
+// A heading and its lines as plain text, so that their spacing shows as written.
+QWidget* block(const QString& heading, const QStringList& lines)
 {
-    auto* label =
-        new QLabel(QStringLiteral("<b>%1</b><br>%2")
-                       .arg(heading.toHtmlEscaped(),
-                            lines.join(u'\n').toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))));
-    label->setTextFormat(Qt::RichText);
-    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    return label;
+    auto* w = new QWidget;
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!heading.isEmpty()) {
+        auto* title = new QLabel(heading);
+        title->setTextFormat(Qt::PlainText);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        layout->addWidget(title);
+    }
+    auto* text = new QLabel(lines.join(u'\n'));
+    text->setTextFormat(Qt::PlainText);
+    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    layout->addWidget(text);
+    layout->addStretch();
+    return w;
 }
 
 } // namespace

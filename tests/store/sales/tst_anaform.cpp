@@ -2,6 +2,7 @@
 #include "common/platform/Installation.h"
 #include "store/sales/PictureKeys.h"
 #include "store/sales/windows/SaleKeyFilter.h"
+#include "store/sales/windows/TForm34.h"
 #include "store/sales/windows/UntAnapas.h"
 #include "tests/store/sales/SalesFixture.h"
 
@@ -286,6 +287,39 @@ private slots:
         QCOMPARE(f->lines().first().number(u"GCC_ADEDI"_qs), 4.0);
         QCOMPARE(total(), u"20,00 TL."_qs);
         QCOMPARE(f->dialogs.messages(), QStringList());
+    }
+
+    // Alt+A is "+&Adedi": twice on an empty quantity box gives 3.
+    void altAAddsOneToTheQuantity()
+    {
+        QTest::keyClick(barcode(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(control<QLineEdit>("Edt_Adedi")->text(), u"2"_qs);
+        QTest::keyClick(barcode(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(control<QLineEdit>("Edt_Adedi")->text(), u"3"_qs);
+        QCOMPARE(barcode()->text(), QString());
+        QVERIFY(barcode()->hasFocus());
+    }
+
+    void shortcutsWindowShowsItsPage()
+    {
+        TForm34 page(w.get());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.windowTitle(), u"kısayollar"_qs);
+        QStringList texts;
+        for (const QLabel* l : page.findChildren<QLabel*>()) {
+            QCOMPARE(l->textFormat(), Qt::PlainText); // spacing as written
+            texts << l->text();
+        }
+        const QString all = texts.join(u'\n');
+        for (const char16_t* line :
+             {u"işlem şekli satış  iken kullanılan tuşlar", u"F8   :peşin satış", u"F10:   malalış  faturalı",
+              u"91000              dana karkas", u"ALT+S :stok işlemleri"})
+            QVERIFY2(all.contains(QString::fromUtf16(line)), qPrintable(QString::fromUtf16(line)));
+        const QStringList faults = widgetcheck::cutCaptions(&page) + widgetcheck::unnamedControls(&page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QTest::mouseClick(page.Btn_Kapat, Qt::LeftButton);
+        QVERIFY(!page.isVisible());
     }
 
     // "Tamekran" fills the desktop, "Kckekran" brings back 1024 x 768 centred.
