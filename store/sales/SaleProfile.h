@@ -10,6 +10,8 @@ struct SaleProfile {
     QString linesGenerator; // their key generator
     bool hasDevices = true; // cash register and scale links
     bool flashesRed = true; // a code that matches no item turns the window red
+    // A picture key's barcode follows what the box holds instead of replacing it.
+    bool pictureKeyAppends = false;
 
     QString deleteLineText, deleteLineCaption;       // "S"
     QString deleteReceiptText, deleteReceiptCaption; // "Y"

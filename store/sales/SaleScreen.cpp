@@ -281,6 +281,39 @@ void SaleScreen::enter()
         m_entry.enter();
 }
 
+void SaleScreen::letterButton(QChar letter)
+{
+    clearBarcode();
+    setBarcodeText(QString(letter));
+    if (!m_barcode.isEmpty())
+        clearBarcode();
+    emit focusBarcode();
+}
+
+void SaleScreen::keypadKey(const QString& key)
+{
+    if (key == u"C") {
+        clearBarcode();
+    } else if (key == u"Sil") {
+        setBarcodeText(m_barcode.chopped(std::min<qsizetype>(1, m_barcode.size())));
+    } else if (key == u"Enter") {
+        emit focusBarcode();
+        enter();
+    } else if (key.size() == 1 && (key.front().isDigit() || key.front() == u',')) {
+        setBarcodeText(m_barcode + key);
+    }
+    emit focusBarcode();
+}
+
+void SaleScreen::pictureKey(const QString& barcode)
+{
+    if (!isActive())
+        return;
+    setBarcodeText(m_profile.pictureKeyAppends ? m_barcode + barcode : barcode);
+    emit focusBarcode();
+    enter();
+}
+
 // ---- line buttons --------------------------------------------------------------------------------------
 
 void SaleScreen::selectLine(int lineId)

@@ -65,6 +65,16 @@ public:
     const QString& barcodeText() const { return m_barcode; }
     void enter();
     void functionKey(int qtKey); // Qt::Key_F1 ... Qt::Key_F11
+    // A button standing for a letter command: runs as if the letter were
+    // typed into an empty barcode box, and the box ends empty.
+    void letterButton(QChar letter);
+    // The on-screen keypad: "0"-"9" and "," append, "C" clears, "Sil" takes
+    // the last character back, "Enter" enters the box.
+    void keypadKey(const QString& key);
+    // The box emptied and given the focus, as the window's own buttons leave it.
+    void clearBarcodeBox() { clearBarcode(); }
+    // A picture key: its barcode into the box (or after what it holds), then Enter.
+    void pictureKey(const QString& barcode);
 
     const QString& quantityText() const { return m_quantity; }
     void setQuantity(int n); // the quantity keys

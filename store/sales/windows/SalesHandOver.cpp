@@ -5,8 +5,10 @@
 #include "common/ui/Dialogs.h"
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/devices/windows/DevicePanels.h"
+#include "store/sales/PictureKeys.h"
 #include "store/sales/SaleScreen.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
+#include "store/sales/windows/ScanSafeDialogs.h"
 #include "store/sales/windows/UntAnapas.h"
 
 #include <QApplication>
@@ -28,7 +30,9 @@ SalesHandOver::~SalesHandOver()
     if (qApp)
         qApp->removeEventFilter(&m_keys);
     m_window.reset();
+    m_pictures.reset();
     m_screen.reset();
+    m_screenDialogs.reset();
 }
 
 bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
@@ -43,9 +47,13 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         return false;
     }
     if (!m_screen) {
+        // The screen's boxes hold a scan made while they are open for the barcode box.
+        m_screenDialogs = std::make_unique<ScanSafeDialogs>(m_dialogs);
         m_screen = std::make_unique<SaleScreen>(
-            SaleScreen::Services{m_db, m_dialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user);
-        m_window = std::make_unique<TAnaform>(*m_screen);
+            SaleScreen::Services{m_db, *m_screenDialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user);
+        m_pictures = std::make_unique<PictureKeys>(m_db, m_dialogs, m_installation);
+        m_window = std::make_unique<TAnaform>(*m_screen, m_pictures.get());
+        m_screenDialogs->setTarget(m_window->Edt_Barkod);
         m_window->addSidePanel(
             new DevicePanels(m_devices, [w = m_window.get()] { w->Edt_Barkod->setFocus(); }));
         m_keys.addScreen(m_screen.get());

@@ -14,6 +14,8 @@
 
 class Dialogs;
 class Installation;
+class PictureKeys;
+class ScanSafeDialogs;
 class ReceiptPrinter;
 class SalesCashButtons;
 class SaleScreen;
@@ -53,7 +55,9 @@ private:
     std::unique_ptr<ReportOutput> m_output;
     std::unique_ptr<ReceiptPrinter> m_receipts;
     SaleKeyFilter m_keys;
+    std::unique_ptr<ScanSafeDialogs> m_screenDialogs;
     std::unique_ptr<SaleScreen> m_screen;
+    std::unique_ptr<PictureKeys> m_pictures;
     std::unique_ptr<TAnaform> m_window;
     SalesCashButtons* m_cashButtons = nullptr; // owned by the window
 };

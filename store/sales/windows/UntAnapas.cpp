@@ -1,8 +1,11 @@
 #include "store/sales/windows/UntAnapas.h"
 
+#include "store/sales/PictureKeys.h"
 #include "store/sales/windows/SaleLinesModel.h"
+#include "store/sales/windows/TForm34.h"
 
 #include "common/ui/Numbers.h"
+#include "common/ui/TurkishText.h"
 #include "common/ui/windows/FocusColors.h"
 
 #include <QComboBox>
@@ -13,7 +16,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTimer>
@@ -78,11 +83,13 @@ const QString shortcutTitle = QStringLiteral(
 
 } // namespace
 
-TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_screen(screen)
+TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
+    : QWidget(parent), m_screen(screen), m_pictures(pictures)
 {
     setObjectName(QStringLiteral("Anaform"));
     setWindowTitle(shortcutTitle);
     resize(1024, 768);
+    centre();
 
     // Top band: the mode, unmistakable, then price list, receipt number, date and clock.
     Pnl_Islem = named(new QLabel, QStringLiteral("Pnl_Islem"));
@@ -166,19 +173,70 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     m_model = new SaleLinesModel(m_screen, this);
     Grd_Satis = named(new QTableView, QStringLiteral("Grd_Satis"));
     Grd_Satis->setModel(m_model);
-    Grd_Satis->setFont(sized(13));
+    Grd_Satis->setFont(sized(12));
     Grd_Satis->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grd_Satis->setSelectionMode(QAbstractItemView::SingleSelection);
     Grd_Satis->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grd_Satis->setFocusPolicy(Qt::NoFocus);
     Grd_Satis->verticalHeader()->hide();
-    Grd_Satis->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Grd_Satis->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Fixed columns: a long name or a large amount must not push the others about.
+    QHeaderView* columns = Grd_Satis->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setSectionResizeMode(1, QHeaderView::Stretch);
+    // A name wider than its column goes on to a second line, never "ZEYTİN…".
+    Grd_Satis->setWordWrap(true);
+    Grd_Satis->setTextElideMode(Qt::ElideNone);
+    Grd_Satis->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const QFontMetrics cells(Grd_Satis->font());
+    const int pad = 16;
+    columns->resizeSection(0, cells.horizontalAdvance(QStringLiteral("8690000000000")) + pad);
+    columns->resizeSection(2, cells.horizontalAdvance(QStringLiteral("9999999,99")) + pad);
+    columns->resizeSection(3, cells.horizontalAdvance(QStringLiteral("Adet / Gram")) + pad);
+    columns->resizeSection(4, cells.horizontalAdvance(QStringLiteral("9999999,99")) + pad);
+
+    // The picture keys, below the grid while a group is open.
+    Pnl_Urunler = named(new QFrame, QStringLiteral("Pnl_Urunler"));
+    Pnl_Urunler->setFrameShape(QFrame::StyledPanel);
+    auto* pictureGrid = new QGridLayout(Pnl_Urunler);
+    for (int n = 1; n <= PictureKeys::salesKeys; ++n) {
+        QPushButton* b = button(QStringLiteral("Btn_Resim%1").arg(n), QString::number(n));
+        b->setMinimumHeight(48);
+        b->setIconSize(QSize(32, 32));
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        new CaptionFit(b);
+        connect(b, &QPushButton::clicked, this, [this, n] {
+            if (m_pictures)
+                if (const auto key = m_pictures->key(n))
+                    m_screen.pictureKey(key->barcode);
+            Edt_Barkod->setFocus();
+        });
+        const int place = n <= 21 ? n - 1 : n - 22;
+        pictureGrid->addWidget(b, place / 7, place % 7);
+        Btn_Resim.append(b);
+    }
+    QPushButton* pictureChange = button(QStringLiteral("Btn_ResimYukle"), QStringLiteral("Ürün Resmi Yükle"));
+    QPushButton* picturesClose = button(QStringLiteral("Btn_UrunlerKapat"), QStringLiteral("Paneli Kapat"));
+    pictureGrid->addWidget(pictureChange, 3, 0, 1, 3);
+    pictureGrid->addWidget(picturesClose, 3, 4, 1, 3);
+    connect(pictureChange, &QPushButton::clicked, this, [this] {
+        Pnl_Urunler->hide();
+        if (m_pictures)
+            if (const auto n = m_pictures->changePicture(); n && *n <= Btn_Resim.size())
+                if (const auto key = m_pictures->key(*n))
+                    showPicture(Btn_Resim.at(*n - 1), key->picture);
+        m_screen.clearBarcodeBox();
+    });
+    connect(picturesClose, &QPushButton::clicked, this, [this] {
+        Pnl_Urunler->hide();
+        Edt_Barkod->setFocus();
+    });
+    Pnl_Urunler->hide();
 
     auto* left = new QVBoxLayout;
     left->addLayout(entry);
     left->addLayout(item);
     left->addWidget(Grd_Satis, 1);
+    left->addWidget(Pnl_Urunler);
 
     // The total, readable from a step away.
     Pnl_Toplam = named(new QLabel, QStringLiteral("Pnl_Toplam"));
@@ -186,6 +244,17 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     Pnl_Toplam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Pnl_Toplam->setMinimumHeight(110);
     Pnl_Toplam->setStyleSheet(QStringLiteral("background:#102030; color:#40ff70; padding:8px;"));
+    // The right-hand side keeps its width; the total's face is the largest
+    // that holds seven digits there.
+    const int rightWidth = 360;
+    {
+        QFont f = Pnl_Toplam->font();
+        const int room = rightWidth - 2 * 8 - 16;
+        while (f.pointSize() > 12 &&
+               QFontMetrics(f).horizontalAdvance(QStringLiteral("9999999,99 TL.")) > room)
+            f.setPointSize(f.pointSize() - 1);
+        Pnl_Toplam->setFont(f);
+    }
     Lbl_Malzeme = named(new QLabel, QStringLiteral("Lbl_Malzeme"));
     Lbl_Malzeme->setFont(sized(12));
     Pnl_Kdv = named(new QLabel, QStringLiteral("Pnl_Kdv"));
@@ -218,6 +287,52 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
         connect(b, &QPushButton::clicked, this, [this, amount] { m_screen.banknote(amount); });
         notes->addWidget(b, i / 3, i % 3);
     }
+    QPushButton* received = button(QStringLiteral("Btn_AlinanPara"), QStringLiteral(" Alınan Parayı Girin"));
+    connect(received, &QPushButton::clicked, &m_screen, &SaleScreen::askMoneyReceived);
+    notes->addWidget(received, 2, 0, 1, 3);
+
+    auto* quantities = new QGridLayout;
+    quantities->setSpacing(2);
+    for (int n = 2; n <= 15; ++n) {
+        QPushButton* b = button(QStringLiteral("Btn_Adet%1").arg(n), QString::number(n));
+        b->setMinimumHeight(30);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        connect(b, &QPushButton::clicked, this, [this, n] { m_screen.setQuantity(n); });
+        quantities->addWidget(b, (n - 2) / 7, (n - 2) % 7);
+    }
+    QPushButton* plusOne = button(QStringLiteral("Btn_AdetArti"), QStringLiteral("+&Adedi"));
+    QPushButton* askQuantity = button(QStringLiteral("Btn_AdetGir"), QStringLiteral(" Adet Girin"));
+    connect(plusOne, &QPushButton::clicked, &m_screen, &SaleScreen::addOneToQuantity);
+    connect(askQuantity, &QPushButton::clicked, &m_screen, &SaleScreen::askQuantity);
+    quantities->addWidget(plusOne, 2, 0, 1, 3);
+    quantities->addWidget(askQuantity, 2, 3, 1, 4);
+
+    // The on-screen keypad, opened by "Tuş Takımı".
+    Pnl_TusTakimi = named(new QFrame, QStringLiteral("Pnl_TusTakimi"));
+    Pnl_TusTakimi->setFrameShape(QFrame::StyledPanel);
+    auto* keypad = new QGridLayout(Pnl_TusTakimi);
+    keypad->setSpacing(2);
+    const std::pair<const char16_t*, const char16_t*> keypadKeys[] = {
+        {u"1", u"Btn_Tus1"},     {u"2", u"Btn_Tus2"},        {u"3", u"Btn_Tus3"}, {u"4", u"Btn_Tus4"},
+        {u"5", u"Btn_Tus5"},     {u"6", u"Btn_Tus6"},        {u"7", u"Btn_Tus7"}, {u"8", u"Btn_Tus8"},
+        {u"9", u"Btn_Tus9"},     {u",", u"Btn_TusVirgul"},   {u"0", u"Btn_Tus0"}, {u"C", u"Btn_TusC"},
+        {u"Sil", u"Btn_TusSil"}, {u"Enter", u"Btn_TusEnter"}};
+    int keypadCount = 0;
+    for (const auto& [caption, name] : keypadKeys) {
+        const QString key = QString::fromUtf16(caption);
+        QPushButton* b = button(QString::fromUtf16(name), key);
+        b->setMinimumHeight(36);
+        connect(b, &QPushButton::clicked, this, [this, key] { m_screen.keypadKey(key); });
+        keypad->addWidget(b, keypadCount / 4, keypadCount % 4);
+        ++keypadCount;
+    }
+    QPushButton* keypadClose = button(QStringLiteral("Btn_TusKapat"), QStringLiteral("Kapat"));
+    connect(keypadClose, &QPushButton::clicked, this, [this] {
+        Pnl_TusTakimi->hide();
+        Edt_Barkod->setFocus();
+    });
+    keypad->addWidget(keypadClose, keypadCount / 4, keypadCount % 4, 1, 2);
+    Pnl_TusTakimi->hide();
 
     QPushButton* deleteLine = button(QStringLiteral("Btn_SeciliSil"), QStringLiteral("Şeçili kaydı sil"));
     QPushButton* editLine = button(QStringLiteral("Btn_KayitDuzenle"), QStringLiteral("Kaydı Düzenle"));
@@ -250,7 +365,10 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
         m_screen.editSelectedLine(Edt_DuzAdet->text(), Edt_DuzFiyat->text());
     });
 
-    auto* right = new QVBoxLayout;
+    auto* rightSide = new QWidget;
+    rightSide->setFixedWidth(rightWidth);
+    auto* right = new QVBoxLayout(rightSide);
+    right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(Pnl_Toplam);
     right->addWidget(Lbl_Malzeme);
     right->addLayout(vat);
@@ -258,6 +376,8 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     right->addWidget(Cmb_ParaUstu);
     right->addLayout(printingRow);
     right->addLayout(notes);
+    right->addLayout(quantities);
+    right->addWidget(Pnl_TusTakimi);
     right->addLayout(lineButtons);
     right->addWidget(Pnl_Duzenle);
     right->addStretch();
@@ -265,7 +385,7 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 3);
-    middle->addLayout(right, 2);
+    middle->addWidget(rightSide);
 
     // The completion keys along the bottom.
     auto* keys = new QGridLayout;
@@ -292,10 +412,50 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
     connect(Btn_Kapat, &QPushButton::clicked, this, &TAnaform::closeClicked);
     addKey(Btn_Kapat);
 
+    // The letter commands and the screen's own tools, a row above the keys.
+    auto* commands = new QGridLayout;
+    int commandCount = 0;
+    auto addCommand = [&](QPushButton* b) {
+        b->setMinimumHeight(36);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        new CaptionFit(b);
+        commands->addWidget(b, commandCount / 6, commandCount % 6);
+        ++commandCount;
+    };
+    const std::tuple<const char16_t*, const char16_t*, char16_t> letters[] = {
+        {u"Btn_UrunListesi", u"Ürün Listesi", u'L'},     {u"Btn_Tanimsiz", u"Tanımsız Ürün (T)", u'T'},
+        {u"Btn_Fiyatla", u"Fiyatla Ürün Sat (F)", u'F'}, {u"Btn_Gramla", u"Gramla Ürün Sat (G)", u'G'},
+        {u"Btn_SonSil", u"Son Satışı Sil(S)", u'S'},     {u"Btn_SatisIptal", u"Satışı İptal Et", u'Y'}};
+    for (const auto& [name, caption, letter] : letters) {
+        QPushButton* b = button(QString::fromUtf16(name), QString::fromUtf16(caption));
+        const QChar command(letter);
+        connect(b, &QPushButton::clicked, this, [this, command] { m_screen.letterButton(command); });
+        addCommand(b);
+    }
+    QPushButton* keypadOpen = button(QStringLiteral("Btn_TusTakimi"), QStringLiteral("Tuş Takımı"));
+    connect(keypadOpen, &QPushButton::clicked, this, [this] {
+        Pnl_TusTakimi->setVisible(!Pnl_TusTakimi->isVisible());
+        Edt_Barkod->setFocus();
+    });
+    addCommand(keypadOpen);
+    QPushButton* group1 = button(QStringLiteral("Btn_Urunler1"), QStringLiteral("Ürünler 1"));
+    QPushButton* group2 = button(QStringLiteral("Btn_Urunler2"), QStringLiteral("Ürünler 2"));
+    connect(group1, &QPushButton::clicked, this, [this] { showPictureGroup(1); });
+    connect(group2, &QPushButton::clicked, this, [this] { showPictureGroup(2); });
+    addCommand(group1);
+    addCommand(group2);
+    QPushButton* shortcuts = button(QStringLiteral("Btn_Kisayol"), QStringLiteral("Kısayol Tuşları"));
+    connect(shortcuts, &QPushButton::clicked, this, &TAnaform::showShortcuts);
+    addCommand(shortcuts);
+    Btn_Tamekran = button(QStringLiteral("Btn_Tamekran"), QStringLiteral("Tamekran"));
+    connect(Btn_Tamekran, &QPushButton::clicked, this, &TAnaform::toggleFullScreen);
+    addCommand(Btn_Tamekran);
+
     auto* layout = new QVBoxLayout(this);
     m_layout = layout;
     layout->addLayout(top);
     layout->addLayout(middle, 1);
+    layout->addLayout(commands);
     layout->addLayout(keys);
 
     // Controls -> logic.
@@ -346,11 +506,22 @@ TAnaform::TAnaform(SaleScreen& screen, QWidget* parent) : QWidget(parent), m_scr
 
     FocusColors::install(Edt_Barkod, Edt_DuzAdet, Edt_DuzFiyat);
 
+    // The focus rule, for every button at once: whatever a button did, the
+    // scanner's next character lands in the barcode box. Connected last, so
+    // it runs after the button's own handler and any box that handler showed.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        connect(b, &QPushButton::clicked, this, &TAnaform::refocus);
+
     m_clock = new QTimer(this);
     m_clock->setInterval(1000);
     connect(m_clock, &QTimer::timeout, this, &TAnaform::tick);
     m_clock->start();
     tick();
+
+    m_title = new QTimer(this);
+    m_title->setInterval(250);
+    connect(m_title, &QTimer::timeout, this, &TAnaform::rotateTitle);
+    m_title->start();
 
     showMode(m_screen.mode());
     showTotals(m_screen.totals());
@@ -404,6 +575,86 @@ void TAnaform::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_screen.activated();
     QWidget::changeEvent(event);
+}
+
+void TAnaform::refocus()
+{
+    if (!isVisible())
+        return;
+    // A box or window that closed may leave no window active.
+    if (!isActiveWindow())
+        activateWindow();
+    // The edit panel is the one place a button sends the typing to on purpose.
+    if (!Pnl_Duzenle->isVisible())
+        Edt_Barkod->setFocus();
+}
+
+void TAnaform::showEvent(QShowEvent* event)
+{
+    showPictures();
+    QWidget::showEvent(event);
+}
+
+void TAnaform::showPictures()
+{
+    if (!m_pictures)
+        return;
+    const QList<PictureKeys::Key> keys = m_pictures->keys(PictureKeys::salesKeys);
+    for (int i = 0; i < Btn_Resim.size() && i < keys.size(); ++i) {
+        const PictureKeys::Key& key = keys.at(i);
+        const QString name = upperTurkish(key.name).trimmed();
+        Btn_Resim.at(i)->setText(name.isEmpty() ? QString::number(key.number) : name);
+        showPicture(Btn_Resim.at(i), key.picture);
+    }
+}
+
+void TAnaform::showPicture(QPushButton* button, const QString& file)
+{
+    // A picture that cannot be read leaves the key with its name alone.
+    const QPixmap picture(file);
+    button->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+}
+
+void TAnaform::showPictureGroup(int group)
+{
+    for (int i = 0; i < Btn_Resim.size(); ++i)
+        Btn_Resim.at(i)->setVisible(group == 1 ? i < 21 : i >= 21);
+    Pnl_Urunler->show();
+    Edt_Barkod->setFocus();
+}
+
+void TAnaform::centre()
+{
+    if (const QScreen* s = QWidget::screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TAnaform::toggleFullScreen()
+{
+    if (Btn_Tamekran->text() == u"Tamekran") {
+        if (const QScreen* s = QWidget::screen())
+            setGeometry(s->availableGeometry());
+        Btn_Tamekran->setText(QStringLiteral("Kckekran"));
+    } else {
+        resize(1024, 768);
+        centre();
+        Btn_Tamekran->setText(QStringLiteral("Tamekran"));
+    }
+    m_screen.clearBarcodeBox();
+}
+
+void TAnaform::rotateTitle()
+{
+    const QString title = windowTitle();
+    if (!title.isEmpty())
+        setWindowTitle(title.mid(1) + title.front());
+}
+
+void TAnaform::showShortcuts()
+{
+    TForm34 shortcuts(this);
+    shortcuts.exec();
+    Edt_Barkod->setFocus();
 }
 
 void TAnaform::showTotals(const SaleTotals& totals)

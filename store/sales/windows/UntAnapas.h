@@ -14,6 +14,7 @@ class QPushButton;
 class QTableView;
 class QTimer;
 class QVBoxLayout;
+class PictureKeys;
 class SaleLinesModel;
 
 // The sales screen: controls bound to a SaleScreen. The F-keys come from the
@@ -21,7 +22,8 @@ class SaleLinesModel;
 class TAnaform : public QWidget {
     Q_OBJECT
 public:
-    explicit TAnaform(SaleScreen& screen, QWidget* parent = nullptr);
+    // pictures: the picture keys; none where the screen runs without them.
+    explicit TAnaform(SaleScreen& screen, PictureKeys* pictures = nullptr, QWidget* parent = nullptr);
 
     SaleScreen& screen() { return m_screen; }
     // A panel of another subsystem in the side menu (the serial links' ports).
@@ -54,6 +56,13 @@ public:
     QLineEdit* Edt_DuzAdet;
     QLineEdit* Edt_DuzFiyat;
     QLabel* Lbl_DuzAdi;
+    QFrame* Pnl_TusTakimi;
+    QFrame* Pnl_Urunler;
+    QPushButton* Btn_Tamekran;
+    QList<QPushButton*> Btn_Resim; // picture keys 1 to 35
+
+    // The picture keys read again, as each showing of the screen does.
+    void showPictures();
 
 signals:
     // "KAPAT  " closed the screen: the program is to end.
@@ -61,6 +70,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPushButton* keyButton(const QString& name, const QString& caption, int key);
@@ -73,12 +83,21 @@ private:
     void tick();
     void openEditPanel();
     void closeClicked();
+    void showPicture(QPushButton* button, const QString& file);
+    void showPictureGroup(int group); // 1: keys 1-21, 2: keys 22-35
+    void centre();
+    void refocus();
+    void toggleFullScreen();
+    void rotateTitle();
+    void showShortcuts();
 
     SaleScreen& m_screen;
     SaleLinesModel* m_model;
     QVBoxLayout* m_layout;
     QTimer* m_clock;
     QVBoxLayout* m_side;
+    QTimer* m_title;
+    PictureKeys* m_pictures;
     // What the red flash changed, given back when it ends; empty while none runs.
     struct Unflashed {
         QPalette palette;
