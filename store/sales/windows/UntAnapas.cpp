@@ -237,6 +237,10 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     left->addLayout(item);
     left->addWidget(Grd_Satis, 1);
     left->addWidget(Pnl_Urunler);
+    // What other subsystems hand in goes below the grid, which gives up the
+    // room: the screen must still fit 1024 x 768 with every key whole.
+    m_extras = new QVBoxLayout;
+    left->addLayout(m_extras);
 
     // The total, readable from a step away.
     Pnl_Toplam = named(new QLabel, QStringLiteral("Pnl_Toplam"));
@@ -381,7 +385,6 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     right->addLayout(lineButtons);
     right->addWidget(Pnl_Duzenle);
     right->addStretch();
-    m_side = right;
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 3);
@@ -452,7 +455,6 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     addCommand(Btn_Tamekran);
 
     auto* layout = new QVBoxLayout(this);
-    m_layout = layout;
     layout->addLayout(top);
     layout->addLayout(middle, 1);
     layout->addLayout(commands);
@@ -559,7 +561,7 @@ QPushButton* TAnaform::keyButton(const QString& name, const QString& caption, in
 
 void TAnaform::addSidePanel(QWidget* panel)
 {
-    m_side->insertWidget(m_side->count() - 1, panel);
+    m_extras->addWidget(panel);
 }
 
 void TAnaform::addButtonRow(const QList<QPushButton*>& buttons)
@@ -567,7 +569,7 @@ void TAnaform::addButtonRow(const QList<QPushButton*>& buttons)
     auto* row = new QHBoxLayout;
     for (QPushButton* b : buttons)
         row->addWidget(b);
-    m_layout->insertLayout(m_layout->count() - 1, row);
+    m_extras->addLayout(row);
 }
 
 void TAnaform::changeEvent(QEvent* event)

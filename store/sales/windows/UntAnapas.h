@@ -26,9 +26,9 @@ public:
     explicit TAnaform(SaleScreen& screen, PictureKeys* pictures = nullptr, QWidget* parent = nullptr);
 
     SaleScreen& screen() { return m_screen; }
-    // A panel of another subsystem in the side menu (the serial links' ports).
+    // A panel of another subsystem (the serial links' ports), below the grid.
     void addSidePanel(QWidget* panel);
-    // A row of buttons other subsystems hand in, above the completion keys.
+    // A row of buttons other subsystems hand in (the cash desk), below the grid.
     void addButtonRow(const QList<QPushButton*>& buttons);
 
     QLineEdit* Edt_Barkod;
@@ -93,9 +93,8 @@ private:
 
     SaleScreen& m_screen;
     SaleLinesModel* m_model;
-    QVBoxLayout* m_layout;
     QTimer* m_clock;
-    QVBoxLayout* m_side;
+    QVBoxLayout* m_extras; // below the grid
     QTimer* m_title;
     PictureKeys* m_pictures;
     // What the red flash changed, given back when it ends; empty while none runs.

@@ -153,6 +153,10 @@ void TestStoreProgram::salesScreenOpensOnTheDataPath()
     }
     QCOMPARE(sales->window()->findChild<QLabel*>(u"Lbl_PortDurum"_s)->text(), u"Port Kapalı"_s);
     QVERIFY(!sales->devices().scaleConnected());
+    // All of it, the cash desk's buttons and the ports included, fits a 1024 x 768 screen.
+    const QSize least = sales->window()->minimumSizeHint();
+    QVERIFY2(least.width() <= 1024 && least.height() <= 768,
+             qPrintable(u"%1 x %2"_s.arg(least.width()).arg(least.height())));
     QCOMPARE(p.capsLockCalls, 1);
     QVERIFY(!p.menu()->Btn_Kullanici->isVisibleTo(p.menu()));
     // The cashier at the sales screen is the one who signed in.
