@@ -6,10 +6,27 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QMessageLogContext>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
 
 namespace bench {
+
+// Windows are drawn offscreen unless a platform is named; the offscreen
+// platform's complaint about size hints, once per window, stays out of the
+// figures. Call before the application object is made.
+inline void offscreenWindows()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (!text.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s%s\n", type == QtFatalMsg ? "fatal: " : "", qPrintable(text));
+        if (type == QtFatalMsg)
+            std::abort();
+    });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 // Every question is a fault of the benchmark: it stops with the text.
 class NoQuestions : public Dialogs {

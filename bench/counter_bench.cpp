@@ -46,14 +46,7 @@ double timed(const std::function<void()>& f)
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (!text.contains(QLatin1String("propagateSizeHints")))
-            std::fprintf(stderr, "%s%s\n", type == QtFatalMsg ? "fatal: " : "", qPrintable(text));
-        if (type == QtFatalMsg)
-            std::abort();
-    });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenWindows();
     QApplication app(argc, argv);
     QCommandLineParser cli;
     cli.addHelpOption();

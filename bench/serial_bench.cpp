@@ -7,6 +7,7 @@
 //
 // The last line reads "median_ms=M p95_ms=P ratio=R": R is the median over
 // the 5 ms target.
+#include "BenchSupport.h"
 #include "common/database/Database.h"
 #include "common/ui/Dialogs.h"
 #include "store/devices/SerialDevices.h"
@@ -17,34 +18,6 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-class Refuse : public Dialogs {
-public:
-    void message(const QString& text, const QString&) override { fail(text); }
-    void error(const QString& text) override { fail(text); }
-    bool confirm(const QString& text, const QString&, Icon) override { return fail(text), false; }
-    std::optional<QString> input(const QString&, const QString& prompt, const QString&, Echo) override
-    {
-        return fail(prompt), std::nullopt;
-    }
-    std::optional<QString> openFile(const QString& title, const QString&, const QString&) override
-    {
-        return fail(title), std::nullopt;
-    }
-
-private:
-    static void fail(const QString& text) { qFatal("the benchmark met a dialog: %s", qPrintable(text)); }
-};
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5)));
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -61,7 +34,7 @@ int main(int argc, char** argv)
     if (!pty.ready())
         qFatal("socat could not join two pseudo-terminals");
     Database db; // the link reads no settings row when its port is opened directly
-    Refuse dialogs;
+    bench::NoQuestions dialogs;
     SerialDevices devices(db, dialogs);
     PortSettings settings;
     settings.name = pty.port();
@@ -69,8 +42,8 @@ int main(int argc, char** argv)
     if (!devices.scalePort().open())
         qFatal("cannot open %s", qPrintable(pty.port()));
 
-    std::vector<double> ms;
-    ms.reserve(size_t(frames));
+    QList<double> ms;
+    ms.reserve(frames);
     QElapsedTimer clock;
     for (int i = 0; i < frames; ++i) {
         const QByteArray weight = QByteArray::number(1 + i % 9000 / 1000.0, 'f', 3).rightJustified(6, '0');
@@ -88,9 +61,10 @@ int main(int argc, char** argv)
             if (clock.elapsed() > 2000)
                 qFatal("no weight after frame %d", i);
         }
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        ms.append(double(clock.nsecsElapsed()) / 1e6);
     }
-    const double median = percentile(ms, 0.5), p95 = percentile(ms, 0.95);
+    const bench::Figures f = bench::figures(ms);
+    const double median = f.median, p95 = f.p95;
     std::printf("frames=%d min_ms=%.3f max_ms=%.3f\n", frames, *std::min_element(ms.begin(), ms.end()),
                 *std::max_element(ms.begin(), ms.end()));
     std::printf("median_ms=%.3f p95_ms=%.3f ratio=%.3f\n", median, p95, median / 5.0);
