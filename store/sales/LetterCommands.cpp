@@ -73,7 +73,6 @@ void LetterCommands::deleteCurrentLine(const QString& text, const QString& capti
         s.m_repeat.reset();
         s.clearItemDisplay();
         s.refreshTotals();
-        emit s.linesChanged();
         s.standOnLastLine();
         if (announce)
             s.message(QStringLiteral("ürün silindi"));

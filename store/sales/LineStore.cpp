@@ -107,6 +107,10 @@ void LineStore::open()
 
 namespace {
 
+// The columns openLine() reads.
+const QString lineColumns =
+    QStringLiteral("GSC_IDN, GCC_BARKOD, GCC_STOKADI, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI");
+
 OpenLine openLine(const Row& r)
 {
     OpenLine l;
@@ -240,8 +244,8 @@ void LineStore::editLine(int lineId, double quantity, double price)
 {
     m_written.reset();
     const auto row = m_db.queryOne(
-        sql("UPDATE {lines} SET GCC_ADEDI = ?, GCC_FIYATI = ?, GCC_TUTARI = ? WHERE GSC_IDN = ? "
-            "RETURNING GSC_IDN, GCC_BARKOD, GCC_STOKADI, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI"),
+        sql("UPDATE {lines} SET GCC_ADEDI = ?, GCC_FIYATI = ?, GCC_TUTARI = ? WHERE GSC_IDN = ? RETURNING %1")
+            .arg(lineColumns),
         {quantity, price, quantity * price, lineId});
     if (!row || row->isNull(QStringLiteral("GSC_IDN")))
         return;
@@ -269,20 +273,20 @@ SaleTotals LineStore::totals()
 QList<OpenLine> LineStore::lines()
 {
     QList<OpenLine> out;
-    for (const Row& r :
-         m_db.query(sql("SELECT GSC_IDN, GCC_BARKOD, GCC_STOKADI, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI "
-                        "FROM {lines} ORDER BY GSC_IDN")))
+    for (const Row& r : m_db.query(sql("SELECT %1 FROM {lines} ORDER BY GSC_IDN").arg(lineColumns)))
         out.append(openLine(r));
     return out;
 }
 
 std::optional<OpenLine> LineStore::line(int lineId)
 {
+    const auto r = m_db.queryOne(sql("SELECT %1 FROM {lines} WHERE GSC_IDN = ?").arg(lineColumns), {lineId});
+    return r ? std::optional<OpenLine>(openLine(*r)) : std::nullopt;
+}
+
+std::optional<OpenLine> LineStore::lastLine()
+{
     const auto r =
-        m_db.queryOne(sql("SELECT GSC_IDN, GCC_BARKOD, GCC_STOKADI, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI "
-                          "FROM {lines} WHERE GSC_IDN = ?"),
-                      {lineId});
-    if (!r)
-        return std::nullopt;
-    return openLine(*r);
+        m_db.queryOne(sql("SELECT FIRST 1 %1 FROM {lines} ORDER BY GSC_IDN DESC").arg(lineColumns));
+    return r ? std::optional<OpenLine>(openLine(*r)) : std::nullopt;
 }

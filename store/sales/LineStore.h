@@ -102,11 +102,11 @@ public:
     // Changes quantity and price of a line; stock and journal stay as entered.
     void editLine(int lineId, double quantity, double price);
     void clear(); // every line; their journal rows stay
-    int journalOf(int lineId) const { return m_journal.value(lineId); }
 
     SaleTotals totals();
     QList<OpenLine> lines(); // in key order
     std::optional<OpenLine> line(int lineId);
+    std::optional<OpenLine> lastLine(); // the newest
 
     // Runs f so that its rows land together or not at all.
     template <class F> void atomically(F&& f)

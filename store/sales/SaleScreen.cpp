@@ -43,7 +43,6 @@ void SaleScreen::show()
     m_repeat.reset();
     refreshTotals();
     standOnLastLine();
-    emit linesChanged();
     clearQuantity();
     clearBarcode();
 }
@@ -196,9 +195,8 @@ void SaleScreen::standOnLastLine()
 {
     std::optional<CurrentLine> last;
     guarded([&] {
-        const QList<OpenLine> lines = m_lines.lines();
-        if (!lines.isEmpty())
-            last = CurrentLine{lines.last().id, lines.last().barcode, lines.last().quantity};
+        if (const auto line = m_lines.lastLine())
+            last = CurrentLine{line->id, line->barcode, line->quantity};
     });
     setCurrent(last);
 }
@@ -215,7 +213,6 @@ void SaleScreen::refreshTotals()
 void SaleScreen::afterLinesChanged(std::optional<CurrentLine> current)
 {
     refreshTotals();
-    emit linesChanged();
     setCurrent(std::move(current));
 }
 

@@ -137,7 +137,6 @@ public:
 signals:
     void barcodeTextChanged(const QString& text);
     void quantityTextChanged(const QString& text);
-    void linesChanged();
     // Line by line, once the rows have landed.
     void lineAdded(const OpenLine& line);
     void lineChanged(const OpenLine& line);
