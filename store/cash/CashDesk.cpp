@@ -35,6 +35,13 @@ CashDesk::CashDesk(Database& db, const Clock& clock, Dialogs& dialogs, SignedInU
 {
 }
 
+QDate CashDesk::balancesDate()
+{
+    const auto row =
+        m_db.queryOne(QStringLiteral("SELECT TARIH FROM KASA WHERE KASID = ?"), {m_balances.kasid});
+    return row ? row->dateTime(QStringLiteral("TARIH")).date() : m_clock.today();
+}
+
 template <typename F> bool CashDesk::guarded(F&& f)
 {
     try {

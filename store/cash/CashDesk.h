@@ -35,6 +35,8 @@ public:
     void reread();
 
     const CashBalances& balances() const { return m_balances; }
+    // The date of the row the balances come from; today on an empty book.
+    QDate balancesDate();
     const QList<Row>& detail() const { return m_detail; }
     ListMode mode() const { return m_mode; }
     QDate from() const { return m_from; }

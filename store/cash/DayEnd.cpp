@@ -24,6 +24,13 @@ bool DayEnd::mayStart(Dialogs& dialogs, bool saleOpen, bool quickSaleOpen)
     return true;
 }
 
+bool DayEnd::mayStart(Database& db, Dialogs& dialogs)
+{
+    const bool saleOpen = db.queryOne(QStringLiteral("SELECT FIRST 1 1 FROM GECICI")).has_value();
+    const bool quickSaleOpen = db.queryOne(QStringLiteral("SELECT FIRST 1 1 FROM GCR")).has_value();
+    return mayStart(dialogs, saleOpen, quickSaleOpen);
+}
+
 DayEnd::Outcome DayEnd::run()
 {
     if (!m_dialogs.confirm(QStringLiteral(" Gun Sonu Onaylama"), QStringLiteral("Gun bası yabılsınmı"),

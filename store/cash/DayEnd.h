@@ -28,6 +28,8 @@ public:
 
     // The sales screen's refusals: false, with the message, while a receipt is open.
     static bool mayStart(Dialogs& dialogs, bool saleOpen, bool quickSaleOpen);
+    // The same, reading whether either sales screen has lines open.
+    static bool mayStart(Database& db, Dialogs& dialogs);
 
     Outcome run();
 

@@ -86,17 +86,13 @@ void SalesCashButtons::openCashWindow()
 
 void SalesCashButtons::startDayEnd()
 {
-    bool saleOpen = false;
-    bool quickSaleOpen = false;
+    bool mayStart = false;
     try {
-        saleOpen = m_db.queryOne(QStringLiteral("SELECT FIRST 1 1 FROM GECICI")).has_value();
-        quickSaleOpen = m_db.queryOne(QStringLiteral("SELECT FIRST 1 1 FROM GCR")).has_value();
+        mayStart = DayEnd::mayStart(m_db, m_dialogs);
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
-        emit returnFocus();
-        return;
     }
-    if (!DayEnd::mayStart(m_dialogs, saleOpen, quickSaleOpen)) {
+    if (!mayStart) {
         emit returnFocus();
         return;
     }

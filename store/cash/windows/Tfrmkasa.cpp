@@ -218,10 +218,8 @@ void Tfrmkasa::runDayEnd()
 void Tfrmkasa::printListing()
 {
     try {
-        const CashBalances b = m_desk.balances();
-        const auto row = m_db.queryOne(QStringLiteral("SELECT TARIH FROM KASA WHERE KASID = ?"), {b.kasid});
-        const QDate date = row ? row->dateTime(QStringLiteral("TARIH")).date() : m_clock.today();
-        m_output.preview(CashReports::cashListing(b, date, OwnCompany::read(m_db), m_clock.now()));
+        m_output.preview(CashReports::cashListing(m_desk.balances(), m_desk.balancesDate(),
+                                                  OwnCompany::read(m_db), m_clock.now()));
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
     }
