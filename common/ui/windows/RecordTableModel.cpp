@@ -82,24 +82,10 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::EditRole)
         return c.format == Format::Money && !v.isNull() ? QVariant(formatMoney(v.toDouble())) : v;
     if (role == Qt::TextAlignmentRole)
-        return c.format == Format::Money || c.format == Format::Number
-                   ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
-                   : QVariant();
+        return alignsRight(c.format) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     if (role != Qt::DisplayRole || v.isNull())
         return {};
-    switch (c.format) {
-    case Format::Money:
-        return formatMoney(v.toDouble());
-    case Format::Number:
-        return formatNumber(v.toDouble());
-    case Format::Date:
-        return formatDate(v.toDateTime().date());
-    case Format::DateTime:
-        return v.toDateTime().toString(u"dd.MM.yyyy HH:mm:ss"_s);
-    case Format::Text:
-        break;
-    }
-    return v.toString();
+    return cellText(v, c.format);
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const

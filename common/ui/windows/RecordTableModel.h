@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/windows/CellFormat.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
@@ -15,7 +17,7 @@ class RecordList;
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum class Format { Text, Money, Number, Date, DateTime };
+    using Format = CellFormat;
     struct Column {
         QString name;  // column of the list
         QString title; // header; the column name where empty

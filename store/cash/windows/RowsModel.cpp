@@ -1,7 +1,5 @@
 #include "RowsModel.h"
 
-#include "common/ui/Numbers.h"
-
 RowsModel::RowsModel(QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns))
 {
@@ -30,19 +28,8 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const
         return {};
     const Column& c = m_columns.at(index.column());
     if (role == Qt::TextAlignmentRole)
-        return c.format == Format::Money ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    const QVariant v = m_rows.at(index.row()).value(c.name);
-    if (v.isNull())
-        return QString();
-    switch (c.format) {
-    case Format::Money:
-        return formatMoney(v.toDouble());
-    case Format::Date:
-        return formatDate(v.toDateTime().date());
-    case Format::Text:
-        break;
-    }
-    return v.toString();
+        return alignsRight(c.format) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    return cellText(m_rows.at(index.row()).value(c.name), c.format);
 }
 
 QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/database/Row.h"
+#include "common/ui/windows/CellFormat.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -9,7 +10,7 @@
 class RowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum class Format { Text, Money, Date };
+    using Format = CellFormat;
     struct Column {
         QString name;
         QString title;

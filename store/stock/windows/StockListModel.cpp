@@ -1,25 +1,25 @@
 #include "store/stock/windows/StockListModel.h"
 
-#include "common/ui/Numbers.h"
+#include "common/ui/windows/CellFormat.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 struct Column {
     QString caption, name;
-    enum Kind { Text, Money, Number, Date } kind;
+    CellFormat format;
 };
 const QList<Column>& columns()
 {
-    static const QList<Column> c = {{u"Adı"_s, u"STK_ADI"_s, Column::Text},
-                                    {u"Barkod No"_s, u"STOK_BARKOD"_s, Column::Text},
-                                    {u"Alıs Fiyatı"_s, u"STK_ALIS"_s, Column::Money},
-                                    {u"Satıs Fiyatı"_s, u"STK_SATIS"_s, Column::Money},
-                                    {u"Kdv"_s, u"KDV"_s, Column::Number},
-                                    {u"Mevcutu"_s, u"STOK_MEVCUTU"_s, Column::Number},
-                                    {u"Son Giris Tarihi"_s, u"SONGIRISTAR"_s, Column::Date},
-                                    {u"Toptancı"_s, u"TOPTANCI"_s, Column::Text},
-                                    {u"Stok Grubu"_s, u"STK_GRUBU"_s, Column::Text}};
+    static const QList<Column> c = {{u"Adı"_s, u"STK_ADI"_s, CellFormat::Text},
+                                    {u"Barkod No"_s, u"STOK_BARKOD"_s, CellFormat::Text},
+                                    {u"Alıs Fiyatı"_s, u"STK_ALIS"_s, CellFormat::Money},
+                                    {u"Satıs Fiyatı"_s, u"STK_SATIS"_s, CellFormat::Money},
+                                    {u"Kdv"_s, u"KDV"_s, CellFormat::Number},
+                                    {u"Mevcutu"_s, u"STOK_MEVCUTU"_s, CellFormat::Number},
+                                    {u"Son Giris Tarihi"_s, u"SONGIRISTAR"_s, CellFormat::Date},
+                                    {u"Toptancı"_s, u"TOPTANCI"_s, CellFormat::Text},
+                                    {u"Stok Grubu"_s, u"STK_GRUBU"_s, CellFormat::Text}};
     return c;
 }
 } // namespace
@@ -60,16 +60,9 @@ QVariant StockListModel::data(const QModelIndex& index, int role) const
     const Column& c = columns()[index.column()];
     if (r.isNull(c.name))
         return QString();
-    switch (c.kind) {
-    case Column::Money:
-        return formatMoney(r.number(c.name));
-    case Column::Number:
-        return formatNumber(r.number(c.name));
-    case Column::Date:
-        return formatDate(r.dateTime(c.name).date());
-    default:
+    if (c.format == CellFormat::Text)
         return r.text(c.name);
-    }
+    return cellText(r.value(c.name), c.format);
 }
 
 QVariant StockListModel::headerData(int section, Qt::Orientation orientation, int role) const
