@@ -596,8 +596,29 @@ Drawing draw(Type type, const QString& text, int width, int height, int resoluti
         drawFim(d, "110101011", resolution);
         break;
     }
-    if (!d.drawn)
+    if (!d.drawn) {
         d.items.clear();
+        return d;
+    }
+    // The symbologies drawn into the element's space never paint past it (a short or narrow
+    // element would otherwise cover its neighbours on the label); POSTNET and the facing marks
+    // have their own printed size and start at the left edge whatever the element's.
+    const bool fixedSize =
+        (type >= Type::PostNet && type <= Type::Postnet11) || (type >= Type::FIMA && type <= Type::FIMC);
+    if (!fixedSize) {
+        const QRect space(0, 0, width, height);
+        QList<Item> inside;
+        inside.reserve(d.items.size());
+        for (Item item : std::as_const(d.items)) {
+            if (item.kind != Item::Text) {
+                item.rect = item.rect.intersected(space);
+                if (item.rect.isEmpty())
+                    continue;
+            }
+            inside.append(item);
+        }
+        d.items = std::move(inside);
+    }
     return d;
 }
 

@@ -67,6 +67,8 @@ private slots:
     void interleavedMatchesZint();
     void interleavedBearerBars();
     void interleavedTooNarrow();
+    void barsStayInsideTheSpace_data();
+    void barsStayInsideTheSpace();
     void itf14Lengths_data();
     void itf14Lengths();
 
@@ -395,6 +397,37 @@ void TestBarcodeCore::interleavedBearerBars()
     }
     QCOMPARE(oracle::scanline(d, 2 * s), middle);
     QCOMPARE(oracle::scanline(d, H - 2 * s - 1), middle);
+}
+
+// Elements too short for their bearer bars, or whose margins round past the
+// width, keep every bar and space inside the element.
+void TestBarcodeCore::barsStayInsideTheSpace_data()
+{
+    QTest::addColumn<Type>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("i2of5 lower than its bearer bars") << Type::Interleaved2Of5 << u"12"_s << 904 << 10;
+    QTest::newRow("i2of5 margins past the width") << Type::Interleaved2Of5 << QString() << 820 << 265;
+    QTest::newRow("itf14 lower than its bearer bars") << Type::ITF14 << u"869000000001"_s << 900 << 12;
+}
+
+void TestBarcodeCore::barsStayInsideTheSpace()
+{
+    QFETCH(Type, type);
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const auto d = sym(type, text, width, height);
+    QVERIFY(d.drawn);
+    const QRect space(0, 0, width, height);
+    for (const Item& i : d.items) {
+        if (i.kind != Item::Text)
+            QVERIFY2(space.contains(i.rect), qPrintable(u"%1,%2 %3x%4"_s.arg(i.rect.x())
+                                                            .arg(i.rect.y())
+                                                            .arg(i.rect.width())
+                                                            .arg(i.rect.height())));
+    }
 }
 
 void TestBarcodeCore::interleavedTooNarrow()
