@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-liberation fonts-wine
   qt6-translations-l10n
   clang-format
+  clang libclang-rt-14-dev
 )
 if [[ ${1:-} == --server ]]; then
   packages+=(firebird3.0-server)
