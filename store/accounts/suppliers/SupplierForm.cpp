@@ -64,13 +64,17 @@ int SupplierForm::maxLength(Field f)
     return fieldInfo[f].typed > 0 ? std::min(fieldInfo[f].typed, width) : width;
 }
 
+QString SupplierForm::movementsSql()
+{
+    return QStringLiteral("select*from FCARIDETAY  where FIRMAID=?  ORDER BY  FCARIID");
+}
+
 SupplierForm::SupplierForm(Database& db, Dialogs& dialogs, const Clock& clock, SignedInUser user,
                            ReportOutput& output, QObject* parent)
     : QObject(parent), m_db(db), m_dialogs(dialogs), m_clock(clock), m_user(std::move(user)),
       m_output(output), m_suppliers(db, QStringLiteral("select * from FIRMA order by adi"),
                                     QStringLiteral("FIRMA"), QStringLiteral("FIRMAID")),
-      m_movements(db, QStringLiteral("select*from FCARIDETAY  where FIRMAID=?  ORDER BY  FCARIID"),
-                  QStringLiteral("FCARIDETAY"), QStringLiteral("FCARIID"))
+      m_movements(db, movementsSql(), QStringLiteral("FCARIDETAY"), QStringLiteral("FCARIID"))
 {
     connect(&m_suppliers, &RecordList::currentChanged, this, [this] {
         if (!m_rereading)

@@ -49,6 +49,9 @@ public:
     // What the field takes: the typed limit, never more than its column holds.
     static int maxLength(Field f);
 
+    // A supplier's movements in key order; its one parameter is the FIRMAID.
+    static QString movementsSql();
+
     RecordList& suppliers() { return m_suppliers; }
     RecordList& movements() { return m_movements; }
 

@@ -40,7 +40,8 @@ ReportDocument statement(const Row& supplier, const QList<Row>& movements, const
                                            QStringLiteral(" Adlı Firmanın Cari HESABI ") +
                                            ReportFormat::money(supplier.number(QStringLiteral("KALAN"))) +
                                            QStringLiteral(" TL Dir"))
-                 .font({QStringLiteral("Arial"), 12, true}));
+                 .font({QStringLiteral("Arial"), 12, true})
+                 .shrinkToFit(7));
     struct Column {
         const char* heading;
         const char* column;
@@ -107,9 +108,9 @@ ReportDocument paymentReceipt(const OwnCompany& store, const Row& supplier, cons
 
     t.add(ReportElement::frame(0, 30, 92, 52));
     t.add(label(3, 32, QStringLiteral("Firma bilgileri ödemeyi yapan")).bold());
-    t.add(label(3, 40, store.adi).between(3, 90).bold());
+    t.add(label(3, 40, store.adi).between(3, 90).bold().shrinkToFit(6));
     t.add(label(3, 48, QStringLiteral("ADRES=")));
-    t.add(label(0, 48, store.adres).between(22, 90));
+    t.add(label(0, 48, store.adres).between(22, 90).shrinkToFit(6));
     t.add(label(3, 56, QStringLiteral("Telefon=")));
     t.add(label(22, 56, store.tel1));
     t.add(label(3, 64, QStringLiteral("Cep Tel=")));
@@ -148,7 +149,7 @@ ReportDocument paymentReceipt(const OwnCompany& store, const Row& supplier, cons
     y = 106;
     for (const auto& [text, value] : payee) {
         t.add(label(3, y, text));
-        t.add(label(0, y, value).between(34, 128));
+        t.add(label(0, y, value).between(34, 128).shrinkToFit(6));
         y += 8;
     }
     t.add(ReportElement::frame(132, 100, 55, 48));

@@ -550,6 +550,14 @@ private slots:
         QVERIFY(f->firma(a).text(u"TEL1"_qs).isEmpty());
     }
 
+    // A supplier's movements grow all year: they are reached through the index on FIRMAID.
+    void movementsByIndex()
+    {
+        const QString plan = f->db.plan(SupplierForm::movementsSql());
+        QVERIFY2(plan.contains(u"IX_FCARIDETAY_FIRMAID"_qs), qPrintable(plan));
+        QVERIFY2(!plan.contains(u"NATURAL"_qs), qPrintable(plan));
+    }
+
     // Enter walks the card in its order; Enter in the last field saves.
     void enterWalksTheCard()
     {
