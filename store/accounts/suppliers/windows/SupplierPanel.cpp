@@ -40,7 +40,7 @@ SupplierPanel::SupplierPanel(Database& db, Dialogs& dialogs, const Clock& clock,
     Grd_Firma->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grd_Firma->horizontalHeader()->setStretchLastSection(true);
     Grd_Firma->verticalHeader()->hide();
-    Grd_Firma->setMinimumHeight(120);
+    Grd_Firma->setMinimumHeight(100);
     auto* model =
         new RecordTableModel(m_picker->suppliers(), dialogs,
                              {RecordTableModel::Column{QStringLiteral("FIRMAID"), QStringLiteral("Firma No")},
@@ -62,6 +62,8 @@ SupplierPanel::SupplierPanel(Database& db, Dialogs& dialogs, const Clock& clock,
     layout->addLayout(top);
     layout->addLayout(search);
     layout->addWidget(Grd_Firma, 1);
+    // The sale grid above keeps most of the room: a name is found by typing it.
+    setMaximumHeight(210);
     hide();
 
     connect(&screen, &SaleScreen::panelRequested, m_picker, [this](SaleScreen::Panel panel) {

@@ -33,6 +33,7 @@ QTableView* grid(const char* name, const QString& accessibleName, QWidget* paren
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->horizontalHeader()->setStretchLastSection(true);
     g->verticalHeader()->hide();
+    g->setWordWrap(false);
     return g;
 }
 
@@ -179,6 +180,8 @@ Tfirma::Tfirma(Database& db, Dialogs& dialogs, const Clock& clock, const SignedI
     Stk_Hareketler->addWidget(Grd_Odeme);
     purchases->attach(Grd_MalAlis);
     payments->attach(Grd_Odeme);
+    for (QTableView* g : {Grd_MalAlis, Grd_Odeme})
+        g->setColumnWidth(1, g->fontMetrics().horizontalAdvance(u"00.00.0000 00:00:00"_qs) + 12);
     Nav_Hareket = new RecordNavigator(dialogs, this);
     Nav_Hareket->setObjectName(QStringLiteral("Nav_Hareket"));
     Nav_Hareket->setVisibleButtons(RecordNavigator::moveButtons());
