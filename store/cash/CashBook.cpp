@@ -113,10 +113,12 @@ CashBalances CashBook::change(const InPlaceChange& c, const CashDetail& detail)
     CashBalances b = lockNewest();
     m_db.execute(
         QStringLiteral("INSERT INTO KASASETAY (KASDID, TARIH, ISLEMSEK, ISLEMTUR, TUTAR, MUSNO, KASIYER, "
-                       "MUSADI) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "MUSADI, FIRMAID, FIRADI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {m_db.nextKey(QStringLiteral("KASASETAY_KASDID_GEN")), m_clock.workingDate(), c.detailDirection,
          c.detailKind.isEmpty() ? detail.reason : c.detailKind, detail.amount,
-         detail.customerNo ? QVariant(detail.customerNo) : QVariant(), detail.cashier, detail.payerName});
+         detail.customerNo ? QVariant(detail.customerNo) : QVariant(), detail.cashier, detail.payerName,
+         detail.supplierNo ? QVariant(detail.supplierNo) : QVariant(),
+         detail.supplier.isEmpty() ? QVariant() : QVariant(detail.supplier)});
     if (b.kasid == 0) {
         b = append(CashMovement::marker(0));
     }

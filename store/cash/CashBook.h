@@ -32,6 +32,8 @@ struct CashDetail {
     QString cashier;    // KASIYER
     QString payerName;  // MUSADI: payer, payee or customer
     int customerNo = 0; // MUSNO; 0: none
+    int supplierNo = 0; // FIRMAID; 0: none
+    QString supplier;   // FIRADI: the supplier's name
 };
 
 // The one place that appends to the cash book: every writer takes the newest

@@ -11,6 +11,7 @@ enum class InPlaceOperation {
     CustomerCollection, // a customer pays in cash and by card
     AccountClosing,     // a customer's balance is closed in cash
     DealerLoan,         // cash given to a dealer
+    SupplierPayment,    // a supplier paid: only the cash part passes through the till
 };
 
 // What one in-place change adds to the running columns. TOPLAM is not listed:

@@ -295,6 +295,49 @@ void SaleCompletion::tail(int nextReceipt)
         s.m_devices.reconnectScale();
 }
 
+bool SaleCompletion::completeWith(const PanelRows& rows)
+{
+    SaleScreen& s = m_screen;
+    bool scaleDropped = false;
+    if (s.printsReceipts() && s.m_profile.hasDevices && s.m_devices.scaleConnected()) {
+        s.m_devices.disconnectScale();
+        scaleDropped = true;
+    }
+    s.clearItemDisplay();
+    const int next = nextReceiptNo(false);
+    ReceiptPort::PrintJob receipt;
+    bool hadLines = false;
+    const bool written = s.guarded([&] {
+        s.m_lines.atomically([&] {
+            const SaleTotals sums = s.m_lines.totals();
+            hadLines = sums.lines > 0;
+            if (!hadLines)
+                return;
+            const int satisId = rows(sums);
+            if (satisId != 0 && s.printsReceipts())
+                receipt = s.m_receipts.readReceipt(s.m_db, s.m_profile.linesTable, satisId, s.m_user.id);
+            s.m_lines.clear();
+            storeReceiptNo(next);
+        });
+        s.m_db.commit();
+    });
+    if (!written || !hadLines) {
+        if (scaleDropped)
+            s.m_devices.reconnectScale();
+        s.clearBarcode();
+        return false;
+    }
+    if (receipt) {
+        try {
+            receipt();
+        } catch (const std::exception& e) {
+            s.m_dialogs.error(QString::fromLocal8Bit(e.what()));
+        }
+    }
+    tail(next);
+    return true;
+}
+
 void SaleCompletion::writeClosing()
 {
     SaleScreen& s = m_screen;

@@ -3,6 +3,8 @@
 #include "ReceiptPort.h"
 #include "SaleTotals.h"
 
+#include <functional>
+
 class SaleScreen;
 
 // The open receipt of the other sales screen, which keeps the receipt numbers
@@ -26,6 +28,14 @@ public:
     void complete(Kind kind);
     // Closing: the receipt number into FIS and the marker row into the cash book.
     void writeClosing();
+
+    // The account panels' completion. `rows` writes the panel's rows for the
+    // open lines and their sums, and returns the key of the SATIS row it wrote
+    // (0: none, nothing prints). They land in one unit with the emptied lines
+    // and the next receipt number; then the receipt prints and the tail runs.
+    // False where the database refused: shown, nothing landed, the lines stay.
+    using PanelRows = std::function<int(const SaleTotals& sums)>;
+    bool completeWith(const PanelRows& rows);
 
 private:
     ReceiptPort::PrintJob write(Kind kind, const SaleTotals& amounts, double cashPart, double cardPart);

@@ -114,6 +114,8 @@ public:
     void setOtherScreen(OtherScreenReceipt other) { m_other = other; }
     // "KAPAT  ": true when the screen closed and the program is to end.
     bool close();
+    // An account panel finishes the open receipt with its own rows.
+    bool completeFromPanel(const SaleCompletion::PanelRows& rows) { return m_completion.completeWith(rows); }
 
     int receiptNo() const { return m_receiptNo; }
     const SaleTotals& totals() const { return m_totals; }

@@ -53,6 +53,9 @@ private slots:
         QTest::newRow("dealer loan 70")
             << int(InPlaceOperation::DealerLoan) << 70.0 << 0.0 << u"Cıkıs"_qs << u"Borc verilen "_qs
             << QList<double>{30, 50, 20, 3, 4, 11, 82, 13, 7, 100};
+        QTest::newRow("supplier paid 300 in cash, more than the till holds")
+            << int(InPlaceOperation::SupplierPayment) << 300.0 << 0.0 << u"Cıkıs"_qs << u"Ödeme"_qs
+            << QList<double>{-200, 50, 20, 3, 4, 11, 312, 13, 7, -130};
     }
     void inPlaceChanges()
     {

@@ -1,0 +1,129 @@
+#include "SupplierPicker.h"
+
+#include "SupplierAccount.h"
+
+#include "common/database/Database.h"
+#include "common/platform/Clock.h"
+#include "common/ui/Dialogs.h"
+#include "store/sales/SaleScreen.h"
+#include "store/stock/StockStore.h"
+
+SupplierPicker::SupplierPicker(Database& db, Dialogs& dialogs, const Clock& clock, SaleScreen& screen,
+                               QObject* parent)
+    : QObject(parent), m_db(db), m_dialogs(dialogs), m_clock(clock), m_screen(screen),
+      m_suppliers(db, QStringLiteral("select FIRMAID, ADI from FIRMA"), QStringLiteral("FIRMA"),
+                  QStringLiteral("FIRMAID"))
+{
+}
+
+void SupplierPicker::reread()
+{
+    try {
+        if (m_suppliers.isOpen())
+            m_suppliers.refresh();
+        else
+            m_suppliers.open();
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+    }
+}
+
+void SupplierPicker::show()
+{
+    reread();
+    m_search.clear();
+    emit searchTextChanged(m_search);
+    m_shown = true;
+    emit shownChanged(true);
+    emit focusSearch();
+}
+
+void SupplierPicker::hide()
+{
+    m_shown = false;
+    emit shownChanged(false);
+    reread();
+    m_screen.clearBarcodeBox();
+}
+
+void SupplierPicker::setSearchText(const QString& text)
+{
+    if (text == m_search)
+        return;
+    m_search = text;
+    emit searchTextChanged(m_search);
+    const QString adi = QStringLiteral("ADI");
+    m_suppliers.locate(adi, text, RecordList::Match::Prefix);
+    m_suppliers.locate(adi, text, RecordList::Match::CaseInsensitive);
+}
+
+void SupplierPicker::confirm(Path path)
+{
+    if (!m_shown)
+        return;
+    if (path == Path::Typed &&
+        !m_suppliers.locate(QStringLiteral("ADI"), m_search, RecordList::Match::CaseInsensitive)) {
+        m_dialogs.message(QStringLiteral("firma bulunamadı"));
+        emit focusSearch();
+        return;
+    }
+    const Row& chosen = m_suppliers.current();
+    if (chosen.isEmpty())
+        return;
+    const int firmaId = chosen.integer(QStringLiteral("FIRMAID"));
+    const QString name = chosen.text(QStringLiteral("ADI"));
+    m_dialogs.message(name + QStringLiteral(" adlı firma seçildi"));
+    if (!m_dialogs.confirm(QStringLiteral("Borc Olarak Kayit Et"), QStringLiteral("Borc Onaylama"),
+                           Dialogs::Icon::Warning)) {
+        hide();
+        return;
+    }
+    book(path, firmaId, name);
+    hide();
+}
+
+void SupplierPicker::book(Path path, int firmaId, const QString& name)
+{
+    SaleScreen& s = m_screen;
+    if (s.mode() != SaleMode::GoodsIn) {
+        // Nothing is booked outside goods-in, yet the receipt still ends.
+        s.completeFromPanel([](const SaleTotals&) { return 0; });
+        return;
+    }
+    const QString invoice =
+        m_dialogs.input(QStringLiteral("Fatura no"), QStringLiteral("Faturano giriniz")).value_or(QString());
+    const QString user = s.user().userName;
+    const int receiptNo = s.receiptNo();
+    const QString linesTable = s.profile().linesTable;
+    s.completeFromPanel([&](const SaleTotals& sums) {
+        StockStore stock(m_db);
+        QList<GoodsInLine> lines;
+        const QList<Row> open =
+            m_db.query(QStringLiteral("SELECT GCC_BARKOD, GCC_STOKADI, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI, "
+                                      "GCC_KDVS FROM %1 ORDER BY GSC_IDN")
+                           .arg(linesTable));
+        for (const Row& r : open) {
+            GoodsInLine l;
+            const QString code = r.text(QStringLiteral("GCC_BARKOD"));
+            const auto item = stock.findByBarcode(code);
+            // A line whose item is gone keeps what the line itself says.
+            l.name = item ? item->name : r.text(QStringLiteral("GCC_STOKADI"));
+            l.barcode = item ? item->barcode : code;
+            l.quantity = r.number(QStringLiteral("GCC_ADEDI"));
+            l.price = r.number(QStringLiteral("GCC_FIYATI"));
+            l.vat = r.number(QStringLiteral("GCC_KDVS"));
+            l.amount = r.number(QStringLiteral("GCC_TUTARI"));
+            lines << l;
+        }
+        SupplierAccount(m_db, m_clock, user).goodsIn(firmaId, sums.amount, lines, invoice, receiptNo);
+        const int satisId = m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
+        m_db.execute(
+            QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KASIYER, SAT_SEKLI, KIME, "
+                           "SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {satisId, receiptNo, m_clock.workingDate(), sums.amount, user,
+             path == Path::DoubleClick ? QStringLiteral("Barkod okutarak mal alış")
+                                       : QStringLiteral("Barkod okutarak mal alımı"),
+             name, -sums.vat});
+        return satisId;
+    });
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/accounts/suppliers/SupplierPicker.h"
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+// The supplier panel "Firma Sec" of the sales screen, opened by F10: it shows
+// itself when the screen asks for it and hands the keyboard back to the
+// barcode box when it closes.
+class SupplierPanel : public QFrame {
+    Q_OBJECT
+public:
+    SupplierPanel(Database& db, Dialogs& dialogs, const Clock& clock, SaleScreen& screen,
+                  QWidget* parent = nullptr);
+
+    SupplierPicker& picker() { return *m_picker; }
+
+    QLabel* Lbl_FirmaSec;
+    QLineEdit* Edt_FirmaAdi;
+    QTableView* Grd_Firma;
+    QPushButton* Btn_Kapat;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SupplierPicker* m_picker;
+};
