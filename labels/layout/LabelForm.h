@@ -22,6 +22,7 @@ public:
     enum class Field { Barcode, StockCode, Name, Price, Message };
     enum class Box { Prefix, Weight, Amount, Quantity };
     enum class Focus { Preview, SearchByName, SearchByBarcode, BarcodeField, Transfer };
+    Q_ENUM(Focus)
 
     // The mode box's items; "Adetli" (counted items) is typed into it.
     static QString databaseMode() { return QStringLiteral("Veritabanı"); }
