@@ -1,6 +1,7 @@
 #include "common/platform/CapsLockKeeper.h"
 #include "common/platform/Keyboard.h"
 #include "common/platform/Settings.h"
+#include "common/platform/TerminationSignal.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/windows/QtDialogs.h"
 #include "common/ui/windows/QtTranslations.h"
@@ -9,8 +10,21 @@
 
 #include <QApplication>
 
+#include <csignal>
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
+    // SIGTERM and SIGINT end the program as its "Kapat" does: the connection
+    // commits and closes. Taken over before any thread starts.
+    if (!TerminationSignal::install([] {
+            if (!qApp)
+                std::_Exit(128 + SIGTERM);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        }))
+        qCWarning(lcLabels, "SIGTERM is left to the database library");
+
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Etikon"));
     if (!installQtTranslations(app))
@@ -33,5 +47,6 @@ int main(int argc, char* argv[])
             code = QApplication::exec();
     }
     capsLock.restore();
+    TerminationSignal::install({});
     return code;
 }
