@@ -4,6 +4,7 @@
 #include "WidgetChecks.h"
 #include "common/database/Database.h"
 #include "common/platform/CapsLockKeeper.h"
+#include "common/report/windows/ReportPreview.h"
 #include "labels/layout/LabelForm.h"
 #include "labels/layout/LabelSettingsFile.h"
 #include "labels/layout/LabelStart.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -87,6 +89,7 @@ private slots:
     void missingStoreDatabaseStopsTheStart();
     void labelWindowControls();
     void enterPreviewsAndEscapeEmptiesTheFields();
+    void previewShowsTheLabelRows();
     void closingTheLabelWindowEndsTheProgram();
     void settingsWindow();
 };
@@ -217,6 +220,28 @@ void TestLabelWindows::enterPreviewsAndEscapeEmptiesTheFields()
     QCOMPARE(QApplication::focusWidget(), w->Edt_Barkod);
     QTest::keyClick(w->Edt_Barkod, Qt::Key_Return);
     QCOMPARE(p.dialogs.messages(), QStringList{u"Barkod Değerini Giriniz..."_s});
+}
+
+void TestLabelWindows::previewShowsTheLabelRows()
+{
+    Program p;
+    QVERIFY(p.program->start());
+    TfrmBarkod* w = p.program->labelWindow();
+    w->show();
+    w->Spn_Adet->setValue(3);
+    QString page;
+    QTimer::singleShot(0, w, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<ReportPreview*>(top); preview && preview->isVisible()) {
+                page = preview->Lbl_Sayfa->text();
+                QVERIFY(!preview->Img_Sayfa->pixmap().isNull());
+                preview->Btn_Kapat->click();
+            }
+    });
+    QTest::mouseClick(w->Btn_OnIzleme, Qt::LeftButton);
+    QCOMPARE(page, u"Sayfa 1 / 3"_s);
+    QCOMPARE(p.dialogs.messages(), QStringList{});
+    QVERIFY(w->isVisible());
 }
 
 void TestLabelWindows::closingTheLabelWindowEndsTheProgram()
