@@ -69,6 +69,8 @@ void TestLabelSettingsFile::read_data()
         << "[Options]\nBarkod_Genislik=40\nBarkod_Genislik=99\nEtiketY=124\nMesajY=-3\n"_ba << some;
     QTest::newRow("keys of the next section are not ours")
         << "[Options]\nBarkod_Genislik=40\nEtiketY=124\nMesajY=-3\n[Diger]\nFiyatX=7\n"_ba << some;
+    QTest::newRow("saved with a byte-order mark")
+        << "\xEF\xBB\xBF[Options]\r\nBarkod_Genislik=40\r\nEtiketY=124\r\nMesajY=-3\r\n"_ba << some;
     QTest::newRow("a comment is no key") << "[Options]\n;FiyatX=abc\n"_ba << LabelSettings{};
 }
 
