@@ -316,9 +316,9 @@ void TestInstall::labelProgramFromTheMainMenu()
 
 void TestInstall::debianPackageDependsOnWhatTheProgramsNeed()
 {
-    if (QStandardPaths::findExecutable(u"dpkg-deb"_s).isEmpty() ||
-        QStandardPaths::findExecutable(u"cpack"_s).isEmpty())
-        QSKIP("no cpack or dpkg-deb here");
+    for (const QString& tool : {u"cpack"_s, u"dpkg-deb"_s, u"dpkg-shlibdeps"_s})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP(qPrintable(tool + u" is not installed (scripts/install-deps.sh installs it)"_s));
     const QString out = QDir(testdb::tempFolder()).filePath(u"paket"_s);
     int code = 0;
     const QString said =
