@@ -10,6 +10,7 @@ packages=(
   libzint-dev zint libzxing-dev poppler-utils socat
   fonts-dejavu-core fonts-liberation2 fonts-liberation fonts-wine
   qt6-translations-l10n
+  dpkg-dev
   clang-format
   clang libclang-rt-14-dev
 )

@@ -9,14 +9,20 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+QPrinterInfo SystemPrinter::printer() const
+{
+    return m_printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                   : QPrinterInfo::printerInfo(m_printerName);
+}
+
 bool SystemPrinter::available() const
 {
-    return !QPrinterInfo::defaultPrinter().isNull();
+    return !printer().isNull();
 }
 
 bool SystemPrinter::print(const ReportDocument& document, QString* error)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = printer();
     if (info.isNull()) {
         if (error)
             *error = QStringLiteral("Yazıcı bulunamadı.");

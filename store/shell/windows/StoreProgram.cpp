@@ -104,5 +104,6 @@ bool StoreProgram::start()
     });
 
     m_loginWindow->show();
+    qCDebug(lcShell, "login window shown");
     return !m_s.end.ended();
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "LabelSettings.h"
+#include "common/report/Report.h"
+#include "common/report/ReportLayout.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// What one run prints on every label.
+struct LabelContent {
+    QString barcode, stockCode, name, price, message; // trimmed when printed
+    bool printStockCode = false, printName = true, printPrice = true, printMessage = false;
+    int columns = 1; // labels side by side
+    int rows = 1;    // label rows
+};
+
+// The 58 x 37 mm label page: one detail band per label row, `columns` labels
+// side by side in it, each a copy of the same texts and EAN-13 barcode.
+//
+// A part that does not lie inside the printable area is named in
+// `outside` ("Fiyat", "Barkod (2. kolon)"): a text prints as far as the page
+// reaches, a barcode only whole, since a cut one does not scan.
+class LabelLayout {
+public:
+    static ReportFont font(); // Tahoma, bold, 15 pixels
+
+    struct Result {
+        Report report;
+        QStringList outside;
+    };
+    static Result build(const LabelSettings& settings, const LabelContent& content);
+    static ReportDocument layout(const LabelSettings& settings, const LabelContent& content,
+                                 QStringList* outside = nullptr, const QDateTime& printedAt = {});
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "StockItems.h"
+#include "TestDatabase.h"
+#include "common/database/Database.h"
+#include "common/database/RecordList.h"
+#include "common/report/ReportOutput.h"
+#include "labels/layout/LabelForm.h"
+
+#include <QDir>
+#include <QTest>
+#include <memory>
+
+// The label of the installed Settings.ini.
+inline LabelSettings usualLabel()
+{
+    using K = LabelSettings;
+    LabelSettings s;
+    s[K::BarkodGenislik] = 50;
+    s[K::BarkodYukseklik] = 17;
+    s[K::EtiketX] = 56;
+    s[K::EtiketY] = 124;
+    s[K::StokKoduX] = 38;
+    s[K::StokKoduY] = 5;
+    s[K::StokAdiX] = 1;
+    s[K::StokAdiY] = 0;
+    s[K::FiyatX] = 1;
+    s[K::FiyatY] = 5;
+    s[K::BarkodX] = 2;
+    s[K::BarkodY] = 15;
+    s[K::MesajX] = 1;
+    s[K::MesajY] = 10;
+    return s;
+}
+
+// A store with items of every kind and a label window's logic on it,
+// printing into a PDF folder.
+struct LabelFixture {
+    Database db;
+    ScriptedDialogs dialogs;
+    ReportOutput output{dialogs};
+    QString folder = testdb::tempFolder();
+    QString settingsPath = QDir(folder).filePath(QStringLiteral("Settings.ini"));
+    std::unique_ptr<LabelForm> form;
+
+    explicit LabelFixture(const QString& path = testdb::freshCopy())
+    {
+        db.open(path, testdb::password());
+        const auto item = [this](const char16_t* barcode, const char16_t* name, const char16_t* type,
+                                 double sell, int number) {
+            stockItem(QString::fromUtf16(barcode), QString::fromUtf16(name))
+                .type(QString::fromUtf16(type))
+                .prices(1, sell)
+                .number(number)
+                .add(db);
+        };
+        item(u"12345", u"KAŞAR PEYNİRİ", u"KİLO", 12.5, 77);
+        item(u"1234", u"SUCUK", u"KİLO", 40, 78);
+        item(u"123456", u"PASTIRMA", u"KİLO", 90, 79);
+        item(u"8690000000011", u"SU 0,5 LT", u"ADET", 2.5, 11);
+        item(u"8690000000028", u"İNCE ÇAY", u"ADET", 30, 12);
+        item(u"54321", u"YUMURTA KOLİ", u"SAYIM", 1.5, 5);
+        db.commit();
+        output.setPdfFolderSetting(QDir(folder).filePath(QStringLiteral("pdf")));
+        if (!LabelSettingsFile(settingsPath).write(usualLabel()))
+            qFatal("cannot write the label settings");
+        form = std::make_unique<LabelForm>(
+            LabelForm::Services{db, dialogs, output, LabelSettingsFile(settingsPath)});
+        form->open();
+    }
+
+    // Stands the list on the item and fills the label from it.
+    void pick(const QString& barcode)
+    {
+        QVERIFY2(form->stock().locate(QStringLiteral("STOK_BARKOD"), barcode), qPrintable(barcode));
+        form->transfer();
+    }
+};

@@ -1,0 +1,128 @@
+#include "ScriptedDialogs.h"
+#include "TestDatabase.h"
+#include "labels/layout/LabelSettingsForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Positions = std::array<int, LabelSettingsForm::positionCount>;
+Q_DECLARE_METATYPE(Positions)
+
+namespace {
+
+QString newFile(const QByteArray& text = {})
+{
+    const QString path = QDir(testdb::tempFolder()).filePath(u"Settings.ini"_s);
+    if (!text.isEmpty()) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        f.write(text);
+    }
+    return path;
+}
+
+} // namespace
+
+class TestLabelSettingsForm : public QObject {
+    Q_OBJECT
+private slots:
+    void load_data();
+    void load();
+    void saveWritesEveryKey();
+    void saveRefusesSizesThatAreNoNumber_data();
+    void saveRefusesSizesThatAreNoNumber();
+};
+
+void TestLabelSettingsForm::load_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<Positions>("positions");
+    Positions ones;
+    ones.fill(1);
+    QTest::newRow("missing file: sizes 0, every field at its lowest")
+        << QByteArray() << u"0"_s << u"0"_s << ones;
+    Positions some = ones;
+    some[0] = 56;  // EtiketX
+    some[1] = 500; // EtiketY beyond the highest
+    some[8] = 2;   // BarkodX
+    QTest::newRow("values outside 1 to 500 show their limit")
+        << "[Options]\nBarkod_Genislik=50\nBarkod_Yukseklik=999\nEtiketX=56\nEtiketY=900\nBarkodX=2\nMesajY=-4\n"_ba
+        << u"50"_s << u"999"_s << some;
+}
+
+void TestLabelSettingsForm::load()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(Positions, positions);
+    ScriptedDialogs dialogs;
+    const LabelSettingsFile file(newFile(text));
+    LabelSettingsForm form(file, dialogs);
+    const auto shown = form.load();
+    QVERIFY(shown);
+    QCOMPARE(shown->width, width);
+    QCOMPARE(shown->height, height);
+    QCOMPARE(shown->positions, positions);
+    QCOMPARE(dialogs.messages(), QStringList{});
+}
+
+void TestLabelSettingsForm::saveWritesEveryKey()
+{
+    ScriptedDialogs dialogs;
+    const LabelSettingsFile file(newFile());
+    LabelSettingsForm form(file, dialogs);
+    QSignalSpy saved(&form, &LabelSettingsForm::saved);
+    Positions p;
+    for (int i = 0; i < LabelSettingsForm::positionCount; ++i)
+        p[i] = 100 + i;
+    QVERIFY(form.save(u"45"_s, u"012"_s, p));
+    QCOMPARE(saved.size(), 1);
+    LabelSettings expected;
+    expected[LabelSettings::BarkodGenislik] = 45;
+    expected[LabelSettings::BarkodYukseklik] = 12;
+    for (int i = 0; i < LabelSettingsForm::positionCount; ++i)
+        expected.values[i + 2] = 100 + i;
+    QCOMPARE(file.read().settings, expected);
+    const auto again = form.load();
+    QCOMPARE(again->width, u"45"_s);
+    QCOMPARE(again->positions, p);
+}
+
+void TestLabelSettingsForm::saveRefusesSizesThatAreNoNumber_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("empty width") << u""_s << u"17"_s << u"Barkod Genişlik"_s;
+    QTest::newRow("empty height") << u"50"_s << u" "_s << u"Barkod Yükseklik"_s;
+    QTest::newRow("letters") << u"5O"_s << u"17"_s << u"Barkod Genişlik"_s;
+}
+
+void TestLabelSettingsForm::saveRefusesSizesThatAreNoNumber()
+{
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, named);
+    ScriptedDialogs dialogs;
+    const QByteArray before = "[Options]\nBarkod_Genislik=50\nFiyatX=3\n";
+    const LabelSettingsFile file(newFile(before));
+    LabelSettingsForm form(file, dialogs);
+    Positions p;
+    p.fill(9);
+    QVERIFY(!form.save(width, height, p));
+    QCOMPARE(dialogs.errors().size(), 1);
+    QVERIFY2(dialogs.errors().first().contains(named), qPrintable(dialogs.errors().first()));
+    QFile f(file.path());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+QTEST_GUILESS_MAIN(TestLabelSettingsForm)
+#include "tst_labelsettingsform.moc"
