@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReceiptPort.h"
+#include "SaleProfile.h"
 #include "SaleTotals.h"
 
 class SaleScreen;
@@ -18,7 +19,7 @@ struct OtherScreenReceipt {
 // completion tail. Also the rows that closing the screen writes.
 class SaleCompletion {
 public:
-    enum class Kind { Cash, Card, Mixed, OwnUse, Return, GoodsIn };
+    using Kind = CompletionKind;
 
     explicit SaleCompletion(SaleScreen& screen) : m_screen(screen) {}
 
@@ -26,6 +27,9 @@ public:
     void complete(Kind kind);
     // Closing: the receipt number into FIS and the marker row into the cash book.
     void writeClosing();
+    // The receipt number kept for the next start: never below what is stored,
+    // which the other screen may have written.
+    void storeClosingNo();
 
 private:
     ReceiptPort::PrintJob write(Kind kind, const SaleTotals& amounts, double cashPart, double cardPart);
