@@ -102,6 +102,8 @@ void SalesHandOver::openQuickSale(const SignedInUser& user)
     m_quickDialogs->setTarget(m_quickWindow->Edt_Barkod);
     m_quickWindow->mayClose = [this] { return m_switch->closeQuick(); };
     m_keys.addScreen(m_quick.get());
+    QObject::connect(m_quick.get(), &SaleScreen::receiptNoChanged, m_window.get(),
+                     &TAnaform::showQuickReceiptNo);
     QObject::connect(m_switch.get(), &ScreenSwitch::quickShown, m_quickWindow.get(), [this] {
         m_quickWindow->setGeometry(m_window->geometry());
         m_quickWindow->show();

@@ -47,7 +47,15 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
         b->setFont(sized(16, true));
     }
     Btn_Fiyat1->setChecked(true);
-    QHBoxLayout* top = topBand({new QLabel(QStringLiteral("Fiyat")), Btn_Fiyat1, Btn_Fiyat2});
+    Edt_HizliFisNum = new QLineEdit;
+    Edt_HizliFisNum->setObjectName(QStringLiteral("Edt_HizliFisNum"));
+    Edt_HizliFisNum->setReadOnly(true);
+    Edt_HizliFisNum->setFocusPolicy(Qt::NoFocus);
+    Edt_HizliFisNum->setMaximumWidth(70);
+    auto* quickLabel = new QLabel(QStringLiteral("Hızlı Fiş"));
+    quickLabel->setBuddy(Edt_HizliFisNum);
+    QHBoxLayout* top =
+        topBand({new QLabel(QStringLiteral("Fiyat")), Btn_Fiyat1, Btn_Fiyat2, quickLabel, Edt_HizliFisNum});
 
     Lbl_UrunAdi = new QLabel;
     Lbl_UrunAdi->setObjectName(QStringLiteral("Lbl_UrunAdi"));
@@ -213,6 +221,11 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     m_title->setInterval(250);
     connect(m_title, &QTimer::timeout, this, &TAnaform::rotateTitle);
     m_title->start();
+}
+
+void TAnaform::showQuickReceiptNo(int receiptNo)
+{
+    Edt_HizliFisNum->setText(QString::number(receiptNo));
 }
 
 void TAnaform::showPictureGroup(int group)

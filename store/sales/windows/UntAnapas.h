@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimer;
 class PictureKeys;
@@ -25,6 +26,9 @@ public:
     QPushButton* Btn_Yazici;
     QPushButton* Btn_FisBas;
     QPushButton* Btn_Kapat;
+    QLineEdit* Edt_HizliFisNum; // the quick-sale screen's receipt number
+
+    void showQuickReceiptNo(int receiptNo);
 
 signals:
     // "KAPAT  " closed the screen: the program is to end.

@@ -106,6 +106,8 @@ private slots:
         QCOMPARE(count(u"GCR"_qs), 0);
         QCOMPARE(quickWindow()->Grd_Satis->model()->rowCount(), 0);
         QVERIFY(quickWindow()->Edt_FisNum->text().toInt() > salesWindow()->Edt_FisNum->text().toInt());
+        // The sales screen shows the quick-sale screen's number beside its own.
+        QCOMPARE(salesWindow()->Edt_HizliFisNum->text(), quickWindow()->Edt_FisNum->text());
     }
 
     void bannerAndF1ButtonGoBack_data()
