@@ -493,7 +493,15 @@ void SaleWindow::centre()
 
 void SaleWindow::toggleFullScreen()
 {
-    if (Btn_Tamekran->text() == u"Tamekran") {
+    const bool full = Btn_Tamekran->text() == u"Tamekran";
+    setFullScreen(full);
+    emit fullScreenChanged(full);
+    m_screen.clearBarcodeBox();
+}
+
+void SaleWindow::setFullScreen(bool full)
+{
+    if (full) {
         if (const QScreen* s = QWidget::screen())
             setGeometry(s->availableGeometry());
         Btn_Tamekran->setText(QStringLiteral("Kckekran"));
@@ -502,7 +510,6 @@ void SaleWindow::toggleFullScreen()
         centre();
         Btn_Tamekran->setText(QStringLiteral("Tamekran"));
     }
-    m_screen.clearBarcodeBox();
 }
 
 void SaleWindow::showTotals(const SaleTotals& totals)

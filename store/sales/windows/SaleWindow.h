@@ -56,6 +56,11 @@ public:
 
     // The picture keys read again, as each showing of the screen does.
     void showPictures();
+    // "Tamekran" and "Kckekran" without the press: the other sales window follows this one.
+    void setFullScreen(bool full);
+
+signals:
+    void fullScreenChanged(bool full);
 
 protected:
     enum class KeyCase { Upper, Lower };

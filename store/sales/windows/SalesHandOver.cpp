@@ -104,6 +104,10 @@ void SalesHandOver::openQuickSale(const SignedInUser& user)
     m_keys.addScreen(m_quick.get());
     QObject::connect(m_quick.get(), &SaleScreen::receiptNoChanged, m_window.get(),
                      &TAnaform::showQuickReceiptNo);
+    QObject::connect(m_window.get(), &SaleWindow::fullScreenChanged, m_quickWindow.get(),
+                     &SaleWindow::setFullScreen);
+    QObject::connect(m_quickWindow.get(), &SaleWindow::fullScreenChanged, m_window.get(),
+                     &SaleWindow::setFullScreen);
     QObject::connect(m_switch.get(), &ScreenSwitch::quickShown, m_quickWindow.get(), [this] {
         m_quickWindow->setGeometry(m_window->geometry());
         m_quickWindow->show();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +81,36 @@ private slots:
         QCOMPARE(quickWindow()->size(), QSize(1024, 768));
         QVERIFY((quickWindow()->geometry().center() - salesWindow()->geometry().center()).manhattanLength() <=
                 4);
+    }
+
+    // "Tamekran" on either window sizes both.
+    void fullScreenOnBoth_data()
+    {
+        QTest::addColumn<bool>("fromQuick");
+        QTest::newRow("from the sales window") << false;
+        QTest::newRow("from the quick-sale window") << true;
+    }
+
+    void fullScreenOnBoth()
+    {
+        QFETCH(bool, fromQuick);
+        toQuick();
+        SaleWindow* pressed = fromQuick ? static_cast<SaleWindow*>(quickWindow()) : salesWindow();
+        SaleWindow* other = fromQuick ? static_cast<SaleWindow*>(salesWindow()) : quickWindow();
+        const QRect desktop = quickWindow()->QWidget::screen()->availableGeometry();
+        QTest::mouseClick(pressed->Btn_Tamekran, Qt::LeftButton);
+        for (SaleWindow* w : {pressed, other}) {
+            // As much of the desktop as the window can take (a test screen may be smaller than its least
+            // size).
+            QCOMPARE(w->size(), desktop.size().expandedTo(w->minimumSizeHint()));
+            QCOMPARE(w->Btn_Tamekran->text(), u"Kckekran"_qs);
+        }
+        QTest::mouseClick(pressed->Btn_Tamekran, Qt::LeftButton);
+        for (SaleWindow* w : {pressed, other}) {
+            QCOMPARE(w->size(), QSize(1024, 768));
+            QCOMPARE(w->Btn_Tamekran->text(), u"Tamekran"_qs);
+        }
+        QVERIFY(quick()->isActive());
     }
 
     // A receipt open on each screen; F2 and F1 pressed where the focus is.
