@@ -167,7 +167,9 @@ private slots:
         const QList<Row> sales = f->rows(u"SATIS"_qs, u"SATIS_ID"_qs);
         QCOMPARE(sales.size(), 1);
         expectColumns(sales.first(), satis);
-        expectColumns(sales.first(), {{u"TUTAR"_qs, 5.0}, {u"FIS_NO"_qs, quick->receiptNo() - 1}});
+        // The sales screen holds receipt 1 open: the quick one sold 2 and goes on with 3.
+        expectColumns(sales.first(), {{u"TUTAR"_qs, 5.0}, {u"FIS_NO"_qs, 2}});
+        QCOMPARE(quick->receiptNo(), 3);
         const QList<Row> book = f->rows(u"KASA"_qs, u"KASID"_qs);
         QCOMPARE(book.size(), 2);
         QCOMPARE(book.first().values(), before.values());
@@ -219,7 +221,7 @@ private slots:
                                      {u"NAKIT"_qs, 30.0},
                                      {u"BAKIYE"_qs, 137.0},
                                      {u"TOPLAM"_qs, before.last().number(u"TOPLAM"_qs) + 30},
-                                     {u"FISNO"_qs, quick->receiptNo() - 1}});
+                                     {u"FISNO"_qs, 3}});
         QCOMPARE(f->lines().size(), 1);
     }
 
