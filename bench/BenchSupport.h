@@ -14,12 +14,12 @@
 namespace bench {
 
 // Windows are drawn offscreen unless a platform is named; the offscreen
-// platform's complaint about size hints, once per window, stays out of the
-// figures. Call before the application object is made.
+// platform's complaints about what it cannot do (size hints, raising a
+// window) stay out of the figures. Call before the application object is made.
 inline void offscreenWindows()
 {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (!text.contains(QLatin1String("propagateSizeHints")))
+        if (!text.contains(QLatin1String("This plugin does not support")))
             std::fprintf(stderr, "%s%s\n", type == QtFatalMsg ? "fatal: " : "", qPrintable(text));
         if (type == QtFatalMsg)
             std::abort();

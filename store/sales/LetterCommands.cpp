@@ -127,7 +127,9 @@ void LetterCommands::deleteReceipt()
                 QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SAT_SEKLI, KASIYER, TUTAR, KIME) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 {s.m_db.nextKey(QStringLiteral("GEN_SATIS_ID")), s.m_receiptNo, s.m_clock.workingDate(),
-                 QStringLiteral("iptal"), s.m_user.userName, total, QStringLiteral(" ")});
+                 QStringLiteral("iptal"),
+                 s.m_profile.cancelNamesCashier ? QVariant(s.m_user.userName) : QVariant(), total,
+                 QStringLiteral(" ")});
         });
     });
     if (done) {
@@ -161,7 +163,7 @@ void LetterCommands::undefinedItem()
         return;
     }
     const double price = *typedPrice;
-    if (price == 0) {
+    if (price == 0 && !s.m_profile.undefinedAtZero) {
         s.message(QStringLiteral("ürün fiyatını boş geçemezsiniz"));
         s.clearBarcode();
         return;
@@ -239,7 +241,8 @@ void LetterCommands::weighedByPrice()
         s.clearBarcode();
         return;
     }
-    const double price = linepricing::labelPrice(LineEntry::pricesOf(r->item), s.m_mode, s.m_priceList);
+    const double price = linepricing::labelPrice(LineEntry::pricesOf(r->item), s.m_mode,
+                                                 m_entry.labelPriceList(LineEntry::Route::Command));
     const double grams = linepricing::gramsFor(r->number, price);
     if (grams != 0 && !withinTypedRange(grams, TypedNumber::Grams)) {
         s.refuseNumber(TypedNumber::Grams);

@@ -33,7 +33,12 @@ void LineEntry::enter()
         return;
     const QString code = s.m_barcode;
     const QString prefix = code.left(2);
-    if (prefix == QStringLiteral("27") || prefix == QStringLiteral("28") || prefix == QStringLiteral("29"))
+    if (prefix == QStringLiteral("27") && s.m_profile.label27WithVatOnTop)
+        labelOnTop(code, false);
+    else if (prefix == QStringLiteral("25") && s.m_profile.label25Weighed)
+        labelOnTop(code, true);
+    else if (prefix == QStringLiteral("27") || prefix == QStringLiteral("28") ||
+             prefix == QStringLiteral("29"))
         scaleCode(code);
     else if (prefix == QStringLiteral("25"))
         prefix25(code);
@@ -63,7 +68,7 @@ void LineEntry::scaleCode(const QString& label)
 std::optional<StockItem> LineEntry::labelItem(const QString& label)
 {
     SaleScreen& s = m_screen;
-    if (label.size() < 8) {
+    if (s.m_profile.labelLengthChecked && label.size() < 8) {
         s.message(tooShortText);
         s.clearBarcode();
         return std::nullopt;
@@ -95,12 +100,55 @@ void LineEntry::prefix25(const QString& label)
     pieceLine(*item, code, quantity);
 }
 
+void LineEntry::labelOnTop(const QString& label, bool prefix25)
+{
+    SaleScreen& s = m_screen;
+    const auto item = labelItem(label);
+    if (!item)
+        return;
+    if (item->saleType == QStringLiteral("ADET")) {
+        s.message(weighedOnlyText);
+        s.clearBarcode();
+        return;
+    }
+    const double grams = parseInteger(label.mid(7, 5)).value_or(0);
+    const ItemPrices prices = pricesOf(*item);
+    const double price = prefix25 ? linepricing::labelPrice(prices, s.m_mode, 1)
+                                  : linepricing::piecePrice(prices, s.m_mode, s.m_priceList);
+    const SaleLine line = lineFor(*item, label.mid(2, 5), price, grams, true, VatMethod::OnTop, true);
+    JournalLine journal = journalFor(line);
+    mark(journal, *item, LineRoute::Label);
+    if (s.m_mode == SaleMode::GoodsIn)
+        journal.direction.clear();
+    writeLine(&*item, line, journal, s.stockSign() * grams);
+}
+
+void LineEntry::mark(JournalLine& journal, const StockItem& item, LineRoute route) const
+{
+    const SaleScreen& s = m_screen;
+    const JournalMarks& marks = s.m_profile.marks(route);
+    if (marks.group)
+        journal.group = item.group;
+    if (marks.user)
+        journal.user = s.m_user.userName;
+    if (marks.note == JournalNote::Mode)
+        journal.mode = s.modeText();
+    else if (marks.note == JournalNote::ChangeSetting)
+        journal.mode = s.changeSettingText();
+}
+
 void LineEntry::ordinaryCode(const QString& code)
 {
     SaleScreen& s = m_screen;
     const bool repeat = s.hasLines() && s.m_current && code == s.m_current->barcode;
     if (s.hasLines() && !repeat)
         s.m_repeat.reset();
+    if (repeat && !s.m_profile.repeatWithQuantityRefusal.isEmpty() && !s.m_quantity.isEmpty()) {
+        s.message(s.m_profile.repeatWithQuantityRefusal);
+        s.clearQuantity();
+        s.clearBarcode();
+        return;
+    }
     if (!s.hasLines() && code.startsWith(QLatin1Char('T')))
         return;
 
@@ -128,7 +176,9 @@ void LineEntry::ordinaryCode(const QString& code)
         return;
     }
     // A second weighing of the same goods coming in takes the VAT out of the amount.
-    const VatMethod vat = repeat && s.m_mode == SaleMode::GoodsIn ? VatMethod::Extracted : VatMethod::OnTop;
+    const VatMethod vat = repeat && s.m_mode == SaleMode::GoodsIn && s.m_profile.reweighExtractsInGoodsIn
+                              ? VatMethod::Extracted
+                              : VatMethod::OnTop;
     weighedLine(*item, code, *grams, vat, Route::Weighed);
     if (s.m_profile.hasDevices && s.m_devices.cashRegisterOpen() && code.size() == 5)
         s.m_devices.sendToCashRegister(QStringLiteral("27") + code +
@@ -153,9 +203,10 @@ std::optional<double> LineEntry::askWeight()
     const QString answer =
         m_screen.m_dialogs.input(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "))
             .value_or(QString());
-    // Nothing, 0 or a text that is no number cancels without a word.
+    // Nothing, 0 or a text that is no number cancels without a word, or
+    // weighs nothing where the profile keeps such a line.
     if (numberOrZero(answer) == 0)
-        return std::nullopt;
+        return m_screen.m_profile.emptyWeightWritesZero ? std::optional<double>(0) : std::nullopt;
     const auto grams = readTyped(answer, TypedNumber::Grams);
     if (!grams)
         m_screen.message(typedNumberRule(TypedNumber::Grams));
@@ -185,6 +236,11 @@ std::optional<double> LineEntry::scaleWeight()
 QString LineEntry::direction() const
 {
     return m_screen.m_mode == SaleMode::Sale ? QStringLiteral("cikis") : QStringLiteral("giris");
+}
+
+int LineEntry::labelPriceList(Route route) const
+{
+    return route == Route::Command && m_screen.m_profile.commandsAtFirstPrice ? 1 : m_screen.m_priceList;
 }
 
 ItemPrices LineEntry::pricesOf(const StockItem& item)
@@ -245,9 +301,7 @@ bool LineEntry::writePieceLine(const StockItem& item, const QString& code, doubl
     const double price = linepricing::piecePrice(pricesOf(item), s.m_mode, s.m_priceList);
     const SaleLine line = lineFor(item, code, price, quantity, false, VatMethod::OnTop, true);
     JournalLine journal = journalFor(line);
-    journal.group = item.group;
-    journal.user = s.m_user.userName;
-    journal.mode = s.modeText();
+    mark(journal, item, LineRoute::Piece);
     return writeLine(&item, line, journal, stockDelta, replacing);
 }
 
@@ -257,18 +311,16 @@ void LineEntry::weighedLine(const StockItem& item, const QString& code, double g
     SaleScreen& s = m_screen;
     const bool label = route == Route::Scale || route == Route::Command;
     const ItemPrices prices = pricesOf(item);
-    const double price = label ? linepricing::labelPrice(prices, s.m_mode, s.m_priceList)
+    const double price = label ? linepricing::labelPrice(prices, s.m_mode, labelPriceList(route))
                                : linepricing::piecePrice(prices, s.m_mode, s.m_priceList);
     SaleLine line = lineFor(item, code, price, grams, true, vat, route != Route::Command);
     if (route == Route::Scale)
         line.carriedVat = QVariant();
     JournalLine journal = journalFor(line);
-    if (route == Route::Scale) {
-        journal.group = item.group;
-        journal.user = s.m_user.userName;
-    } else if (route == Route::Weighed && !s.hasLines()) {
-        journal.user = s.m_user.userName;
-    }
+    if (route == Route::Scale)
+        mark(journal, item, LineRoute::Scale);
+    else if (route == Route::Weighed)
+        mark(journal, item, s.hasLines() ? LineRoute::WeighedLater : LineRoute::WeighedFirst);
 
     QList<StockChange> also;
     if (route == Route::Scale) {

@@ -39,11 +39,16 @@ public:
                      VatMethod vat, bool profit) const;
     JournalLine journalFor(const SaleLine& line) const;
     static ItemPrices pricesOf(const StockItem& item);
+    // The price list a weighed line of a label or the G and F commands is priced at.
+    int labelPriceList(Route route) const;
 
 private:
     void scaleCode(const QString& label);
     std::optional<StockItem> labelItem(const QString& label);
     void prefix25(const QString& label);
+    // A scale-style label read as a weighed line with the VAT on top.
+    void labelOnTop(const QString& label, bool prefix25);
+    void mark(JournalLine& journal, const StockItem& item, LineRoute route) const;
     void ordinaryCode(const QString& code);
     // A piece line at the screen's price list, with its journal row.
     bool writePieceLine(const StockItem& item, const QString& code, double quantity, double stockDelta,

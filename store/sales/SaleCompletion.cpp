@@ -30,32 +30,8 @@ void SaleCompletion::showChange(double received, double total)
 void SaleCompletion::complete(Kind kind)
 {
     SaleScreen& s = m_screen;
-    struct Question {
-        const char16_t* text;
-        const char16_t* caption;
-    };
-    std::optional<Question> question;
-    switch (kind) {
-    case Kind::Card:
-        question = Question{u"Yeni Fiş Acılacak, Eminmisiniz", u"Kredi Karti ile Satis"};
-        break;
-    case Kind::Mixed:
-        question = Question{u"Yeni Fis Acilacak Eminmisiniz", u"Karisik tahsilat"};
-        break;
-    case Kind::OwnUse:
-        question = Question{u"Yeni Fis Acılacak, Eminmisiniz", u"Kendi Tüketimim"};
-        break;
-    case Kind::Return:
-        question = Question{u"Yeni Fis Acılacak, Eminmisiniz", u"İade"};
-        break;
-    case Kind::GoodsIn:
-        question = Question{u"Yeni Fis Acilacak Eminmisiniz", u"stok mal girisi"};
-        break;
-    case Kind::Cash:
-        break;
-    }
-    if (question &&
-        !s.m_dialogs.confirm(QString::fromUtf16(question->text), QString::fromUtf16(question->caption))) {
+    const SaleRecord& record = s.m_profile.record(kind);
+    if (!record.questionText.isEmpty() && !s.m_dialogs.confirm(record.questionText, record.questionCaption)) {
         emit s.focusBarcode();
         return;
     }
@@ -160,38 +136,14 @@ void SaleCompletion::complete(Kind kind)
 int SaleCompletion::writeSatis(Kind kind, const SaleTotals& amounts)
 {
     SaleScreen& s = m_screen;
-    struct Row {
-        const char16_t* saleKind;
-        const char16_t* to;
-        double vatSign;
-    };
-    Row k{};
-    switch (kind) {
-    case Kind::Cash:
-        k = {u"Pesin", u"Perakende Müşteri", 1};
-        break;
-    case Kind::Card:
-        k = {u"Kredikarti", u"Parekende Müşteri", 1};
-        break;
-    case Kind::Mixed:
-        k = {u"Pesin", u"Karışık Tahsilat", 1};
-        break;
-    case Kind::OwnUse:
-        k = {u"Promasyon/Tüketimim", u"Parekende Müşteri", -1};
-        break;
-    case Kind::Return:
-        k = {u"iade", u"Parekende Müşteri", -1};
-        break;
-    case Kind::GoodsIn:
-        k = {u"stok giris", u"Depodan Mal Girişi", -1};
-        break;
-    }
+    const SaleRecord& r = s.m_profile.record(kind);
     const int id = s.m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
     s.m_db.execute(
         QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KASIYER, SAT_SEKLI, KIME, "
                        "SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, s.m_receiptNo, s.m_clock.workingDate(), amounts.amount, s.m_user.userName,
-         QString::fromUtf16(k.saleKind), QString::fromUtf16(k.to), k.vatSign * amounts.vat});
+        {id, s.m_receiptNo, s.m_clock.workingDate(), amounts.amount,
+         r.namesCashier ? QVariant(s.m_user.userName) : QVariant(), r.saleKind, r.to,
+         r.vatSign * amounts.vat});
     return id;
 }
 
@@ -203,30 +155,39 @@ ReceiptPort::PrintJob SaleCompletion::write(Kind kind, const SaleTotals& amounts
     const double total = amounts.amount;
     const double profit = amounts.profit;
     const int satisId = writeSatis(kind, amounts);
+    // Both screens keep one running cash book: each completion appends its row
+    // on top of the newest one, whichever screen wrote that.
+    std::optional<CashMovement> movement;
     switch (kind) {
     case Kind::Cash:
-        s.m_cash.append(CashMovement::cashSale(receiptNo, total, profit));
+        movement = CashMovement::cashSale(receiptNo, total, profit);
         break;
     case Kind::Card:
-        s.m_cash.append(CashMovement::cardSale(receiptNo, total, profit));
+        movement = CashMovement::cardSale(receiptNo, total, profit);
         break;
     case Kind::Mixed:
-        s.m_cash.append(CashMovement::mixedSale(receiptNo, cashPart, cardPart, profit));
+        movement = CashMovement::mixedSale(receiptNo, cashPart, cardPart, profit);
         break;
     case Kind::OwnUse:
-        s.m_cash.append(CashMovement::ownConsumption(receiptNo, total));
+        movement = CashMovement::ownConsumption(receiptNo, total);
         break;
     case Kind::Return:
-        s.m_cash.append(CashMovement::counterReturn(receiptNo, total, profit));
-        bookReturnedLines();
+        movement = CashMovement::counterReturn(receiptNo, total, profit);
         break;
     case Kind::GoodsIn:
         break;
     }
+    if (movement) {
+        if (const QString& subKind = s.m_profile.record(kind).cashSubKind; !subKind.isEmpty())
+            movement->subKind = subKind;
+        s.m_cash.append(*movement);
+    }
+    if (kind == Kind::Return)
+        bookReturnedLines();
     // Read once every row of the sale is written, while the lines are still
     // there; printed by the caller when the sale has landed.
     ReceiptPort::PrintJob receipt;
-    if (s.printsReceipts())
+    if (s.m_profile.printsReceipts && s.printsReceipts())
         receipt = s.m_receipts.readReceipt(s.m_db, s.m_profile.linesTable, satisId, s.m_user.id);
     s.m_lines.clear();
     return receipt;
@@ -262,7 +223,7 @@ int SaleCompletion::nextReceiptNo(bool strictlyAboveOther) const
 {
     const SaleScreen& s = m_screen;
     int next = std::max(s.m_receiptNo, 1) + 1;
-    if (s.m_other.hasLines || strictlyAboveOther) {
+    if (s.m_other.hasLines || strictlyAboveOther || s.m_profile.receiptAlwaysAboveOther) {
         while (next <= s.m_other.receiptNo)
             ++next;
     } else {
@@ -343,11 +304,17 @@ void SaleCompletion::writeClosing()
     SaleScreen& s = m_screen;
     s.m_db.commit();
     s.m_lines.atomically([&] {
-        const QDateTime now = s.m_clock.now();
-        if (s.m_db.execute(QStringLiteral("UPDATE FIS SET TARIH = ?, FISNO = ?"), {now, s.m_receiptNo}) == 0)
-            s.m_db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"),
-                           {now, s.m_receiptNo});
+        storeClosingNo();
         s.m_cash.append(CashMovement::marker(s.m_receiptNo));
     });
     s.m_db.commit();
+}
+
+void SaleCompletion::storeClosingNo()
+{
+    SaleScreen& s = m_screen;
+    const QDateTime now = s.m_clock.now();
+    if (s.m_db.execute(QStringLiteral("UPDATE FIS SET TARIH = ?, FISNO = MAXVALUE(COALESCE(FISNO, 0), ?)"),
+                       {now, s.m_receiptNo}) == 0)
+        s.m_db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"), {now, s.m_receiptNo});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReceiptPort.h"
+#include "SaleProfile.h"
 #include "SaleTotals.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ struct OtherScreenReceipt {
 // completion tail. Also the rows that closing the screen writes.
 class SaleCompletion {
 public:
-    enum class Kind { Cash, Card, Mixed, OwnUse, Return, GoodsIn };
+    using Kind = CompletionKind;
 
     explicit SaleCompletion(SaleScreen& screen) : m_screen(screen) {}
 
@@ -28,6 +29,9 @@ public:
     void complete(Kind kind);
     // Closing: the receipt number into FIS and the marker row into the cash book.
     void writeClosing();
+    // The receipt number kept for the next start: never below what is stored,
+    // which the other screen may have written.
+    void storeClosingNo();
 
     // The account panels' completion. `rows` writes the panel's rows for the
     // open lines and their sums, and returns the key of the SATIS row it wrote

@@ -97,6 +97,43 @@ void SaleScreen::setPriceList(int list)
     emit focusBarcode();
 }
 
+void SaleScreen::followPriceList(int list)
+{
+    if (list == m_priceList || (list != 1 && list != 2) || hasLines())
+        return;
+    m_priceList = list;
+    emit priceListChanged(m_priceList);
+}
+
+QString SaleScreen::changeSettingText() const
+{
+    return m_calculateChange ? QStringLiteral("paraustu hesapla") : QStringLiteral("hesaplama");
+}
+
+void SaleScreen::keepReceiptAbove(int other)
+{
+    if (hasLines() || m_receiptNo > other)
+        return;
+    m_receiptNo = other + 1;
+    emit receiptNoChanged(m_receiptNo);
+}
+
+bool SaleScreen::writeMarkerRow()
+{
+    return guarded([&] {
+        m_lines.atomically([&] { m_cash.append(CashMovement::marker(m_receiptNo)); });
+        m_db.commit();
+    });
+}
+
+bool SaleScreen::storeReceiptNo()
+{
+    return guarded([&] {
+        m_lines.atomically([&] { m_completion.storeClosingNo(); });
+        m_db.commit();
+    });
+}
+
 QString SaleScreen::dateText() const
 {
     return formatDate(m_clock.today());
@@ -370,54 +407,24 @@ void SaleScreen::functionKey(int key)
     if (!isActive())
         return;
     guarded([&] { m_db.commit(); });
-    if (key == Qt::Key_F2) {
+    const SaleKey* rule = m_profile.key(key);
+    if (!rule)
+        return;
+    if (rule->does == SaleKey::Does::OtherScreen) {
         emit otherScreenRequested();
         return;
     }
     if (!hasLines() || !m_current || m_current->barcode.isEmpty())
         return;
-
-    const QString saleOnly = QStringLiteral("bu tusu yanlızca satista kullanabilirsiniz");
-    const bool sale = m_mode == Mode::Sale;
-    auto refuse = [&](const QString& text) {
-        message(text);
+    if (rule->does == SaleKey::Does::Refuse || (rule->mode && *rule->mode != m_mode)) {
+        message(rule->refusal);
         clearBarcode();
-    };
-    using Kind = SaleCompletion::Kind;
-    switch (key) {
-    case Qt::Key_F8:
-        sale ? m_completion.complete(Kind::Cash) : refuse(saleOnly);
-        break;
-    case Qt::Key_F7:
-        sale ? m_completion.complete(Kind::Card) : refuse(saleOnly);
-        break;
-    case Qt::Key_F11:
-        sale ? m_completion.complete(Kind::Mixed) : refuse(saleOnly);
-        break;
-    case Qt::Key_F5:
-        sale ? m_completion.complete(Kind::OwnUse) : refuse(saleOnly);
-        break;
-    case Qt::Key_F4:
-        sale ? m_completion.complete(Kind::Return) : refuse(saleOnly);
-        break;
-    case Qt::Key_F9:
-        !sale ? m_completion.complete(Kind::GoodsIn)
-              : refuse(QStringLiteral("bu tusu yanlızca mal girişinde kullanabilirsiniz"));
-        break;
-    case Qt::Key_F6:
-        sale ? panelKey(Panel::AccountSale) : refuse(saleOnly);
-        break;
-    case Qt::Key_F3:
-        sale ? panelKey(Panel::AccountReturn) : refuse(saleOnly);
-        break;
-    case Qt::Key_F10:
-        !sale ? panelKey(Panel::SupplierPurchase)
-              : refuse(QStringLiteral(
-                    "bu tusu yanlızca  mal giriste kullanabilirsiniz  islem sekli giris olmalı"));
-        break;
-    default:
-        break;
+        return;
     }
+    if (rule->does == SaleKey::Does::Complete)
+        m_completion.complete(rule->kind);
+    else
+        panelKey(rule->panel);
 }
 
 void SaleScreen::panelKey(Panel panel)

@@ -33,7 +33,7 @@ class SaleScreen : public QObject {
     Q_OBJECT
 public:
     using Mode = SaleMode;
-    enum class Panel { AccountSale, AccountReturn, SupplierPurchase };
+    using Panel = SalePanel;
 
     struct Services {
         Database& db;
@@ -93,9 +93,13 @@ public:
     bool canChangeMode() const;
     int priceList() const { return m_priceList; }
     void setPriceList(int list);
+    // The list another screen chose, taken without a question while the receipt is empty.
+    void followPriceList(int list);
 
     // Switches of the completion.
     void setCalculatesChange(bool on) { m_calculateChange = on; }
+    bool calculatesChange() const { return m_calculateChange; }
+    QString changeSettingText() const;
     // Whether completed receipts print; the screen's controls toggle the switch.
     ReceiptSwitch& receiptSwitch() { return m_receiptSwitch; }
     bool printsReceipts() const { return m_receiptSwitch.isOn(); }
@@ -116,6 +120,14 @@ public:
     bool close();
     // An account panel finishes the open receipt with its own rows.
     bool completeFromPanel(const SaleCompletion::PanelRows& rows) { return m_completion.completeWith(rows); }
+    // Closing without the program's end: the receipt number kept in FIS. True when stored.
+    bool storeReceiptNo();
+    // An "anamenu" row in the cash book under this screen's receipt number; true when written.
+    bool writeMarkerRow();
+    // While the receipt is empty, its number is raised until it passes `other`.
+    void keepReceiptAbove(int other);
+    bool hasOpenLines() const { return hasLines(); }
+    void clearItem() { clearItemDisplay(); }
 
     int receiptNo() const { return m_receiptNo; }
     const SaleTotals& totals() const { return m_totals; }

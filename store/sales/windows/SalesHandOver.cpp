@@ -8,8 +8,10 @@
 #include "store/devices/windows/DevicePanels.h"
 #include "store/sales/PictureKeys.h"
 #include "store/sales/SaleScreen.h"
+#include "store/sales/ScreenSwitch.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
 #include "store/sales/windows/ScanSafeDialogs.h"
+#include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
 
 #include <QApplication>
@@ -30,6 +32,10 @@ SalesHandOver::~SalesHandOver()
 {
     if (qApp)
         qApp->removeEventFilter(&m_keys);
+    m_switch.reset();
+    m_quickWindow.reset();
+    m_quick.reset();
+    m_quickDialogs.reset();
     m_window.reset();
     m_pictures.reset();
     m_screen.reset();
@@ -61,6 +67,8 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_keys.addScreen(m_screen.get());
         qApp->installEventFilter(&m_keys);
         QObject::connect(m_window.get(), &TAnaform::programExitRequested, m_window.get(), [this] {
+            m_switch->closeWithProgram();
+            m_quickWindow->hide();
             if (m_programExit)
                 m_programExit();
         });
@@ -69,17 +77,52 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_window->addButtonRow({m_cashButtons->Btn_KasaIslemleri, m_cashButtons->Btn_GunSonu,
                                 m_cashButtons->Btn_GunSonuYeniGun, m_cashButtons->Btn_GunGun});
         QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, m_window.get(),
-                         [this] { m_screen->show(); });
+                         [this] { m_switch->restartReceipts(); });
         QObject::connect(m_cashButtons, &SalesCashButtons::returnFocus, m_window.get(), [this] {
             m_screen->setBarcodeText({});
             m_window->Edt_Barkod->clear();
             m_window->Edt_Barkod->setFocus();
         });
+        openQuickSale(user);
     }
-    m_screen->show();
+    m_switch->show();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
     m_window->Edt_Barkod->setFocus();
     return true;
+}
+
+void SalesHandOver::openQuickSale(const SignedInUser& user)
+{
+    m_quickDialogs = std::make_unique<ScanSafeDialogs>(m_dialogs);
+    m_quick = std::make_unique<SaleScreen>(
+        SaleScreen::Services{m_db, *m_quickDialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user,
+        SaleProfile::quickSale());
+    m_switch = std::make_unique<ScreenSwitch>(*m_screen, *m_quick, *m_quickDialogs);
+    m_quickWindow = std::make_unique<TAnaform1>(*m_quick, m_pictures.get());
+    m_quickDialogs->setTarget(m_quickWindow->Edt_Barkod);
+    m_quickWindow->mayClose = [this] { return m_switch->closeQuick(); };
+    m_keys.addScreen(m_quick.get());
+    QObject::connect(m_quick.get(), &SaleScreen::receiptNoChanged, m_window.get(),
+                     &TAnaform::showQuickReceiptNo);
+    QObject::connect(m_window.get(), &SaleWindow::fullScreenChanged, m_quickWindow.get(),
+                     &SaleWindow::setFullScreen);
+    QObject::connect(m_quickWindow.get(), &SaleWindow::fullScreenChanged, m_window.get(),
+                     &SaleWindow::setFullScreen);
+    QObject::connect(m_switch.get(), &ScreenSwitch::quickShown, m_quickWindow.get(), [this] {
+        m_quickWindow->setGeometry(m_window->geometry());
+        m_quickWindow->show();
+        m_quickWindow->raise();
+        m_quickWindow->activateWindow();
+        m_quickWindow->Edt_Barkod->setFocus();
+    });
+    QObject::connect(m_switch.get(), &ScreenSwitch::salesShown, m_window.get(), [this](bool hideQuick) {
+        if (hideQuick)
+            m_quickWindow->hide();
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        m_window->Edt_Barkod->setFocus();
+    });
 }

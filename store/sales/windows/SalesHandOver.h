@@ -19,13 +19,14 @@ class ScanSafeDialogs;
 class ReceiptPrinter;
 class SalesCashButtons;
 class SaleScreen;
+class ScreenSwitch;
 class SystemSounds;
 class TAnaform;
+class TAnaform1;
 
 // Opens the sales screen for the main menu: the sales connection moves to the
 // data path each time, and the screen is built for the signed-in user the
-// first time it opens. Until the quick-sale screen exists, this one screen is
-// what "the sales screens" open.
+// first time it opens, with the quick-sale screen beside it.
 class SalesHandOver : public SalesScreens {
 public:
     SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
@@ -39,8 +40,13 @@ public:
     SerialDevices& devices() { return m_devices; }
     SaleScreen* screen() const { return m_screen.get(); }
     SalesCashButtons* cashButtons() const { return m_cashButtons; }
+    TAnaform1* quickWindow() const { return m_quickWindow.get(); }
+    SaleScreen* quickScreen() const { return m_quick.get(); }
+    ScreenSwitch* screenSwitch() const { return m_switch.get(); }
 
 private:
+    void openQuickSale(const SignedInUser& user);
+
     Dialogs& m_dialogs;
     const Installation& m_installation;
     QString m_password;
@@ -59,5 +65,9 @@ private:
     std::unique_ptr<SaleScreen> m_screen;
     std::unique_ptr<PictureKeys> m_pictures;
     std::unique_ptr<TAnaform> m_window;
+    std::unique_ptr<ScanSafeDialogs> m_quickDialogs;
+    std::unique_ptr<SaleScreen> m_quick;
+    std::unique_ptr<TAnaform1> m_quickWindow;
+    std::unique_ptr<ScreenSwitch> m_switch;
     SalesCashButtons* m_cashButtons = nullptr; // owned by the window
 };

@@ -83,7 +83,7 @@ class TestAnaform : public QObject {
         };
         for (int n : {5, 10, 20, 50, 100, 200})
             cases.append({u"Btn_Para%1"_qs.arg(n), {}, {}});
-        for (int n = 2; n <= 15; ++n)
+        for (int n = 2; n <= 16; ++n)
             cases.append({u"Btn_Adet%1"_qs.arg(n), {}, {}});
         for (int n = 0; n <= 9; ++n)
             cases.append({u"Btn_Tus%1"_qs.arg(n), u"keypad"_qs, {}});

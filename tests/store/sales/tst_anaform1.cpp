@@ -1,0 +1,257 @@
+#include "ScriptedDialogs.h"
+#include "StockItems.h"
+#include "TestDatabase.h"
+#include "WidgetChecks.h"
+#include "common/platform/Installation.h"
+#include "store/sales/ScreenSwitch.h"
+#include "store/sales/windows/SalesHandOver.h"
+#include "store/sales/windows/Unit21.h"
+#include "store/sales/windows/UntAnapas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+// The quick-sale window beside the sales window, both opened as the main
+// menu opens them and driven by keys and clicks: F2 and F1 between them with
+// a receipt open on each, its own keys, its picture keys and its closing.
+class TestAnaform1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<Installation> installation;
+    std::unique_ptr<SalesHandOver> sales;
+
+    TAnaform* salesWindow() { return sales->window(); }
+    TAnaform1* quickWindow() { return sales->quickWindow(); }
+    Database& db() { return sales->database(); }
+    int count(const QString& table)
+    {
+        return db().queryOne(u"SELECT COUNT(*) FROM %1"_qs.arg(table))->at(0).toInt();
+    }
+    void typeAndEnter(QLineEdit* box, const QString& text)
+    {
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    void key(int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); }
+    void toQuick()
+    {
+        key(Qt::Key_F2);
+        QTRY_VERIFY(quickWindow()->isVisible());
+        QTRY_VERIFY(quickWindow()->Edt_Barkod->hasFocus());
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        installation = std::make_unique<Installation>(testdb::tempFolder());
+        sales = std::make_unique<SalesHandOver>(*dialogs, *installation, testdb::password(), [] {});
+        SignedInUser user;
+        user.id = 1;
+        user.userName = u"AYSE"_qs;
+        QVERIFY(sales->open(testdb::freshCopy(), user));
+        stockItem(u"55555"_qs, u"YUMURTA"_qs).type(u"ADET"_qs).prices(1, 2).stock(300).add(db());
+        stockItem(u"8690000000028"_qs, u"EKMEK"_qs).type(u"ADET"_qs).prices(3, 5).stock(50).add(db());
+        db().execute(u"UPDATE HTUS SET TUSISMI = ?, TBARKOD = ? WHERE TUSNO = ?"_qs,
+                     {u"EKMEK"_qs, u"8690000000028"_qs, 11});
+        db().commit();
+        QVERIFY(QTest::qWaitForWindowExposed(salesWindow()));
+        QTRY_VERIFY(salesWindow()->Edt_Barkod->hasFocus());
+    }
+    void cleanup()
+    {
+        QCOMPARE(dialogs->unexpected(), 0);
+        QCOMPARE(dialogs->answersLeft(), 0);
+        sales.reset();
+        installation.reset();
+        dialogs.reset();
+    }
+
+    void opensHiddenAtTheSalesScreensSize()
+    {
+        QVERIFY(!quickWindow()->isVisible());
+        toQuick();
+        QCOMPARE(quickWindow()->windowTitle(), u"HIZLI SATIŞ EKRANI"_qs);
+        QCOMPARE(quickWindow()->size(), QSize(1024, 768));
+        QVERIFY((quickWindow()->geometry().center() - salesWindow()->geometry().center()).manhattanLength() <=
+                4);
+    }
+
+    // "Tamekran" on either window sizes both.
+    void fullScreenOnBoth_data()
+    {
+        QTest::addColumn<bool>("fromQuick");
+        QTest::newRow("from the sales window") << false;
+        QTest::newRow("from the quick-sale window") << true;
+    }
+
+    void fullScreenOnBoth()
+    {
+        QFETCH(bool, fromQuick);
+        toQuick();
+        SaleWindow* pressed = fromQuick ? static_cast<SaleWindow*>(quickWindow()) : salesWindow();
+        SaleWindow* other = fromQuick ? static_cast<SaleWindow*>(salesWindow()) : quickWindow();
+        const QRect desktop = quickWindow()->QWidget::screen()->availableGeometry();
+        QTest::mouseClick(pressed->Btn_Tamekran, Qt::LeftButton);
+        for (SaleWindow* w : {pressed, other}) {
+            // As much of the desktop as the window can take (a test screen may be smaller than its least
+            // size).
+            QCOMPARE(w->size(), desktop.size().expandedTo(w->minimumSizeHint()));
+            QCOMPARE(w->Btn_Tamekran->text(), u"Kckekran"_qs);
+        }
+        QTest::mouseClick(pressed->Btn_Tamekran, Qt::LeftButton);
+        for (SaleWindow* w : {pressed, other}) {
+            QCOMPARE(w->size(), QSize(1024, 768));
+            QCOMPARE(w->Btn_Tamekran->text(), u"Tamekran"_qs);
+        }
+        QVERIFY(quick()->isActive());
+    }
+
+    // A receipt open on each screen; F2 and F1 pressed where the focus is.
+    void bothReceiptsSurviveTheSwitch()
+    {
+        typeAndEnter(salesWindow()->Edt_Barkod, u"55555"_qs);
+        toQuick();
+        typeAndEnter(quickWindow()->Edt_Barkod, u"8690000000028"_qs);
+        QTRY_COMPARE(quickWindow()->Grd_Satis->model()->rowCount(), 1);
+        key(Qt::Key_F1);
+        QTRY_VERIFY(salesWindow()->Edt_Barkod->hasFocus());
+        QVERIFY(salesWindow()->isActiveWindow());
+        QCOMPARE(salesWindow()->Grd_Satis->model()->rowCount(), 1);
+        QCOMPARE(count(u"GECICI"_qs), 1);
+        QCOMPARE(count(u"GCR"_qs), 1);
+        key(Qt::Key_F8); // the sales screen's receipt, not the parked one
+        QCOMPARE(count(u"SATIS"_qs), 1);
+        QCOMPARE(count(u"GCR"_qs), 1);
+        toQuick();
+        QCOMPARE(quickWindow()->Pnl_Toplam->text(), u"5,00 TL."_qs);
+        dialogs->answerYes();
+        key(Qt::Key_F8);
+        QCOMPARE(count(u"SATIS"_qs), 2);
+        QCOMPARE(count(u"GCR"_qs), 0);
+        QCOMPARE(quickWindow()->Grd_Satis->model()->rowCount(), 0);
+        QVERIFY(quickWindow()->Edt_FisNum->text().toInt() > salesWindow()->Edt_FisNum->text().toInt());
+        // The sales screen shows the quick-sale screen's number beside its own.
+        QCOMPARE(salesWindow()->Edt_HizliFisNum->text(), quickWindow()->Edt_FisNum->text());
+    }
+
+    void bannerAndF1ButtonGoBack_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("banner") << u"Btn_AnaEkran"_qs;
+        QTest::newRow("key button") << u"Btn_AnaEkranaDon"_qs;
+    }
+
+    void bannerAndF1ButtonGoBack()
+    {
+        QFETCH(QString, button);
+        toQuick();
+        QTest::mouseClick(quickWindow()->findChild<QPushButton*>(button), Qt::LeftButton);
+        QTRY_VERIFY(salesWindow()->Edt_Barkod->hasFocus());
+        QVERIFY(!quickWindow()->isVisible()); // nothing parked there: out of sight
+        QVERIFY(sales->screen()->isActive());
+    }
+
+    // Key 11 from either of its buttons, with what the box already held in front.
+    void pictureKey11FromBothButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("first") << u"Btn_Resim11"_qs;
+        QTest::newRow("second") << u"Btn_Resim11b"_qs;
+    }
+
+    void pictureKey11FromBothButtons()
+    {
+        QFETCH(QString, button);
+        toQuick();
+        auto* b = quickWindow()->findChild<QPushButton*>(button);
+        QCOMPARE(b->text(), u"ekmek"_qs);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE(quickWindow()->Grd_Satis->model()->rowCount(), 1);
+        QCOMPARE(db().queryOne(u"SELECT GCC_BARKOD FROM GCR"_qs)->at(0).toString(), u"8690000000028"_qs);
+        QVERIFY(quickWindow()->Edt_Barkod->hasFocus());
+    }
+
+    void closingWithAnOpenReceiptIsRefused()
+    {
+        toQuick();
+        typeAndEnter(quickWindow()->Edt_Barkod, u"55555"_qs);
+        QVERIFY(!quickWindow()->close());
+        QCOMPARE(dialogs->lastMessage(), u"Acik Fisi Kapatin islem Gecersiz "_qs);
+        QVERIFY(quickWindow()->isVisible());
+        dialogs->answerYes();
+        QTest::keyClicks(quickWindow()->Edt_Barkod, u"Y"_qs);
+        dialogs->answerYes();
+        QVERIFY(quickWindow()->close());
+        QTRY_VERIFY(salesWindow()->Edt_Barkod->hasFocus());
+    }
+
+    // "KAPAT  " on the sales screen with a receipt parked on the quick one.
+    void kapatGoesToTheParkedReceipt()
+    {
+        toQuick();
+        typeAndEnter(quickWindow()->Edt_Barkod, u"55555"_qs);
+        key(Qt::Key_F1);
+        QTRY_VERIFY(salesWindow()->Edt_Barkod->hasFocus());
+        QTest::mouseClick(salesWindow()->Btn_Kapat, Qt::LeftButton);
+        QTRY_VERIFY(quickWindow()->Edt_Barkod->hasFocus());
+        QVERIFY(salesWindow()->isVisible());
+    }
+
+    // The focus rule over every button of the quick-sale window.
+    void everyButtonGivesTheBarcodeBoxTheFocus()
+    {
+        // No key sells anything here, so that no button meets a line to ask about.
+        db().execute(u"UPDATE HTUS SET TBARKOD = '' WHERE TUSNO = 11"_qs);
+        db().commit();
+        toQuick();
+        const QHash<QString, QStringList> answers = {{u"Btn_AdetGir"_qs, {u"cancel"_qs}},
+                                                     {u"Btn_Tanimsiz"_qs, {u"cancel"_qs}},
+                                                     {u"Btn_Fiyatla"_qs, {u"cancel"_qs, u"cancel"_qs}},
+                                                     {u"Btn_Gramla"_qs, {u"cancel"_qs, u"cancel"_qs}}};
+        const QStringList away = {u"Btn_AnaEkran"_qs, u"Btn_AnaEkranaDon"_qs};
+        const QList<QPushButton*> buttons = quickWindow()->findChildren<QPushButton*>();
+        for (QPushButton* b : buttons) {
+            const QString name = b->objectName();
+            if (away.contains(name))
+                continue;
+            if (b->parentWidget() == quickWindow()->Pnl_TusTakimi)
+                quickWindow()->Pnl_TusTakimi->show();
+            if (b->parentWidget() == quickWindow()->Pnl_Duzenle)
+                quickWindow()->Pnl_Duzenle->show();
+            for (const QString& a : answers.value(name))
+                a == u"no" ? dialogs->answerNo() : dialogs->answerCancel();
+            quickWindow()->Grd_Satis->setFocus();
+            QVERIFY2(b->isVisible(), qPrintable(name));
+            QTest::mouseClick(b, Qt::LeftButton);
+            QTRY_VERIFY2(quickWindow()->Edt_Barkod->hasFocus(), qPrintable(name));
+            QVERIFY2(quick()->isActive(), qPrintable(name));
+            if (name == u"Btn_Tamekran"_qs)
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QCOMPARE(count(u"SATIS"_qs), 0);
+    }
+
+    void captionsWholeAndControlsNamed()
+    {
+        toQuick();
+        const QStringList faults =
+            widgetcheck::cutCaptions(quickWindow()) + widgetcheck::unnamedControls(quickWindow());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const QSize least = quickWindow()->minimumSizeHint();
+        QVERIFY2(least.width() <= 1024 && least.height() <= 768,
+                 qPrintable(u"%1 x %2"_qs.arg(least.width()).arg(least.height())));
+    }
+
+private:
+    SaleScreen* quick() { return sales->quickScreen(); }
+};
+
+QTEST_MAIN(TestAnaform1)
+#include "tst_anaform1.moc"
