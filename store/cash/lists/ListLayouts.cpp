@@ -112,7 +112,7 @@ ReportDocument dailySales(const QList<Row>& rows, const QDateTime& printedAt)
                 {QStringLiteral("Toplam Satış"), 116.4, QStringLiteral("TUTAR"), 122.8, 18.5, right},
                 {QStringLiteral("Kar"), 141.8, QStringLiteral("KAR"), 141.8, 12.2, right},
                 {QStringLiteral("tahsilat"), 154.5, QStringLiteral("TAHTOP"), 154.5, 20.7, right},
-                {QStringLiteral("ödeme"), 175.7, QStringLiteral("ODTOP"), 175.7, 14.3, right}},
+                {QStringLiteral("ödeme"), 175.7, QStringLiteral("ODTOP"), 175.7, 13.3, right}},
                body().withBold(), below);
     const ReportFont font = body();
     Band& footer = r.band(BandKind::PageFooter).setHeight(8).setEdges({false, true, false, true});
