@@ -4,6 +4,7 @@
 #include "common/database/RecordList.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
+#include "store/cash/Logging.h"
 #include "store/shell/ManagerPassword.h"
 
 RecordBrowser::RecordBrowser(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent)
@@ -45,6 +46,11 @@ void RecordBrowser::clear()
 RecordList* RecordBrowser::addList(const QString& sql, const QString& key)
 {
     auto* l = new RecordList(m_db, sql, QString(), key, QString(), this);
+    // The navigator's refresh reads the listing again: the sum follows.
+    connect(l, &RecordList::rowsChanged, this, [this, l] {
+        if (l == m_listing)
+            emit changed();
+    });
     m_lists.append(l);
     return l;
 }
@@ -53,9 +59,10 @@ void RecordBrowser::list(RecordList* list, ListMode mode, const QDate& first, co
                          const QVariantList& before, const QVariantList& after)
 {
     m_mode = mode;
-    if (m_listing && m_listing != list)
-        m_listing->close();
+    RecordList* previous = m_listing;
     m_listing = list;
+    if (previous && previous != list)
+        previous->close();
     m_listedFirst = first;
     m_listedLast = last;
     // Some rows carry the time of day as well: a day is everything from its
@@ -88,6 +95,7 @@ bool RecordBrowser::deleteWholeTable(const QString& table, const QString& warnin
         unit.release();
         m_db.commit();
     } catch (const DatabaseError& e) {
+        qCWarning(lcCash, "deleting every row of %s failed: %s", qPrintable(table), qPrintable(e.text()));
         m_dialogs.error(e.text());
         return false;
     }

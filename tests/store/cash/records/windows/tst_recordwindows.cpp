@@ -87,11 +87,22 @@ private slots:
 
         window.Nav_Satis->press(RecordNavigator::Last);
         QCOMPARE(window.Grd_Satis->currentIndex().row(), 2);
+        // A sale another till completed shows, with the sum, on the navigator's refresh.
+        {
+            Database till;
+            till.open(f->db.path(), testdb::password());
+            till.execute(
+                u"INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KIME) VALUES (99, 14, ?, 4.5, 'X')"_s,
+                {QDateTime(QDate(2026, 12, 20), QTime(0, 0))});
+        }
+        window.Nav_Satis->press(RecordNavigator::Refresh);
+        QCOMPARE(window.Grd_Satis->model()->rowCount(), 4);
+        QCOMPARE(window.Lbl_ToplamSatis->text(), u"40"_s);
 
         // Card sales between two dates.
         window.Dt_Baslangic->setDate(QDate(2026, 12, 19));
         click(window.Btn_IkiTarihArasi);
-        QCOMPARE(window.Grd_Satis->model()->rowCount(), 4);
+        QCOMPARE(window.Grd_Satis->model()->rowCount(), 5);
         window.Lst_SatisSekli->setCurrentRow(int(SalesRecords::kinds().indexOf(u"Kredikarti"_s)));
         click(window.Btn_SatisSekli);
         QCOMPARE(window.Grd_Satis->model()->rowCount(), 2);
