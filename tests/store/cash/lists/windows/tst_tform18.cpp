@@ -4,11 +4,14 @@
 #include "WidgetChecks.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
+#include "common/report/windows/ReportPreview.h"
 #include "store/cash/lists/windows/ReportsOpener.h"
 #include "store/cash/lists/windows/TForm18.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -88,6 +91,31 @@ private slots:
         QTRY_VERIFY(!window);
         QVERIFY(menu.isVisible());
         QVERIFY(dialogs.messages().isEmpty());
+    }
+
+    // A data path of the server form: the lists come from the server's store.
+    void throughTheServer()
+    {
+        TEZVAN_REQUIRE_SERVER();
+        const QString path = testdb::freshServerCopy(testdb::Template::Demo);
+        const QString folder = testdb::tempFolder();
+        ScriptedDialogs dialogs;
+        QPointer<TForm18> window = openReportsWindow(path, testdb::password(), dialogs, folder, nullptr);
+        QVERIFY(window);
+        QTimer::singleShot(0, window, [] {
+            auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
+            QVERIFY(preview);
+            QTest::mouseClick(preview->Btn_Yazdir, Qt::LeftButton);
+            preview->close();
+        });
+        QTest::mouseClick(window->Btn_FirmaCari, Qt::LeftButton);
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString text = testpdf::text(QDir(folder).filePath(files.at(0)));
+        QVERIFY2(text.contains(u"ANADOLU GIDA"_s) && text.contains(u"ÖZ KASAP"_s), qPrintable(text));
+        QVERIFY2(dialogs.messages().isEmpty(), qPrintable(dialogs.messages().join(u'\n')));
+        window->close();
+        QTRY_VERIFY(!window);
     }
 
     void storeThatCannotBeOpened()
