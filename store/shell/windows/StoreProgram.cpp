@@ -4,6 +4,7 @@
 #include "common/database/Database.h"
 #include "common/platform/SingleInstance.h"
 #include "common/ui/Dialogs.h"
+#include "store/cash/lists/windows/ReportsOpener.h"
 #include "store/sales/windows/SalesHandOver.h"
 #include "store/shell/LoginScreen.h"
 #include "store/shell/MainMenu.h"
@@ -88,6 +89,13 @@ bool StoreProgram::start()
         std::make_unique<MainMenu>(*m_menuDb, MainMenu::Services{m_s.dialogs, m_s.installation, m_s.launcher,
                                                                  m_s.launcherAtExit, *sales, m_s.capsLockOn});
     m_menuWindow = std::make_unique<Tanamenu>(*m_menu, *m_login, m_s.dialogs, m_splash.get());
+    // The reports read the store the data path names, as the sales screen would.
+    m_menuWindow->setReportsOpener([this](QWidget* menuWindow) {
+        const QString path = m_menu->pathText().trimmed();
+        openReportsWindow(
+            m_s.installation.resolvePath(path.isEmpty() ? m_s.installation.storeDatabase() : path),
+            m_s.databasePassword, m_s.dialogs, m_s.pdfFolder, menuWindow);
+    });
 
     connect(m_login.get(), &LoginScreen::hideSplash, m_splash.get(), &QWidget::hide);
     connect(m_login.get(), &LoginScreen::signedIn, this, [this](const SignedInUser& user) {

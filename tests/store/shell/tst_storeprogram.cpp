@@ -2,7 +2,9 @@
 #include "StockItems.h"
 #include "common/platform/Launcher.h"
 #include "common/platform/SingleInstance.h"
+#include "common/report/windows/ReportPreview.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "store/cash/lists/windows/TForm18.h"
 #include "store/sales/windows/SalesHandOver.h"
 #include "store/sales/windows/UntAnapas.h"
 #include "store/shell/LaunchAfterExit.h"
@@ -21,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace shelltest;
@@ -39,6 +42,7 @@ private slots:
     void typedPathOpensTheSalesScreen();
     void wrongDataPathKeepsTheMenu();
     void salesScreenCloseEndsTheProgram();
+    void reportsReadTheDataPathAndReturnToTheMenu();
     void switchedOnReceiptPrintsIntoThePdfFolder();
     void secondCopyIsRefused();
     void runningProgramRefusesASecondCopyUntilKilled();
@@ -192,6 +196,40 @@ void TestStoreProgram::wrongDataPathKeepsTheMenu()
     QVERIFY(p.menu()->isVisible());
     QVERIFY(!p.program->splash()->isVisible());
     QVERIFY(!p.program->sales()->window());
+}
+
+void TestStoreProgram::reportsReadTheDataPathAndReturnToTheMenu()
+{
+    Program p;
+    p.pdfFolder = testdb::tempFolder();
+    const QString other = testdb::freshCopy(testdb::Template::Demo);
+    QVERIFY(p.start());
+    p.signIn();
+    QTRY_VERIFY(p.menu()->isVisible());
+    p.menu()->Edt_Yol->selectAll();
+    QTest::keyClicks(p.menu()->Edt_Yol, other);
+    QTest::mouseClick(p.menu()->Btn_Raporlar, Qt::LeftButton);
+    TForm18* reports = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<TForm18*>(w); r && r->isVisible())
+            reports = r;
+    QVERIFY(reports);
+    QVERIFY(!p.menu()->isVisible());
+    // The list opens in the preview, which prints it into the PDF folder.
+    QTimer::singleShot(0, reports, [] {
+        auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
+        QVERIFY(preview);
+        QTest::mouseClick(preview->Btn_Yazdir, Qt::LeftButton);
+        preview->close();
+    });
+    QTest::mouseClick(reports->Btn_CariListesi, Qt::LeftButton);
+    const QStringList files = QDir(p.pdfFolder).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QString text = testpdf::text(QDir(p.pdfFolder).filePath(files.first()));
+    QVERIFY2(text.contains(u"AYŞE YILMAZ"_s) && text.contains(u"MEHMET ÖZTÜRK"_s), qPrintable(text));
+    QTest::keyClick(reports, Qt::Key_Escape);
+    QTRY_VERIFY(p.menu()->isVisible());
+    QVERIFY(p.dialogs.errors().isEmpty());
 }
 
 void TestStoreProgram::salesScreenCloseEndsTheProgram()

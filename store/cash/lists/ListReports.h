@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/report/ReportLayout.h"
+
+#include <QObject>
+#include <QString>
+
+class Clock;
+class Database;
+class Dialogs;
+class ReportOutput;
+
+// The reports window's logic: each of the four lists reads its whole table,
+// as the server returns it, and goes to the preview (from which the user
+// prints), the printer or the PDF folder.
+class ListReports : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { Customers, DailySales, Stock, Suppliers };
+
+    ListReports(Database& db, Dialogs& dialogs, ReportOutput& output, const Clock& clock,
+                QObject* parent = nullptr);
+
+    static QString query(Kind kind);
+    // The report laid out over what its query reads now (throws DatabaseError).
+    ReportDocument document(Kind kind);
+    // Reads, commits and shows the report; a database error is shown instead.
+    void show(Kind kind);
+    // "Kapat", Escape and the fifth picture.
+    void close();
+
+signals:
+    // The window closes: the main menu shows again.
+    void closed();
+
+private:
+    Database& m_db;
+    Dialogs& m_dialogs;
+    ReportOutput& m_output;
+    const Clock& m_clock;
+};

@@ -1,0 +1,109 @@
+#include "RecordBrowser.h"
+
+#include "common/database/Database.h"
+#include "common/database/RecordList.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/Numbers.h"
+#include "store/cash/Logging.h"
+#include "store/shell/ManagerPassword.h"
+
+RecordBrowser::RecordBrowser(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent)
+    : QObject(parent), m_db(db), m_dialogs(dialogs), m_managerPassword(std::move(managerPassword))
+{
+}
+
+RecordBrowser::~RecordBrowser() = default;
+
+void RecordBrowser::setDates(const QDate& from, const QDate& to)
+{
+    m_from = from;
+    m_to = to;
+}
+
+int RecordBrowser::rowCount() const
+{
+    return m_listing && m_listing->isOpen() ? m_listing->count() : 0;
+}
+
+QString RecordBrowser::listedDays() const
+{
+    if (!m_listing)
+        return {};
+    if (m_listedFirst == m_listedLast)
+        return formatDate(m_listedFirst);
+    return formatDate(m_listedFirst) + QStringLiteral(" - ") + formatDate(m_listedLast);
+}
+
+void RecordBrowser::clear()
+{
+    if (!m_listing)
+        return;
+    m_listing->close();
+    m_listing = nullptr;
+    emit changed();
+}
+
+RecordList* RecordBrowser::addList(const QString& sql, const QString& key)
+{
+    auto* l = new RecordList(m_db, sql, QString(), key, QString(), this);
+    // The navigator's refresh reads the listing again: the sum follows.
+    connect(l, &RecordList::rowsChanged, this, [this, l] {
+        if (l == m_listing)
+            emit changed();
+    });
+    m_lists.append(l);
+    return l;
+}
+
+void RecordBrowser::list(RecordList* list, ListMode mode, const QDate& first, const QDate& last,
+                         const QVariantList& before, const QVariantList& after)
+{
+    m_mode = mode;
+    RecordList* previous = m_listing;
+    m_listing = list;
+    if (previous && previous != list)
+        previous->close();
+    m_listedFirst = first;
+    m_listedLast = last;
+    // Some rows carry the time of day as well: a day is everything from its
+    // midnight up to the next one.
+    const QVariantList params =
+        before + QVariantList{QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))} + after;
+    list->setParams(params);
+    try {
+        list->open();
+    } catch (const DatabaseError& e) {
+        list->close();
+        m_dialogs.error(e.text());
+    }
+    emit changed();
+}
+
+bool RecordBrowser::deleteWholeTable(const QString& table, const QString& warning, const QString& caption)
+{
+    if (!m_dialogs.confirm(warning, caption, Dialogs::Icon::Warning))
+        return false;
+    if (!ManagerPassword::check(m_dialogs, m_managerPassword))
+        return false;
+    if (rowCount() == 0) {
+        m_dialogs.message(QStringLiteral("Listede kayıt yok, hiçbir kayıt silinmedi."));
+        return false;
+    }
+    try {
+        Savepoint unit(m_db);
+        m_db.execute(QStringLiteral("delete from ") + table);
+        unit.release();
+        m_db.commit();
+    } catch (const DatabaseError& e) {
+        qCWarning(lcCash, "deleting every row of %s failed: %s", qPrintable(table), qPrintable(e.text()));
+        m_dialogs.error(e.text());
+        return false;
+    }
+    try {
+        m_listing->open();
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+    }
+    emit changed();
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "BrowserParts.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace BrowserParts {
+
+QDateEdit* dateBox(QWidget* window, const char* name, const QString& caption, QGridLayout* grid, int row,
+                   int column)
+{
+    auto* box = new QDateEdit(window);
+    box->setObjectName(QLatin1String(name));
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    box->setAccessibleName(caption);
+    auto* label = new QLabel(caption, window);
+    label->setBuddy(box);
+    grid->addWidget(label, row, column);
+    grid->addWidget(box, row, column + 1);
+    return box;
+}
+
+void printerSetup(QWidget* window)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, window);
+    dialog.exec();
+}
+
+void printWindow(QWidget* window)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter(&printer);
+    const QPixmap shot = window->grab();
+    const QRect page = painter.viewport();
+    painter.drawPixmap(QRect(page.topLeft(), shot.size().scaled(page.size(), Qt::KeepAspectRatio)), shot);
+}
+
+bool otherWindowActive(const QWidget* window)
+{
+    const QWidget* active = QApplication::activeWindow();
+    for (const QWidget* w = active; w; w = w->parentWidget())
+        if (w == window)
+            return false;
+    return active != nullptr;
+}
+
+} // namespace BrowserParts
