@@ -159,7 +159,6 @@ void SaleCompletion::complete(Kind kind)
 
 int SaleCompletion::writeSatis(Kind kind, const SaleTotals& amounts)
 {
-    SaleScreen& s = m_screen;
     struct Row {
         const char16_t* saleKind;
         const char16_t* to;
@@ -186,13 +185,55 @@ int SaleCompletion::writeSatis(Kind kind, const SaleTotals& amounts)
         k = {u"stok giris", u"Depodan Mal Girişi", -1};
         break;
     }
+    return insertSatis(amounts, QString::fromUtf16(k.saleKind), QString::fromUtf16(k.to),
+                       k.vatSign * amounts.vat);
+}
+
+int SaleCompletion::insertSatis(const SaleTotals& amounts, const QString& saleKind, const QString& to,
+                                const QVariant& vat)
+{
+    SaleScreen& s = m_screen;
     const int id = s.m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
     s.m_db.execute(
         QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KASIYER, SAT_SEKLI, KIME, "
                        "SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, s.m_receiptNo, s.m_clock.workingDate(), amounts.amount, s.m_user.userName,
-         QString::fromUtf16(k.saleKind), QString::fromUtf16(k.to), k.vatSign * amounts.vat});
+        {id, s.m_receiptNo, s.m_clock.workingDate(), amounts.amount, s.m_user.userName, saleKind, to, vat});
     return id;
+}
+
+void SaleCompletion::completeOnAccount(const AccountFinish& finish)
+{
+    SaleScreen& s = m_screen;
+    const int next = nextReceiptNo(false);
+    ReceiptPort::PrintJob receipt;
+    const bool written = s.guarded([&] {
+        s.m_lines.atomically([&] {
+            if (finish.rows) {
+                const SaleTotals amounts = s.m_lines.totals();
+                const QList<OpenLine> lines = s.m_lines.lines();
+                const int satisId = insertSatis(amounts, finish.saleKind, finish.to,
+                                                finish.withVat ? QVariant(amounts.vat) : QVariant());
+                finish.rows(amounts, lines);
+                if (s.printsReceipts())
+                    receipt = s.m_receipts.readReceipt(s.m_db, s.m_profile.linesTable, satisId, s.m_user.id);
+            }
+            s.m_lines.clear();
+            storeReceiptNo(next);
+        });
+        s.m_db.commit();
+    });
+    if (!written) {
+        s.clearBarcode();
+        return;
+    }
+    if (receipt) {
+        try {
+            receipt();
+        } catch (const std::exception& e) {
+            s.m_dialogs.error(QString::fromLocal8Bit(e.what()));
+        }
+    }
+    tail(next);
 }
 
 ReceiptPort::PrintJob SaleCompletion::write(Kind kind, const SaleTotals& amounts, double cashPart,

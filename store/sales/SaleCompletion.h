@@ -1,7 +1,10 @@
 #pragma once
 
+#include "LineStore.h"
 #include "ReceiptPort.h"
 #include "SaleTotals.h"
+
+#include <functional>
 
 class SaleScreen;
 
@@ -27,9 +30,23 @@ public:
     // Closing: the receipt number into FIS and the marker row into the cash book.
     void writeClosing();
 
+    // A receipt finished on an account by one of the screen's panels: the
+    // SATIS row as named here, the panel's own rows, the lines dropped and the
+    // next receipt number stored, all in one unit; then the receipt printed
+    // and the tail. Without `rows` nothing is posted, the receipt still ends.
+    struct AccountFinish {
+        QString saleKind; // SAT_SEKLI
+        QString to;       // KIME
+        bool withVat = true;
+        std::function<void(const SaleTotals& totals, const QList<OpenLine>& lines)> rows;
+    };
+    void completeOnAccount(const AccountFinish& finish);
+
 private:
     ReceiptPort::PrintJob write(Kind kind, const SaleTotals& amounts, double cashPart, double cardPart);
     int writeSatis(Kind kind, const SaleTotals& amounts);
+    int insertSatis(const SaleTotals& amounts, const QString& saleKind, const QString& to,
+                    const QVariant& vat);
     void bookReturnedLines();
     int nextReceiptNo(bool strictlyAboveOther) const;
     void storeReceiptNo(int receiptNo);

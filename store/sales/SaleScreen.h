@@ -115,6 +115,12 @@ public:
     // "KAPAT  ": true when the screen closed and the program is to end.
     bool close();
 
+    // A panel finishing the receipt on an account.
+    void completeOnAccount(const SaleCompletion::AccountFinish& finish)
+    {
+        m_completion.completeOnAccount(finish);
+    }
+
     int receiptNo() const { return m_receiptNo; }
     const SaleTotals& totals() const { return m_totals; }
     // The open lines read afresh; nullopt when the database refused (the error is shown).
