@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/database/Row.h"
 #include "store/cash/CashBook.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 
 class Clock;
 class Database;
-class Row;
 
 // One CARILER row as the account rules use it.
 struct Customer {
