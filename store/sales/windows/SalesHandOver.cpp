@@ -3,6 +3,7 @@
 #include "common/platform/Installation.h"
 #include "common/platform/SystemSounds.h"
 #include "common/ui/Dialogs.h"
+#include "store/accounts/customers/windows/CustomerPanelWidget.h"
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/devices/windows/DevicePanels.h"
 #include "store/sales/PictureKeys.h"
@@ -56,6 +57,10 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_screenDialogs->setTarget(m_window->Edt_Barkod);
         m_window->addSidePanel(
             new DevicePanels(m_devices, [w = m_window.get()] { w->Edt_Barkod->setFocus(); }));
+        attachCustomerPanels(
+            *m_screen, m_db, *m_screenDialogs, m_clock,
+            [w = m_window.get()](QWidget* p) { w->addSidePanel(p); },
+            [w = m_window.get()] { w->Edt_Barkod->setFocus(); });
         m_keys.addScreen(m_screen.get());
         qApp->installEventFilter(&m_keys);
         QObject::connect(m_window.get(), &TAnaform::programExitRequested, m_window.get(), [this] {
