@@ -115,6 +115,9 @@ public:
     // "KAPAT  ": true when the screen closed and the program is to end.
     bool close();
 
+    // The product picker's line: the item at its list price, as many as the
+    // quantity box holds (empty: one).
+    void addPickedItem(const StockItem& item);
     // A panel finishing the receipt on an account.
     void completeOnAccount(const SaleCompletion::AccountFinish& finish)
     {
