@@ -1,6 +1,8 @@
 #include "CustomerPanelWidget.h"
 
+#include "common/ui/Numbers.h"
 #include "store/accounts/customers/CustomerSalePanel.h"
+#include "store/accounts/customers/ProductPicker.h"
 #include "store/sales/SaleScreen.h"
 
 #include <QHBoxLayout>
@@ -129,8 +131,8 @@ void CustomerPanelWidget::showCurrent(int row)
         Grd_Musteri->clearSelection();
 }
 
-void attachCustomerPanels(SaleScreen& screen, Database& db, Dialogs& dialogs, const Clock& clock,
-                          const std::function<void(QWidget*)>& addPanel, std::function<void()> focusBarcode)
+void attachSalePanels(SaleScreen& screen, Database& db, Dialogs& dialogs, const Clock& clock,
+                      const std::function<void(QWidget*)>& addPanel, std::function<void()> focusBarcode)
 {
     QList<CustomerSalePanel*> panels;
     for (const auto kind : {CustomerSalePanel::Kind::Sale, CustomerSalePanel::Kind::Return}) {
@@ -146,4 +148,116 @@ void attachCustomerPanels(SaleScreen& screen, Database& db, Dialogs& dialogs, co
         else if (p == SaleScreen::Panel::AccountReturn)
             panels.at(1)->open();
     });
+    auto* picker = new ProductPicker(screen, db, dialogs);
+    auto* pickerWidget = new ProductPickerWidget(*picker, focusBarcode);
+    picker->setParent(pickerWidget);
+    addPanel(pickerWidget);
+    QObject::connect(&screen, &SaleScreen::productPickerRequested, picker, &ProductPicker::open);
+}
+
+ProductPickerWidget::ProductPickerWidget(ProductPicker& picker, std::function<void()> focusBarcode,
+                                         QWidget* parent)
+    : QFrame(parent), m_picker(picker), m_focusBarcode(std::move(focusBarcode))
+{
+    setObjectName(QStringLiteral("Pnl_UrunSec"));
+    setFrameShape(QFrame::Box);
+    Lbl_Baslik = new QLabel(QStringLiteral("Urun Sec"), this);
+    Lbl_Baslik->setObjectName(QStringLiteral("Lbl_Baslik"));
+    QFont bold = Lbl_Baslik->font();
+    bold.setBold(true);
+    Lbl_Baslik->setFont(bold);
+    Lbl_Ara = new QLabel(QStringLiteral("Ürün Adını Girin"), this);
+    Lbl_Ara->setObjectName(QStringLiteral("Lbl_Ara"));
+    Edt_Ara = new QLineEdit(this);
+    Edt_Ara->setObjectName(QStringLiteral("Edt_Ara"));
+    Lbl_Ara->setBuddy(Edt_Ara);
+    Edt_Ara->setAccessibleName(Lbl_Ara->text());
+    Grd_Urun = new QTableWidget(0, 2, this);
+    Grd_Urun->setObjectName(QStringLiteral("Grd_Urun"));
+    Grd_Urun->setAccessibleName(Lbl_Baslik->text());
+    Grd_Urun->setHorizontalHeaderLabels({QStringLiteral("Adı"), QStringLiteral("Fiyatı")});
+    Grd_Urun->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grd_Urun->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grd_Urun->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grd_Urun->verticalHeader()->hide();
+    Grd_Urun->horizontalHeader()->setStretchLastSection(true);
+    Lbl_Barkod = new QLabel(this);
+    Lbl_Barkod->setObjectName(QStringLiteral("Lbl_Barkod"));
+    Lbl_SatisTuru = new QLabel(this);
+    Lbl_SatisTuru->setObjectName(QStringLiteral("Lbl_SatisTuru"));
+    Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
+    Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
+    Btn_Kapat->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Lbl_Baslik);
+    auto* search = new QHBoxLayout;
+    search->addWidget(Lbl_Ara);
+    search->addWidget(Edt_Ara, 1);
+    layout->addLayout(search);
+    auto* body = new QHBoxLayout;
+    body->addWidget(Grd_Urun, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(Lbl_Barkod);
+    side->addWidget(Lbl_SatisTuru);
+    side->addStretch();
+    body->addLayout(side);
+    layout->addLayout(body, 1);
+    layout->addWidget(Btn_Kapat, 0, Qt::AlignRight);
+    hide();
+
+    connect(&picker, &ProductPicker::opened, this, [this] {
+        {
+            const QSignalBlocker quiet(Edt_Ara);
+            Edt_Ara->clear();
+        }
+        show();
+        raise();
+        Edt_Ara->setFocus();
+    });
+    connect(&picker, &ProductPicker::closed, this, [this] {
+        {
+            const QSignalBlocker quiet(Edt_Ara);
+            Edt_Ara->clear();
+        }
+        hide();
+        if (m_focusBarcode)
+            m_focusBarcode();
+    });
+    connect(&picker, &ProductPicker::focusSearch, Edt_Ara, [this] { Edt_Ara->setFocus(); });
+    connect(&picker, &ProductPicker::itemsChanged, this, &ProductPickerWidget::fill);
+    connect(&picker, &ProductPicker::currentChanged, this, &ProductPickerWidget::showCurrent);
+    connect(Edt_Ara, &QLineEdit::textChanged, &picker, &ProductPicker::search);
+    connect(Edt_Ara, &QLineEdit::returnPressed, this,
+            [this] { m_picker.confirm(ProductPicker::Path::Typed, Edt_Ara->text()); });
+    connect(Grd_Urun, &QTableWidget::currentCellChanged, this, [this](int row) { m_picker.setCurrent(row); });
+    connect(Grd_Urun, &QTableWidget::cellDoubleClicked, this,
+            [this] { m_picker.confirm(ProductPicker::Path::DoubleClick); });
+    Grd_Urun->installEventFilter(
+        new EnterFilter([this] { m_picker.confirm(ProductPicker::Path::List); }, this));
+    connect(Btn_Kapat, &QPushButton::clicked, &picker, &ProductPicker::close);
+}
+
+void ProductPickerWidget::fill()
+{
+    const QSignalBlocker quiet(Grd_Urun);
+    const QList<StockItem>& items = m_picker.items();
+    Grd_Urun->setRowCount(int(items.size()));
+    for (int i = 0; i < items.size(); ++i) {
+        Grd_Urun->setItem(i, 0, new QTableWidgetItem(items.at(i).name));
+        auto* price = new QTableWidgetItem(formatMoney(items.at(i).salePrice1));
+        price->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Grd_Urun->setItem(i, 1, price);
+    }
+}
+
+void ProductPickerWidget::showCurrent(int row)
+{
+    {
+        const QSignalBlocker quiet(Grd_Urun);
+        if (row >= 0)
+            Grd_Urun->setCurrentCell(row, 0);
+    }
+    Lbl_Barkod->setText(row >= 0 ? m_picker.items().at(row).barcode : QString());
+    Lbl_SatisTuru->setText(m_picker.saleTypeText());
 }

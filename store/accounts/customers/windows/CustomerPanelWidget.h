@@ -37,7 +37,34 @@ private:
     std::function<void()> m_focusBarcode;
 };
 
-// Builds both customer panels of a sales screen, each added with `addPanel`,
-// and opens them on the screen's F6 and F3.
-void attachCustomerPanels(SaleScreen& screen, Database& db, Dialogs& dialogs, const Clock& clock,
-                          const std::function<void(QWidget*)>& addPanel, std::function<void()> focusBarcode);
+class ProductPicker;
+
+// The product picker of the sales screen ("L"): a search box, the items with
+// their prices, the current item's barcode and sale type, and "Kapat".
+class ProductPickerWidget : public QFrame {
+    Q_OBJECT
+public:
+    ProductPickerWidget(ProductPicker& picker, std::function<void()> focusBarcode, QWidget* parent = nullptr);
+
+    ProductPicker& picker() { return m_picker; }
+
+    QLabel* Lbl_Baslik = nullptr;
+    QLabel* Lbl_Ara = nullptr;
+    QLineEdit* Edt_Ara = nullptr;
+    QTableWidget* Grd_Urun = nullptr;
+    QLabel* Lbl_Barkod = nullptr;
+    QLabel* Lbl_SatisTuru = nullptr;
+    QPushButton* Btn_Kapat = nullptr;
+
+private:
+    void fill();
+    void showCurrent(int row);
+
+    ProductPicker& m_picker;
+    std::function<void()> m_focusBarcode;
+};
+
+// Builds the customer panels and the product picker of a sales screen, each
+// added with `addPanel`, and opens them on the screen's F6, F3 and "L".
+void attachSalePanels(SaleScreen& screen, Database& db, Dialogs& dialogs, const Clock& clock,
+                      const std::function<void(QWidget*)>& addPanel, std::function<void()> focusBarcode);

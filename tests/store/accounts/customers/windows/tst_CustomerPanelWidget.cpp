@@ -16,6 +16,7 @@ class tst_CustomerPanelWidget : public SalesTest {
     std::unique_ptr<QWidget> window;
     QLineEdit* barcode = nullptr;
     QList<CustomerPanelWidget*> panels;
+    ProductPickerWidget* picker = nullptr;
 
     void build()
     {
@@ -26,11 +27,14 @@ class tst_CustomerPanelWidget : public SalesTest {
         barcode->setObjectName(u"Edt_Barkod"_qs);
         barcode->setAccessibleName(u"Barkod"_qs);
         layout->addWidget(barcode);
-        attachCustomerPanels(
+        attachSalePanels(
             *f->screen, f->db, f->dialogs, f->clock,
             [&](QWidget* p) {
                 layout->addWidget(p);
-                panels << static_cast<CustomerPanelWidget*>(p);
+                if (auto* panel = qobject_cast<CustomerPanelWidget*>(p))
+                    panels << panel;
+                else
+                    picker = qobject_cast<ProductPickerWidget*>(p);
             },
             [this] { barcode->setFocus(); });
         window->show();
@@ -78,6 +82,25 @@ private slots:
         QTRY_VERIFY(barcode->hasFocus());
         expectColumns(f->newest(u"SATIS"_qs, u"SATIS_ID"_qs),
                       {{u"SAT_SEKLI"_qs, saleKind}, {u"KIME"_qs, u"BURAK"_qs}});
+    }
+
+    void pickerAddsALine()
+    {
+        build();
+        QVERIFY(picker && !picker->isVisible());
+        f->scan(u"L"_qs);
+        QTRY_VERIFY(picker->isVisible());
+        const QStringList faults = widgetcheck::unnamedControls(picker) + widgetcheck::cutCaptions(picker);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QTRY_VERIFY(picker->Edt_Ara->hasFocus());
+        QTest::keyClicks(picker->Edt_Ara, u"EKM"_qs);
+        QCOMPARE(picker->Lbl_SatisTuru->text(), u"ADET"_qs);
+        QCOMPARE(picker->Lbl_Barkod->text(), u"8690000000028"_qs);
+        picker->Grd_Urun->setFocus();
+        QTest::keyClick(picker->Grd_Urun, Qt::Key_Return);
+        QTRY_VERIFY(!picker->isVisible());
+        QTRY_VERIFY(barcode->hasFocus());
+        QCOMPARE(f->screen->totals().amount, 5.0);
     }
 
     void closeButton()
