@@ -57,7 +57,7 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_screenDialogs->setTarget(m_window->Edt_Barkod);
         m_window->addSidePanel(
             new DevicePanels(m_devices, [w = m_window.get()] { w->Edt_Barkod->setFocus(); }));
-        attachCustomerPanels(
+        attachSalePanels(
             *m_screen, m_db, *m_screenDialogs, m_clock,
             [w = m_window.get()](QWidget* p) { w->addSidePanel(p); },
             [w = m_window.get()] { w->Edt_Barkod->setFocus(); });
