@@ -178,13 +178,14 @@ double CustomerAccounts::bookReceipt(int musno, const Receipt& receipt, double t
 {
     const double signedTotal = receipt.isReturn ? -total : total;
     Savepoint together(m_db);
-    lockedCustomer(musno);
-    const double balance =
+    const auto changed =
         m_db.executeReturning(QStringLiteral("UPDATE CARILER SET TUTAR = COALESCE(TUTAR, 0) + ?, "
                                              "BAKIYE = COALESCE(TUTAR, 0) + ? + COALESCE(KALAN, 0) "
                                              "WHERE MUSNO = ? RETURNING BAKIYE"),
-                              {signedTotal, signedTotal, musno})
-            ->number(u"BAKIYE"_qs);
+                              {signedTotal, signedTotal, musno});
+    if (!changed)
+        throw DatabaseError(QStringLiteral("Müşteri bulunamadı"));
+    const double balance = changed->number(u"BAKIYE"_qs);
     const QString cashier = !receipt.isReturn || receipt.cashierOnReturn ? receipt.cashier : QString();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const AccountLine& l = lines.at(i);

@@ -123,22 +123,23 @@ void CustomerSalePanel::confirm(Path path, const QString& typed)
             post(customer, path, totals, lines);
         };
     m_screen.completeOnAccount(finish);
-    reload();
+    // The list is read again when the panel next opens.
     close();
 }
 
 QList<AccountLine> CustomerSalePanel::accountLines(const QList<OpenLine>& lines)
 {
     StockStore stock(m_db);
+    QHash<int, QVariant> vat;
+    for (const Row& r : m_db.query(QStringLiteral("SELECT GSC_IDN, GCC_KDVS FROM GECICI")))
+        vat.insert(r.integer(QStringLiteral("GSC_IDN")), r.value(QStringLiteral("GCC_KDVS")));
     QList<AccountLine> out;
     for (const OpenLine& l : lines) {
         AccountLine a;
         a.quantity = l.quantity;
         a.price = l.price;
         a.amount = l.amount;
-        a.vat = m_db.queryOne(QStringLiteral("SELECT GCC_KDVS FROM GECICI WHERE GSC_IDN = ?"), {l.id})
-                    .value_or(Row())
-                    .at(0);
+        a.vat = vat.value(l.id);
         if (l.barcode == QStringLiteral("Tanımlanmamıs")) {
             a.name = QStringLiteral("Tanımlanmamış");
         } else if (const auto item = stock.findByBarcode(l.barcode)) {
