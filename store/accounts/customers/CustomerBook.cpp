@@ -125,15 +125,10 @@ QString CustomerBook::newCustomer()
     }
     m_fields.clear();
     for (qsizetype i = 0; i < m_customers.size(); ++i) {
-        const Row& r = m_customers.at(i);
-        if (r.text(QStringLiteral("MUS_ADI")) == name) {
+        if (m_customers.at(i).text(QStringLiteral("MUS_ADI")) == name) {
             m_dialogs.message(QStringLiteral("Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"));
             setCurrent(int(i));
-            for (const QString& f : fields())
-                m_fields.insert(f, f == u"LIMIT"_qs ? formatNumber(r.number(f)) : r.text(f));
-            m_editedNo = r.integer(QStringLiteral("MUSNO"));
-            m_editing = true;
-            emit editingChanged(true);
+            editCurrent();
             return QStringLiteral("MUS_ADI");
         }
     }
@@ -142,6 +137,19 @@ QString CustomerBook::newCustomer()
     m_editing = true;
     emit editingChanged(true);
     return QStringLiteral("MUS_TEL");
+}
+
+void CustomerBook::editCurrent()
+{
+    if (m_current < 0 || m_editing)
+        return;
+    const Row& r = m_customers.at(m_current);
+    m_fields.clear();
+    for (const QString& f : fields())
+        m_fields.insert(f, f == u"LIMIT"_qs ? formatNumber(r.number(f)) : r.text(f));
+    m_editedNo = r.integer(QStringLiteral("MUSNO"));
+    m_editing = true;
+    emit editingChanged(true);
 }
 
 QString CustomerBook::field(const QString& column) const

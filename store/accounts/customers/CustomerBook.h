@@ -40,6 +40,7 @@ public:
     // "Müşteri GİR": the name is asked; the field to focus, or empty when nothing began.
     QString newCustomer();
     bool isEditing() const { return m_editing; }
+    void editCurrent(); // "DÜZENLE"
     QString field(const QString& column) const;
     void setField(const QString& column, const QString& text);
     bool save();

@@ -75,6 +75,11 @@ void CustomerSalePanel::search(const QString& text)
 
 void CustomerSalePanel::confirm(Path path, const QString& typed)
 {
+    // The receipt was emptied while the panel stood open: nothing to finish.
+    if (m_screen.totals().lines == 0) {
+        close();
+        return;
+    }
     if (path == Path::Typed) {
         if (m_kind == Kind::Sale && typed.isEmpty()) {
             m_dialogs.message(QStringLiteral(" müsteri ismini bos gecemezsiniz"));

@@ -121,7 +121,9 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
                         QStringLiteral("LIMIT"), QStringLiteral("İşlem Tarihi"), QStringLiteral("BAKIYE")});
 
     auto* records = new QHBoxLayout;
-    for (QPushButton* b : {button(this, Btn_Onceki, "Btn_Onceki", QStringLiteral("ÖNCEKİ")),
+    for (QPushButton* b : {button(this, Btn_KayitKaydet, "Btn_KayitKaydet", QStringLiteral("KAYDET")),
+                           button(this, Btn_Duzenle, "Btn_Duzenle", QStringLiteral("DÜZENLE")),
+                           button(this, Btn_Onceki, "Btn_Onceki", QStringLiteral("ÖNCEKİ")),
                            button(this, Btn_Sonraki, "Btn_Sonraki", QStringLiteral("SONRAKİ")),
                            button(this, Btn_SonKayit, "Btn_SonKayit", QStringLiteral("SON KAYIT")),
                            button(this, Btn_Guncelle, "Btn_Guncelle", QStringLiteral("GÜNCELLE"))})
@@ -278,6 +280,11 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         if (m_book->save())
             Btn_MusteriGir->setFocus();
     });
+    connect(Btn_Duzenle, &QPushButton::clicked, this, [this] {
+        m_book->editCurrent();
+        edits.value(u"MUS_ADI"_qs)->setFocus();
+    });
+    connect(Btn_KayitKaydet, &QPushButton::clicked, m_book, &CustomerBook::save);
     connect(Btn_MusteriSil, &QPushButton::clicked, m_book, &CustomerBook::deleteCurrent);
     connect(Edt_AdaGoreAra, &QLineEdit::textEdited, m_book, &CustomerBook::searchByName);
     connect(Edt_AdaGoreAra, &QLineEdit::returnPressed, this, [this] {

@@ -38,6 +38,8 @@ public:
     QPushButton* Btn_TelAra = nullptr;
     QPushButton* Btn_CariIslemler = nullptr;
     QPushButton* Btn_Bayiler = nullptr;
+    QPushButton* Btn_KayitKaydet = nullptr;
+    QPushButton* Btn_Duzenle = nullptr;
     QPushButton* Btn_Onceki = nullptr;
     QPushButton* Btn_Sonraki = nullptr;
     QPushButton* Btn_SonKayit = nullptr;

@@ -73,6 +73,62 @@ private slots:
                           {{u"LIMIT"_qs, 250.5}});
     }
 
+    void editing()
+    {
+        const int no = addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        makeBook();
+        book->editCurrent();
+        QCOMPARE(book->field(u"MUS_ADRES"_qs), u"ALSANCAK"_qs);
+        book->setField(u"MUS_ADRES"_qs, u"bornova şirinyer"_qs);
+        book->setField(u"ACIKLAMA"_qs, u"kapıda ödeme"_qs);
+        QVERIFY(book->save());
+        QVERIFY(!book->isEditing());
+        expectColumns(customerRow(f->db, no), {{u"MUS_ADRES"_qs, u"BORNOVA ŞİRİNYER"_qs},
+                                               {u"ACIKLAMA"_qs, u"kapıda ödeme"_qs},
+                                               {u"MUS_ADI"_qs, u"AHMET"_qs}});
+        QCOMPARE(f->count(u"CARILER"_qs), 1);
+    }
+
+    // The dealer panel's prompts and what each answer writes.
+    void dealerPrompts_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("cashDetails");
+        QTest::newRow("Para Ver") << u"giveCash"_qs << QStringList{u"30"_qs} << u"BORCVER"_qs << 30.0 << 1;
+        QTest::newRow("Para Ver, nothing typed")
+            << u"giveCash"_qs << QStringList{QString()} << u"BORCVER"_qs << 0.0 << 1;
+        QTest::newRow("caridentah") << u"dealer"_qs << QStringList{u"12,5"_qs} << u"CARITAH"_qs << 12.5 << 0;
+        QTest::newRow("masraf") << u"expense"_qs << QStringList{u"7"_qs, u"YAKIT"_qs} << u"HMIKTAR"_qs << 7.0
+                                << 0;
+    }
+    void dealerPrompts()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, column);
+        QFETCH(double, amount);
+        QFETCH(int, cashDetails);
+        f->seedCashBook();
+        const int no = addCustomer(f->db, u"BAYI"_qs, 0, 0);
+        makeBook();
+        for (const QString& a : answers)
+            f->dialogs.answerText(a);
+        if (button == u"giveCash")
+            book->giveCash();
+        else if (button == u"dealer")
+            book->collectFromDealerBalance();
+        else
+            book->expense();
+        const QList<Row> moves = movementRows(f->db, no);
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.at(0).number(column), amount);
+        QCOMPARE(f->count(u"KASASETAY"_qs), cashDetails);
+        QCOMPARE(book->movements().size(), 1);
+    }
+
     void badLimitWritesNothing()
     {
         makeBook();

@@ -176,6 +176,17 @@ private slots:
         QCOMPARE(f->count(u"GECICI"_qs), 3);
     }
 
+    // The lines were deleted while the panel stood open.
+    void emptyReceipt()
+    {
+        addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        auto p = panel(Kind::Sale);
+        p->confirm(Path::List);
+        QVERIFY(!p->isOpen());
+        QCOMPARE(f->count(u"SATIS"_qs), 0);
+        QCOMPARE(f->screen->receiptNo(), 1);
+    }
+
     void answeredNo()
     {
         threeLines();
