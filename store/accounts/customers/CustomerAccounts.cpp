@@ -76,9 +76,9 @@ Customer CustomerAccounts::lockedCustomer(int musno)
     return *c;
 }
 
-int CustomerAccounts::addMovement(const QString& columns, const QVariantList& values)
+int CustomerAccounts::addMovement(const QString& columns, const QVariantList& values, int key)
 {
-    const int id = m_db.nextKey(QStringLiteral("CARIDETAY_CARIID_GEN"));
+    const int id = key ? key : m_db.nextKey(QStringLiteral("CARIDETAY_CARIID_GEN"));
     QString marks = QStringLiteral("?");
     for (qsizetype i = 0; i < values.size(); ++i)
         marks += QStringLiteral(", ?");
@@ -187,6 +187,9 @@ double CustomerAccounts::bookReceipt(int musno, const Receipt& receipt, double t
         throw DatabaseError(QStringLiteral("Müşteri bulunamadı"));
     const double balance = changed->number(u"BAKIYE"_qs);
     const QString cashier = !receipt.isReturn || receipt.cashierOnReturn ? receipt.cashier : QString();
+    // The receipt's keys drawn at once.
+    const int count = int(lines.size());
+    const int firstKey = count ? m_db.nextKey(QStringLiteral("CARIDETAY_CARIID_GEN"), count) - count + 1 : 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const AccountLine& l = lines.at(i);
         const QDateTime now = m_clock.now();
@@ -196,7 +199,8 @@ double CustomerAccounts::bookReceipt(int musno, const Receipt& receipt, double t
                            "KALAN"),
             {musno, receipt.isReturn ? l.name + QStringLiteral(" İade") : l.name, l.barcode,
              receipt.receiptNo, now, now, l.amount, receipt.isReturn ? QVariant() : l.vat, l.quantity,
-             l.price, cashier, last ? QVariant(balance) : QVariant()});
+             l.price, cashier, last ? QVariant(balance) : QVariant()},
+            firstKey + int(i));
     }
     together.release();
     return balance;

@@ -85,7 +85,7 @@ public:
 
 private:
     Customer lockedCustomer(int musno);
-    int addMovement(const QString& columns, const QVariantList& values);
+    int addMovement(const QString& columns, const QVariantList& values, int key = 0);
 
     Database& m_db;
     const Clock& m_clock;

@@ -6,6 +6,8 @@
 #include "store/sales/SaleScreen.h"
 #include "store/stock/StockStore.h"
 
+#include <QHash>
+
 CustomerSalePanel::CustomerSalePanel(Kind kind, SaleScreen& screen, Database& db, Dialogs& dialogs,
                                      const Clock& clock, QObject* parent)
     : QObject(parent), m_kind(kind), m_screen(screen), m_db(db), m_dialogs(dialogs), m_clock(clock),
@@ -134,24 +136,31 @@ void CustomerSalePanel::confirm(Path path, const QString& typed)
 
 QList<AccountLine> CustomerSalePanel::accountLines(const QList<OpenLine>& lines)
 {
-    StockStore stock(m_db);
-    QHash<int, QVariant> vat;
-    for (const Row& r : m_db.query(QStringLiteral("SELECT GSC_IDN, GCC_KDVS FROM GECICI")))
-        vat.insert(r.integer(QStringLiteral("GSC_IDN")), r.value(QStringLiteral("GCC_KDVS")));
+    // One read for every line: its VAT and the name of the item its barcode finds.
+    struct Found {
+        QVariant vat;
+        QString name;
+    };
+    QHash<int, Found> found;
+    for (const Row& r :
+         m_db.query(QStringLiteral("SELECT G.GSC_IDN, G.GCC_KDVS, (SELECT FIRST 1 S.STK_ADI FROM STOK S "
+                                   "WHERE S.STOK_BARKOD = G.GCC_BARKOD ORDER BY S.STK_ADI || '') "
+                                   "AS STK_ADI FROM GECICI G")))
+        found.insert(r.integer(QStringLiteral("GSC_IDN")),
+                     {r.value(QStringLiteral("GCC_KDVS")),
+                      r.isNull(QStringLiteral("STK_ADI")) ? QString() : r.text(QStringLiteral("STK_ADI"))});
     QList<AccountLine> out;
     for (const OpenLine& l : lines) {
+        const Found f = found.value(l.id);
         AccountLine a;
         a.quantity = l.quantity;
         a.price = l.price;
         a.amount = l.amount;
-        a.vat = vat.value(l.id);
+        a.vat = f.vat;
         if (l.barcode == QStringLiteral("Tanımlanmamıs")) {
             a.name = QStringLiteral("Tanımlanmamış");
-        } else if (const auto item = stock.findByBarcode(l.barcode)) {
-            a.name = item->name;
-            a.barcode = item->barcode;
         } else {
-            a.name = l.name;
+            a.name = f.name.isEmpty() ? l.name : f.name;
             a.barcode = l.barcode;
         }
         out << a;
