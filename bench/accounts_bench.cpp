@@ -141,17 +141,22 @@ int main(int argc, char** argv)
         };
         // Both on the same receipts, alternating, so that the store grows alike under each.
         QList<double> cash, account;
+        quint64 cashCalls = 0, accountCalls = 0;
         for (int r = 0; r <= runs; ++r) {
             threeLines();
+            quint64 calls = db.engineCalls();
             t.restart();
             screen.functionKey(Qt::Key_F8);
             const double cashMs = t.nsecsElapsed() / 1e6;
+            cashCalls = db.engineCalls() - calls;
             threeLines();
             panel.open();
             panel.search(QStringLiteral("MUSTERI %1").arg((r * 37) % customers, 6, 10, QLatin1Char('0')));
+            calls = db.engineCalls();
             t.restart();
             panel.confirm(CustomerSalePanel::Path::List);
             const double accountMs = t.nsecsElapsed() / 1e6;
+            accountCalls = db.engineCalls() - calls;
             if (screen.totals().lines != 0)
                 qFatal("the account sale left lines open");
             if (r > 0) {
@@ -163,6 +168,9 @@ int main(int argc, char** argv)
         report("customer statement opens (read, laid out)", statement);
         report("cash sale of three lines (F8)", cash);
         report("sale on account of the same lines", account);
+        std::printf("# engine calls: cash sale %llu, sale on account %llu\n",
+                    static_cast<unsigned long long>(cashCalls),
+                    static_cast<unsigned long long>(accountCalls));
         std::printf("ratio=%.2f\n", figures(account).median / figures(cash).median);
     } catch (const DatabaseError& e) {
         std::fprintf(stderr, "database error: %s\n", qPrintable(e.text()));
