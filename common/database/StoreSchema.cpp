@@ -142,7 +142,9 @@ Schema build()
                D("FIYATI"),       D("TUTAR"),    D("KALAN"),          D("CARIHESAP"), D("KREDIKARTI"),
                D("SODEX"),        D("MULTINET"), D("GENELTOPLAM"),    D("KDV"),       D("NETF"),
                D("CARITAH"),      D("BORCVER"),  S("HARCAMASEB", 42), D("HMIKTAR"),   S("ONAYLI", 5)},
-              keys({"CARIID"}), "CARIDETAY_CARIID_GEN", {index("CARIDETAY", "MUSNO")}),
+              keys({"CARIID"}), "CARIDETAY_CARIID_GEN",
+              // a customer's statement reads its movements in key order without a sort
+              {{QStringLiteral("IX_CARIDETAY_MUSNO_CARIID"), keys({"MUSNO", "CARIID"})}}),
         table("CARIDOK",
               {I("CARIDOKID", true), SI("MUSNO"), I("SATNO"), T("TARIH"), T("SAAT"), D("TUTAR"), D("ODENEN"),
                D("KALAN"), S("KASIYER", 40)},

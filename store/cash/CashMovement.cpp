@@ -73,3 +73,11 @@ CashMovement CashMovement::accountSale(int receiptNo, double total, double profi
     m.profit = profit;
     return m;
 }
+
+CashMovement CashMovement::customerReturn(int receiptNo, double total, double profit)
+{
+    CashMovement m = kindOf(u"cıkıs", u"musteriden iade", receiptNo);
+    m.cash = total;
+    m.profit = -profit;
+    return m;
+}

@@ -30,4 +30,6 @@ struct CashMovement {
     static CashMovement ownConsumption(int receiptNo, double total);
     static CashMovement counterReturn(int receiptNo, double total, double profit);
     static CashMovement accountSale(int receiptNo, double total, double profit);
+    // Goods a customer brings back onto the account: the till's money does not move.
+    static CashMovement customerReturn(int receiptNo, double total, double profit);
 };

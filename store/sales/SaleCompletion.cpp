@@ -135,16 +135,34 @@ void SaleCompletion::complete(Kind kind)
 
 int SaleCompletion::writeSatis(Kind kind, const SaleTotals& amounts)
 {
+    const SaleRecord& r = m_screen.m_profile.record(kind);
+    return insertSatis(amounts, r.saleKind, r.to, r.vatSign * amounts.vat,
+                       r.namesCashier ? QVariant(m_screen.m_user.userName) : QVariant());
+}
+
+int SaleCompletion::insertSatis(const SaleTotals& amounts, const QString& saleKind, const QString& to,
+                                const QVariant& vat, const QVariant& cashier)
+{
     SaleScreen& s = m_screen;
-    const SaleRecord& r = s.m_profile.record(kind);
     const int id = s.m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
     s.m_db.execute(
         QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KASIYER, SAT_SEKLI, KIME, "
                        "SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, s.m_receiptNo, s.m_clock.workingDate(), amounts.amount,
-         r.namesCashier ? QVariant(s.m_user.userName) : QVariant(), r.saleKind, r.to,
-         r.vatSign * amounts.vat});
+        {id, s.m_receiptNo, s.m_clock.workingDate(), amounts.amount, cashier, saleKind, to, vat});
     return id;
+}
+
+void SaleCompletion::completeOnAccount(const AccountFinish& finish)
+{
+    completeWith([&](const SaleTotals& amounts) {
+        if (!finish.rows)
+            return 0;
+        const int satisId =
+            insertSatis(amounts, finish.saleKind, finish.to,
+                        finish.withVat ? QVariant(amounts.vat) : QVariant(), m_screen.m_user.userName);
+        finish.rows(amounts, m_screen.m_lines.lines());
+        return satisId;
+    });
 }
 
 ReceiptPort::PrintJob SaleCompletion::write(Kind kind, const SaleTotals& amounts, double cashPart,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineStore.h"
 #include "ReceiptPort.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
@@ -41,9 +42,22 @@ public:
     using PanelRows = std::function<int(const SaleTotals& sums)>;
     bool completeWith(const PanelRows& rows);
 
+    // completeWith for a receipt finished on an account: the SATIS row as
+    // named here, then the panel's own rows for the lines. Without `rows`
+    // nothing is posted, the receipt still ends.
+    struct AccountFinish {
+        QString saleKind; // SAT_SEKLI
+        QString to;       // KIME
+        bool withVat = true;
+        std::function<void(const SaleTotals& totals, const QList<OpenLine>& lines)> rows;
+    };
+    void completeOnAccount(const AccountFinish& finish);
+
 private:
     ReceiptPort::PrintJob write(Kind kind, const SaleTotals& amounts, double cashPart, double cardPart);
     int writeSatis(Kind kind, const SaleTotals& amounts);
+    int insertSatis(const SaleTotals& amounts, const QString& saleKind, const QString& to,
+                    const QVariant& vat, const QVariant& cashier);
     void bookReturnedLines();
     int nextReceiptNo(bool strictlyAboveOther) const;
     void storeReceiptNo(int receiptNo);

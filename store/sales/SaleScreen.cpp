@@ -484,3 +484,22 @@ bool SaleScreen::close()
     }
     return guarded([&] { m_completion.writeClosing(); });
 }
+
+void SaleScreen::addPickedItem(const StockItem& item)
+{
+    double quantity = 1;
+    if (!m_quantity.trimmed().isEmpty()) {
+        const auto typed = readTyped(m_quantity, TypedNumber::Pieces);
+        if (!typed) {
+            refuseNumber(TypedNumber::Pieces);
+            return;
+        }
+        quantity = *typed;
+    }
+    const SaleLine line = m_entry.lineFor(item, item.barcode, item.salePrice1, quantity, false,
+                                          VatMethod::OnTop, m_mode == Mode::Sale);
+    if (m_entry.writeLine(&item, line, m_entry.journalFor(line), stockSign() * quantity))
+        m_repeat.reset();
+    if (m_mode == Mode::Sale)
+        clearQuantity();
+}

@@ -129,6 +129,15 @@ public:
     bool hasOpenLines() const { return hasLines(); }
     void clearItem() { clearItemDisplay(); }
 
+    // The product picker's line: the item at its list price, as many as the
+    // quantity box holds (empty: one).
+    void addPickedItem(const StockItem& item);
+    // A panel finishing the receipt on an account.
+    void completeOnAccount(const SaleCompletion::AccountFinish& finish)
+    {
+        m_completion.completeOnAccount(finish);
+    }
+
     int receiptNo() const { return m_receiptNo; }
     const SaleTotals& totals() const { return m_totals; }
     // The open lines read afresh; nullopt when the database refused (the error is shown).

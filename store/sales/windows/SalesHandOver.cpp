@@ -4,6 +4,7 @@
 #include "common/platform/SystemSounds.h"
 #include "common/ui/Dialogs.h"
 #include "store/accounts/suppliers/windows/SupplierPanel.h"
+#include "store/accounts/customers/windows/CustomerPanelWidget.h"
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/devices/windows/DevicePanels.h"
 #include "store/sales/PictureKeys.h"
@@ -64,6 +65,10 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_window->addSidePanel(
             new DevicePanels(m_devices, [w = m_window.get()] { w->Edt_Barkod->setFocus(); }));
         m_window->addSidePanel(new SupplierPanel(m_db, *m_screenDialogs, m_clock, *m_screen));
+        attachSalePanels(
+            *m_screen, m_db, *m_screenDialogs, m_clock,
+            [w = m_window.get()](QWidget* p) { w->addSidePanel(p); },
+            [w = m_window.get()] { w->Edt_Barkod->setFocus(); });
         m_keys.addScreen(m_screen.get());
         qApp->installEventFilter(&m_keys);
         QObject::connect(m_window.get(), &TAnaform::programExitRequested, m_window.get(), [this] {

@@ -1,0 +1,376 @@
+#include "CustomerBook.h"
+
+#include "CustomerReports.h"
+
+#include "common/database/Database.h"
+#include "common/platform/Clock.h"
+#include "common/report/ReportOutput.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/Numbers.h"
+#include "common/ui/TurkishText.h"
+#include "store/accounts/company/OwnCompany.h"
+
+CustomerBook::CustomerBook(Database& db, Dialogs& dialogs, const Clock& clock, ReportOutput& output,
+                           QString cashier, QObject* parent)
+    : QObject(parent), m_db(db), m_dialogs(dialogs), m_clock(clock), m_output(output),
+      m_cashier(std::move(cashier)), m_accounts(db, clock)
+{
+}
+
+const QStringList& CustomerBook::fields()
+{
+    static const QStringList order{
+        QStringLiteral("MUS_ADI"), QStringLiteral("MUS_TEL"), QStringLiteral("MUS_ADRES"),
+        QStringLiteral("MUS_CEP"), QStringLiteral("LIMIT"),   QStringLiteral("MUS_EMAIL"),
+        QStringLiteral("TELIS"),   QStringLiteral("ISYERI"),  QStringLiteral("ACIKLAMA")};
+    return order;
+}
+
+bool CustomerBook::guarded(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        return false;
+    }
+}
+
+void CustomerBook::reload()
+{
+    const int keep = m_current >= 0 && m_current < m_customers.size()
+                         ? m_customers.at(m_current).integer(QStringLiteral("MUSNO"))
+                         : 0;
+    guarded([&] { m_customers = m_accounts.customers(); });
+    emit customersChanged();
+    int row = m_customers.isEmpty() ? -1 : 0;
+    for (qsizetype i = 0; i < m_customers.size(); ++i)
+        if (m_customers.at(i).integer(QStringLiteral("MUSNO")) == keep)
+            row = int(i);
+    m_current = -2;
+    setCurrent(row);
+}
+
+void CustomerBook::setCurrent(int row)
+{
+    if (row >= m_customers.size())
+        row = m_customers.isEmpty() ? -1 : int(m_customers.size()) - 1;
+    if (row == m_current)
+        return;
+    m_current = row;
+    emit currentChanged(row);
+    loadMovements();
+}
+
+std::optional<Customer> CustomerBook::currentCustomer() const
+{
+    if (m_current < 0)
+        return std::nullopt;
+    return Customer::fromRow(m_customers.at(m_current));
+}
+
+QString CustomerBook::statusText() const
+{
+    const auto c = currentCustomer();
+    return c ? CustomerAccounts::status(c->balance) : QString();
+}
+
+QString CustomerBook::title(bool afterMove) const
+{
+    const auto c = currentCustomer();
+    return (c ? c->name : QString()) + QStringLiteral(" ") +
+           (afterMove ? QStringLiteral("ADLI MÜSTERİNİN CARİ HESAP HAREKETLERİ")
+                      : QStringLiteral("ADLI Müsterinin CARİ HESAP HAREKETLERİ"));
+}
+
+void CustomerBook::loadMovements(const std::optional<QDateTime>& after)
+{
+    const auto c = currentCustomer();
+    m_movements.clear();
+    if (c)
+        guarded([&] { m_movements = m_accounts.movements(c->musno, after); });
+    emit movementsChanged();
+}
+
+void CustomerBook::searchByName(const QString& text)
+{
+    for (qsizetype i = 0; i < m_customers.size(); ++i)
+        if (m_customers.at(i).text(QStringLiteral("MUS_ADI")).startsWith(text, Qt::CaseSensitive)) {
+            setCurrent(int(i));
+            return;
+        }
+}
+
+bool CustomerBook::searchByPhone(const QString& text)
+{
+    for (qsizetype i = 0; i < m_customers.size(); ++i)
+        if (m_customers.at(i).text(QStringLiteral("MUS_TEL")).compare(text, Qt::CaseInsensitive) == 0) {
+            setCurrent(int(i));
+            return true;
+        }
+    m_dialogs.message(QStringLiteral("Müşteri Bulunamadı"));
+    return false;
+}
+
+QString CustomerBook::newCustomer()
+{
+    reload();
+    const QString name =
+        upperAsciiLetters(m_dialogs.input(QStringLiteral("MUSTERİ GİR"), QStringLiteral("MUSTERİ ADI/BARKOD"))
+                              .value_or(QString()));
+    if (name.isEmpty()) {
+        m_dialogs.message(QStringLiteral("Musteri adını bos\n Gecemezsiniz islem iptal edilecek"));
+        return {};
+    }
+    m_fields.clear();
+    for (qsizetype i = 0; i < m_customers.size(); ++i) {
+        if (m_customers.at(i).text(QStringLiteral("MUS_ADI")) == name) {
+            m_dialogs.message(QStringLiteral("Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"));
+            setCurrent(int(i));
+            editCurrent();
+            return QStringLiteral("MUS_ADI");
+        }
+    }
+    m_fields.insert(QStringLiteral("MUS_ADI"), name);
+    m_editedNo = 0;
+    m_editing = true;
+    emit editingChanged(true);
+    return QStringLiteral("MUS_TEL");
+}
+
+void CustomerBook::editCurrent()
+{
+    if (m_current < 0 || m_editing)
+        return;
+    const Row& r = m_customers.at(m_current);
+    m_fields.clear();
+    for (const QString& f : fields())
+        m_fields.insert(f, f == u"LIMIT"_qs ? formatNumber(r.number(f)) : r.text(f));
+    m_editedNo = r.integer(QStringLiteral("MUSNO"));
+    m_editing = true;
+    emit editingChanged(true);
+}
+
+QString CustomerBook::field(const QString& column) const
+{
+    if (m_editing)
+        return m_fields.value(column);
+    const auto c = m_current >= 0 ? std::optional<Row>(m_customers.at(m_current)) : std::nullopt;
+    if (!c)
+        return {};
+    return column == u"LIMIT"_qs ? formatNumber(c->number(column)) : c->text(column);
+}
+
+void CustomerBook::setField(const QString& column, const QString& text)
+{
+    if (!m_editing)
+        return;
+    static const QStringList upper{QStringLiteral("MUS_TEL"), QStringLiteral("MUS_ADRES"),
+                                   QStringLiteral("MUS_CEP"), QStringLiteral("MUS_EMAIL")};
+    QString value = text;
+    if (column == u"MUS_ADI"_qs)
+        value = upperAsciiLetters(text);
+    else if (upper.contains(column))
+        value = upperTurkish(text);
+    m_fields.insert(column, value);
+}
+
+bool CustomerBook::save()
+{
+    if (!m_editing)
+        return true;
+    const QString limitText = m_fields.value(QStringLiteral("LIMIT")).trimmed();
+    const auto limit = limitText.isEmpty() ? std::optional<double>(0) : parseNumber(limitText);
+    if (!limit) {
+        m_dialogs.message(QStringLiteral("Müşteri Limit bir sayı olmalı (örnek: 250 ya da 250,50)."));
+        return false;
+    }
+    if (m_fields.value(QStringLiteral("MUS_ADI")).isEmpty()) {
+        m_dialogs.message(QStringLiteral("Musteri adını bos\n Gecemezsiniz islem iptal edilecek"));
+        return false;
+    }
+    QVariantList values;
+    for (const QString& f : fields())
+        values << (f == u"LIMIT"_qs ? QVariant(*limit) : QVariant(m_fields.value(f)));
+    int saved = m_editedNo;
+    const bool ok = guarded([&] {
+        if (saved == 0) {
+            saved = m_db.nextKey(QStringLiteral("CARILER_MUSNO_GEN2"));
+            m_db.execute(
+                QStringLiteral("INSERT INTO CARILER (MUSNO, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                    .arg(fields().join(u", ")),
+                QVariantList{saved} + values);
+        } else {
+            m_db.execute(
+                QStringLiteral("UPDATE CARILER SET %1 = ? WHERE MUSNO = ?").arg(fields().join(u" = ?, ")),
+                values + QVariantList{saved});
+        }
+        m_db.commit();
+    });
+    if (!ok)
+        return false;
+    m_editing = false;
+    emit editingChanged(false);
+    reload();
+    for (qsizetype i = 0; i < m_customers.size(); ++i)
+        if (m_customers.at(i).integer(QStringLiteral("MUSNO")) == saved)
+            setCurrent(int(i));
+    return true;
+}
+
+void CustomerBook::deleteCurrent()
+{
+    const auto c = currentCustomer();
+    if (!c)
+        return;
+    if (m_customers.size() == 1) {
+        m_dialogs.message(QStringLiteral("Son Kaydı Silemezsiniz"));
+        return;
+    }
+    if (!m_dialogs.confirm(QStringLiteral("kayıt silinsinmi"), QStringLiteral("kayıt sil"),
+                           Dialogs::Icon::Error)) {
+        m_dialogs.message(QStringLiteral("kaydın silinmesi iptal edildi"));
+        return;
+    }
+    if (!guarded([&] {
+            m_db.execute(QStringLiteral("DELETE FROM CARILER WHERE MUSNO = ?"), {c->musno});
+            m_db.commit();
+        }))
+        return;
+    m_dialogs.message(QStringLiteral("Kayıt Silindi"));
+    reload();
+}
+
+std::optional<double> CustomerBook::askAmount(const QString& caption, const QString& prompt)
+{
+    const QString text = m_dialogs.input(caption, prompt).value_or(QString()).trimmed();
+    if (text.isEmpty())
+        return 0.0;
+    const auto value = parseNumber(text);
+    if (!value)
+        m_dialogs.message(QStringLiteral("Tutar bir sayı olmalı (örnek: 12,50); işlem yapılmadı."));
+    return value;
+}
+
+void CustomerBook::afterMoney()
+{
+    reload();
+    loadMovements();
+}
+
+void CustomerBook::collect()
+{
+    const auto c = currentCustomer();
+    if (!c)
+        return;
+    const auto cash = askAmount(QStringLiteral("Nakit tahsil edilen "), QStringLiteral("Nakit miktar "));
+    if (!cash)
+        return;
+    const auto card =
+        askAmount(QStringLiteral("kredi kartı "), QStringLiteral("kredi kartı ile tahil edilen "));
+    if (!card)
+        return;
+    if (*cash + *card == 0) {
+        m_dialogs.message(QStringLiteral("Gecerli bir deger\ngirmediniz islem iptal edilecek"));
+        return;
+    }
+    int id = 0;
+    if (!guarded([&] {
+            id = m_accounts.collect(c->musno, *cash, *card, m_cashier);
+            m_db.commit();
+        }))
+        return;
+    if (m_dialogs.confirm(QStringLiteral("tahsilat fişi yazdırılsınmı"),
+                          QStringLiteral("tahsilat fişi yazdır"))) {
+        guarded([&] {
+            const auto movement =
+                m_db.queryOne(QStringLiteral("SELECT * FROM CARIDETAY WHERE CARIID = ?"), {id});
+            const auto paid = m_accounts.customer(c->musno);
+            m_output.preview(CustomerReports::collectionReceipt(*movement, paid.value_or(*c),
+                                                                OwnCompany::read(m_db), m_clock.now()));
+        });
+    }
+    afterMoney();
+}
+
+void CustomerBook::closeAccount()
+{
+    const auto c = currentCustomer();
+    if (!c)
+        return;
+    if (guarded([&] {
+            m_accounts.closeAccount(c->musno, m_cashier);
+            m_db.commit();
+        }))
+        afterMoney();
+}
+
+void CustomerBook::giveCash()
+{
+    const auto c = currentCustomer();
+    if (!c)
+        return;
+    const auto amount = askAmount(QStringLiteral("Verilen Miktar"), QStringLiteral("Ödenen Miktar"));
+    if (amount && guarded([&] {
+            m_accounts.giveToDealer(c->musno, *amount);
+            m_db.commit();
+        }))
+        afterMoney();
+}
+
+void CustomerBook::collectFromDealerBalance()
+{
+    const auto c = currentCustomer();
+    if (!c)
+        return;
+    const auto amount = askAmount(QStringLiteral("Cariden tahsil edilen "), QStringLiteral("Nakit miktar "));
+    if (amount && guarded([&] {
+            m_accounts.collectFromDealer(c->musno, *amount);
+            m_db.commit();
+        }))
+        afterMoney();
+}
+
+void CustomerBook::expense()
+{
+    const auto c = currentCustomer();
+    if (!c)
+        return;
+    const auto amount = askAmount(QStringLiteral("Masraf Tutarı"), QStringLiteral("Harcanan Miktar"));
+    if (!amount)
+        return;
+    const QString reason =
+        m_dialogs.input(QStringLiteral("Masraf Sebebi"), QStringLiteral("Nereye Ödendi")).value_or(QString());
+    if (guarded([&] {
+            m_accounts.recordExpense(c->musno, *amount, reason);
+            m_db.commit();
+        }))
+        afterMoney();
+}
+
+void CustomerBook::setDealerBalance(const QString& typed)
+{
+    const auto c = currentCustomer();
+    if (!c)
+        return;
+    const auto value = typed.trimmed().isEmpty() ? std::optional<double>(0) : parseNumber(typed);
+    if (!value) {
+        m_dialogs.message(QStringLiteral("Çari Bakiye bir sayı olmalı (örnek: 12,50); işlem yapılmadı."));
+        return;
+    }
+    if (guarded([&] {
+            m_accounts.setDealerBalance(c->musno, *value);
+            m_db.commit();
+        }))
+        reload();
+}
+
+void CustomerBook::printStatement()
+{
+    const auto c = currentCustomer();
+    if (!c)
+        return;
+    loadMovements();
+    m_output.preview(CustomerReports::statement(*c, m_movements, m_clock.now()));
+}

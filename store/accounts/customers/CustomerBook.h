@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CustomerAccounts.h"
+
+#include "common/database/Row.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+class Dialogs;
+class ReportOutput;
+
+// What the customers window does: the customer list with its current row,
+// the two searches, entering, saving and deleting customers, and the money
+// operations of the account and dealer panels with their prompts.
+class CustomerBook : public QObject {
+    Q_OBJECT
+public:
+    CustomerBook(Database& db, Dialogs& dialogs, const Clock& clock, ReportOutput& output, QString cashier,
+                 QObject* parent = nullptr);
+
+    // The edited columns in the order Enter walks them.
+    static const QStringList& fields();
+
+    void reload(); // customers re-read, the current one kept where it still exists
+    const QList<Row>& customers() const { return m_customers; }
+    int current() const { return m_current; }
+    void setCurrent(int row);
+    std::optional<Customer> currentCustomer() const;
+    QString statusText() const;
+    // "... ADLI Müsterinin CARİ HESAP HAREKETLERİ" on activation, upper case after a move.
+    QString title(bool afterMove) const;
+    const QList<Row>& movements() const { return m_movements; }
+    void loadMovements(const std::optional<QDateTime>& after = std::nullopt);
+
+    void searchByName(const QString& text);  // every keystroke
+    bool searchByPhone(const QString& text); // Enter; false: not found (told)
+
+    // "Müşteri GİR": the name is asked; the field to focus, or empty when nothing began.
+    QString newCustomer();
+    bool isEditing() const { return m_editing; }
+    void editCurrent(); // "DÜZENLE"
+    QString field(const QString& column) const;
+    void setField(const QString& column, const QString& text);
+    bool save();
+    void deleteCurrent();
+
+    void collect();                  // "&Tahsilat"
+    void closeAccount();             // "Borcu sıfırla"
+    void giveCash();                 // "Para Ver"
+    void collectFromDealerBalance(); // "caridentah"
+    void expense();                  // "masraf"
+    void setDealerBalance(const QString& typed);
+    void printStatement(); // "Yazdır", "&Mal Alısları raporunu hazırla"
+
+signals:
+    void customersChanged();
+    void currentChanged(int row);
+    void movementsChanged();
+    void editingChanged(bool editing);
+
+private:
+    std::optional<double> askAmount(const QString& caption, const QString& prompt);
+    bool guarded(const std::function<void()>& step);
+    void afterMoney();
+
+    Database& m_db;
+    Dialogs& m_dialogs;
+    const Clock& m_clock;
+    ReportOutput& m_output;
+    QString m_cashier;
+    CustomerAccounts m_accounts;
+    QList<Row> m_customers;
+    QList<Row> m_movements;
+    int m_current = -1;
+    bool m_editing = false;
+    int m_editedNo = 0; // 0: a new customer
+    QHash<QString, QString> m_fields;
+};

@@ -1,0 +1,269 @@
+#include "CustomerFixture.h"
+#include "PdfText.h"
+#include "common/report/ReportOutput.h"
+#include "store/accounts/customers/CustomerBook.h"
+#include "store/accounts/customers/CustomerReports.h"
+
+#include <QDir>
+
+// The customers window's logic: entering and deleting customers, the
+// searches, the prompts of the money operations and the printed documents.
+class tst_CustomerBook : public SalesTest {
+    Q_OBJECT
+
+    QString folder;
+    std::unique_ptr<ReportOutput> output;
+    std::unique_ptr<CustomerBook> book;
+
+    void makeBook()
+    {
+        folder = testdb::tempFolder();
+        output = std::make_unique<ReportOutput>(f->dialogs);
+        output->setPdfFolderSetting(folder);
+        book = std::make_unique<CustomerBook>(f->db, f->dialogs, f->clock, *output, u"AYSE"_qs);
+        book->reload();
+    }
+
+    QString onlyPdfText()
+    {
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        if (files.size() != 1)
+            return {};
+        return testpdf::text(QDir(folder).filePath(files.at(0))).simplified();
+    }
+
+private slots:
+    void cleanup()
+    {
+        book.reset();
+        output.reset();
+    }
+
+    void newCustomer_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("customers");
+        QTest::newRow("new, a-z upper cased") << u"mehmet çelik"_qs << u"MUS_TEL"_qs << QString() << 2;
+        QTest::newRow("exists") << u"ahmet"_qs << u"MUS_ADI"_qs
+                                << u"Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"_qs << 1;
+        QTest::newRow("empty") << QString() << QString()
+                               << u"Musteri adını bos\n Gecemezsiniz islem iptal edilecek"_qs << 1;
+    }
+    void newCustomer()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, focus);
+        QFETCH(QString, message);
+        QFETCH(int, customers);
+        addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        makeBook();
+        f->dialogs.answerText(typed);
+        QCOMPARE(book->newCustomer(), focus);
+        QCOMPARE(f->dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (book->isEditing()) {
+            book->setField(u"MUS_TEL"_qs, u"i̇zmir 12"_qs);
+            book->setField(u"LIMIT"_qs, u"250,5"_qs);
+            QVERIFY(book->save());
+        }
+        QCOMPARE(f->count(u"CARILER"_qs), customers);
+        if (focus == u"MUS_TEL"_qs)
+            expectColumns(*f->db.queryOne(u"SELECT * FROM CARILER WHERE MUS_ADI = 'MEHMET çELIK'"_qs),
+                          {{u"LIMIT"_qs, 250.5}});
+    }
+
+    void editing()
+    {
+        const int no = addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        makeBook();
+        book->editCurrent();
+        QCOMPARE(book->field(u"MUS_ADRES"_qs), u"ALSANCAK"_qs);
+        book->setField(u"MUS_ADRES"_qs, u"bornova şirinyer"_qs);
+        book->setField(u"ACIKLAMA"_qs, u"kapıda ödeme"_qs);
+        QVERIFY(book->save());
+        QVERIFY(!book->isEditing());
+        expectColumns(customerRow(f->db, no), {{u"MUS_ADRES"_qs, u"BORNOVA ŞİRİNYER"_qs},
+                                               {u"ACIKLAMA"_qs, u"kapıda ödeme"_qs},
+                                               {u"MUS_ADI"_qs, u"AHMET"_qs}});
+        QCOMPARE(f->count(u"CARILER"_qs), 1);
+    }
+
+    // The dealer panel's prompts and what each answer writes.
+    void dealerPrompts_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("cashDetails");
+        QTest::newRow("Para Ver") << u"giveCash"_qs << QStringList{u"30"_qs} << u"BORCVER"_qs << 30.0 << 1;
+        QTest::newRow("Para Ver, nothing typed")
+            << u"giveCash"_qs << QStringList{QString()} << u"BORCVER"_qs << 0.0 << 1;
+        QTest::newRow("caridentah") << u"dealer"_qs << QStringList{u"12,5"_qs} << u"CARITAH"_qs << 12.5 << 0;
+        QTest::newRow("masraf") << u"expense"_qs << QStringList{u"7"_qs, u"YAKIT"_qs} << u"HMIKTAR"_qs << 7.0
+                                << 0;
+    }
+    void dealerPrompts()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, column);
+        QFETCH(double, amount);
+        QFETCH(int, cashDetails);
+        f->seedCashBook();
+        const int no = addCustomer(f->db, u"BAYI"_qs, 0, 0);
+        makeBook();
+        for (const QString& a : answers)
+            f->dialogs.answerText(a);
+        if (button == u"giveCash")
+            book->giveCash();
+        else if (button == u"dealer")
+            book->collectFromDealerBalance();
+        else
+            book->expense();
+        const QList<Row> moves = movementRows(f->db, no);
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.at(0).number(column), amount);
+        QCOMPARE(f->count(u"KASASETAY"_qs), cashDetails);
+        QCOMPARE(book->movements().size(), 1);
+    }
+
+    void badLimitWritesNothing()
+    {
+        makeBook();
+        f->dialogs.answerText(u"ALI"_qs);
+        book->newCustomer();
+        book->setField(u"LIMIT"_qs, u"yuz"_qs);
+        QVERIFY(!book->save());
+        QCOMPARE(f->dialogs.messages().size(), 1);
+        QCOMPARE(f->count(u"CARILER"_qs), 0);
+    }
+
+    void deleting_data()
+    {
+        QTest::addColumn<int>("customers");
+        QTest::addColumn<int>("answer"); // -1 none, 0 no, 1 yes
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("left");
+        QTest::newRow("last one") << 1 << -1 << u"Son Kaydı Silemezsiniz"_qs << 1;
+        QTest::newRow("no") << 2 << 0 << u"kaydın silinmesi iptal edildi"_qs << 2;
+        QTest::newRow("yes") << 2 << 1 << u"Kayıt Silindi"_qs << 1;
+    }
+    void deleting()
+    {
+        QFETCH(int, customers);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(int, left);
+        const int no = addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        if (customers == 2)
+            addCustomer(f->db, u"BURAK"_qs, 0, 0);
+        f->db.execute(u"INSERT INTO CARIDETAY (CARIID, MUSNO, ADI) VALUES (77, ?, 'X')"_qs, {no});
+        makeBook();
+        if (answer >= 0)
+            answer ? f->dialogs.answerYes() : f->dialogs.answerNo();
+        book->deleteCurrent();
+        QCOMPARE(f->dialogs.lastMessage(), message);
+        QCOMPARE(f->count(u"CARILER"_qs), left);
+        QCOMPARE(f->count(u"CARIDETAY"_qs), 1);
+    }
+
+    void searches()
+    {
+        addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        const int b = addCustomer(f->db, u"BURAK"_qs, 0, 0);
+        f->db.execute(u"UPDATE CARILER SET MUS_TEL = 'TEL ABC' WHERE MUSNO = ?"_qs, {b});
+        makeBook();
+        book->searchByName(u"BU"_qs);
+        QCOMPARE(book->currentCustomer()->name, u"BURAK"_qs);
+        book->searchByName(u"ah"_qs); // case counts: stays
+        QCOMPARE(book->currentCustomer()->name, u"BURAK"_qs);
+        book->setCurrent(0);
+        QVERIFY(book->searchByPhone(u"tel abc"_qs));
+        QCOMPARE(book->currentCustomer()->musno, b);
+        QVERIFY(!book->searchByPhone(u"999"_qs));
+        QCOMPARE(f->dialogs.lastMessage(), u"Müşteri Bulunamadı"_qs);
+    }
+
+    // Refused amounts write nothing; the zero total has its own message.
+    void collectionRefused_data()
+    {
+        QTest::addColumn<QString>("cash");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << QString() << u"0"_qs
+                              << u"Gecerli bir deger\ngirmediniz islem iptal edilecek"_qs;
+        QTest::newRow("text") << u"on"_qs << QString()
+                              << u"Tutar bir sayı olmalı (örnek: 12,50); işlem yapılmadı."_qs;
+    }
+    void collectionRefused()
+    {
+        QFETCH(QString, cash);
+        QFETCH(QString, card);
+        QFETCH(QString, message);
+        f->seedCashBook();
+        addCustomer(f->db, u"AHMET"_qs, 10, 0);
+        makeBook();
+        f->dialogs.answerText(cash);
+        if (!message.startsWith(u"Tutar"))
+            f->dialogs.answerText(card);
+        book->collect();
+        QCOMPARE(f->dialogs.lastMessage(), message);
+        QCOMPARE(f->count(u"CARIDETAY"_qs), 0);
+        QCOMPARE(f->count(u"KASASETAY"_qs), 0);
+    }
+
+    // The receipt reads the store's details as they stand when it prints.
+    void collectionReceipt()
+    {
+        f->seedCashBook();
+        const int no = addCustomer(f->db, u"AHMET"_qs, 100, 50);
+        f->db.execute(u"UPDATE TBL_TABLO1 SET ADI = 'GÜNEŞ MARKET', TEL1 = '0232 555', TELCEP = '0532 1', "
+                      "ADRES = 'KARŞIYAKA'"_qs);
+        f->db.commit();
+        makeBook();
+        f->dialogs.answerText(u"60"_qs);
+        f->dialogs.answerText(u"40"_qs);
+        f->dialogs.answerYes();
+        book->collect();
+        QCOMPARE(book->statusText(), u"ALACAGIMIZ VAR"_qs);
+        QCOMPARE(book->movements().size(), 1);
+        QCOMPARE(customerRow(f->db, no).number(u"BAKIYE"_qs), 50.0);
+        const QString text = onlyPdfText();
+        for (const QString& part :
+             {u"Tahsilat Fişi"_qs, u"21.12.2026"_qs, u"Nakit: 60,00"_qs, u"Kredi Kartı: 40,00"_qs,
+              u"Müşterinin Adı: AHMET"_qs, u"Mus No: %1"_qs.arg(no), u"Müşteri Tel: 0232 111"_qs,
+              u"Cep Tel: 0555 222"_qs, u"Adres ALSANCAK"_qs, u"GÜNEŞ MARKET"_qs, u"Telefon: 0232 555"_qs,
+              u"Adres KARŞIYAKA"_qs, u"Kaşe"_qs})
+            QVERIFY2(text.contains(part), qPrintable(part + u" in "_qs + text));
+    }
+
+    void statement()
+    {
+        const int no = addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        CustomerAccounts accounts(f->db, f->clock);
+        accounts.bookReceipt(no, {3, u"AYSE"_qs}, 12.5, {{u"PEYNIR"_qs, u"1"_qs, 2, 6.25, 12.5, {}}});
+        f->seedCashBook();
+        accounts.collect(no, 10, 0, u"AYSE"_qs);
+        makeBook();
+        const ReportDocument doc =
+            CustomerReports::statement(*book->currentCustomer(), accounts.movements(no), f->clock.now());
+        QCOMPARE(doc.pages.size(), 1);
+        const LaidOutPage& page = doc.pages.at(0);
+        QVERIFY(page.findText(u"AHMET Adlı MÜŞTERİNİN Çari Hesapı"_qs));
+        const auto first = page.textsOfRecord(1);
+        QVERIFY(std::any_of(first.begin(), first.end(),
+                            [](const PlacedElement* e) { return e->text == u"PEYNIR"_qs; }));
+        book->printStatement();
+        const QString text = onlyPdfText();
+        for (const QString& part : {u"AHMET Adlı MÜŞTERİNİN Çari Hesapı"_qs,
+                                    u"Müş No Ürün Adı Adedi Fiyatı Tutarı Alınan Ödeme Bakiye"_qs,
+                                    u"PEYNIR 2 6,25 12,50 0,00 12,50"_qs, u"Tahsil Edilen"_qs,
+                                    u"10,00 2,50"_qs, u"21.12.2026 14:30"_qs, u"Sayfa 1"_qs})
+            QVERIFY2(text.contains(part), qPrintable(part + u" in "_qs + text));
+    }
+};
+
+QTEST_MAIN(tst_CustomerBook)
+#include "tst_CustomerBook.moc"
