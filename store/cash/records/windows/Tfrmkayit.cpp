@@ -11,25 +11,12 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-QTableView* grid(QWidget* parent, const char* name, const QString& accessibleName)
-{
-    auto* g = new QTableView(parent);
-    g->setObjectName(QLatin1String(name));
-    g->setAccessibleName(accessibleName);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->horizontalHeader()->setStretchLastSection(true);
-    g->verticalHeader()->hide();
-    return g;
-}
 
 RecordTableModel::Format formatOf(const QString& column)
 {
@@ -51,11 +38,7 @@ Tfrmkayit::Tfrmkayit(Database& db, const Clock& clock, Dialogs& dialogs, const Q
     setObjectName(QStringLiteral("Tfrmkayit"));
     setWindowTitle(QStringLiteral("KAYIT"));
 
-    auto* heading = new QLabel(QStringLiteral("Kayıtlar"), this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    heading->setFont(big);
+    QLabel* heading = BrowserParts::heading(this, QStringLiteral("Kayıtlar"));
 
     auto* dates = new QGridLayout;
     Dt_Baslangic =
@@ -71,9 +54,9 @@ Tfrmkayit::Tfrmkayit(Database& db, const Clock& clock, Dialogs& dialogs, const Q
     Lbl_Tarihler->setObjectName(QStringLiteral("Lbl_Tarihler"));
     dates->addWidget(Lbl_Tarihler, 1, 1, 1, 3);
 
-    Grd_Kayitlar = grid(this, "Grd_Kayitlar", heading->text());
-    Grd_Toplam = grid(this, "Grd_Toplam", QStringLiteral("Toplam"));
-    Grd_Kdv = grid(this, "Grd_Kdv", QStringLiteral("Toplam Kdv"));
+    Grd_Kayitlar = BrowserParts::grid(this, "Grd_Kayitlar", heading->text());
+    Grd_Toplam = BrowserParts::grid(this, "Grd_Toplam", QStringLiteral("Toplam"));
+    Grd_Kdv = BrowserParts::grid(this, "Grd_Kdv", QStringLiteral("Toplam Kdv"));
     using C = RecordTableModel::Column;
     using F = RecordTableModel::Format;
     const QList<C> lineColumns{C{u"TARIH"_qs, u"TARIH"_qs, F::Date},

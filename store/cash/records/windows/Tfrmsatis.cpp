@@ -11,7 +11,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,11 +24,7 @@ Tfrmsatis::Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const Q
     setObjectName(QStringLiteral("Tfrmsatis"));
     setWindowTitle(QStringLiteral("İşlem Kayıtları"));
 
-    auto* heading = new QLabel(QStringLiteral("Satış Kayıtları"), this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    heading->setFont(big);
+    QLabel* heading = BrowserParts::heading(this, QStringLiteral("Satış Kayıtları"));
 
     auto* dates = new QGridLayout;
     dates->addWidget(new QLabel(QStringLiteral("Görmek istediginiz tarihi ayarlayın"), this), 0, 0, 1, 4);
@@ -44,13 +39,7 @@ Tfrmsatis::Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const Q
     Lbl_Tarihler->setObjectName(QStringLiteral("Lbl_Tarihler"));
     dates->addWidget(Lbl_Tarihler, 2, 2, 1, 2);
 
-    Grd_Satis = new QTableView(this);
-    Grd_Satis->setObjectName(QStringLiteral("Grd_Satis"));
-    Grd_Satis->setAccessibleName(heading->text());
-    Grd_Satis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grd_Satis->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grd_Satis->horizontalHeader()->setStretchLastSection(true);
-    Grd_Satis->verticalHeader()->hide();
+    Grd_Satis = BrowserParts::grid(this, "Grd_Satis", heading->text());
     using C = RecordTableModel::Column;
     using F = RecordTableModel::Format;
     const QList<C> columns{C{u"FIS_NO"_qs, u"Fiş No"_qs},         C{u"TARIH"_qs, u"Tarih"_qs, F::Date},
