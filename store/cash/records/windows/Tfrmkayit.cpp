@@ -2,12 +2,10 @@
 
 #include "BrowserParts.h"
 #include "common/database/RecordList.h"
-#include "common/platform/Clock.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "common/ui/windows/RecordTableModel.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,7 +31,7 @@ RecordTableModel::Format formatOf(const QString& column)
 
 Tfrmkayit::Tfrmkayit(Database& db, const Clock& clock, Dialogs& dialogs, const QString& managerPassword,
                      QWidget* parent)
-    : QWidget(parent, Qt::Window), m_clock(clock), m_lines(db, dialogs, managerPassword)
+    : RecordWindow(clock, parent), m_lines(db, dialogs, managerPassword)
 {
     setObjectName(QStringLiteral("Tfrmkayit"));
     setWindowTitle(QStringLiteral("KAYIT"));
@@ -156,17 +154,9 @@ QTableView* Tfrmkayit::shownGrid() const
     return gridFor(m_lines.view());
 }
 
-void Tfrmkayit::takeDates()
-{
-    m_lines.setDates(Dt_Baslangic->date(), Dt_Bitis->date());
-}
-
 void Tfrmkayit::showState()
 {
-    Lbl_IslemSekli->setText(listModeText(m_lines.mode()));
-    Lbl_Tarihler->setText(m_lines.listedDays());
-    Dt_Baslangic->setDate(m_lines.from());
-    Dt_Bitis->setDate(m_lines.to());
+    showDates();
     QTableView* shown = shownGrid();
     for (QTableView* g : {Grd_Kayitlar, Grd_Toplam, Grd_Kdv})
         g->setVisible(g == shown);
@@ -175,27 +165,4 @@ void Tfrmkayit::showState()
             model->attach(shown);
         Nav_Kayitlar->setList(list);
     }
-}
-
-void Tfrmkayit::showEvent(QShowEvent* event)
-{
-    m_lines.start(m_clock.today());
-    QWidget::showEvent(event);
-}
-
-void Tfrmkayit::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
-        BrowserParts::otherWindowActive(this)) {
-        m_lines.clear();
-        emit barcodeFocusWanted();
-    }
-    QWidget::changeEvent(event);
-}
-
-void Tfrmkayit::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit closed();
-    emit barcodeFocusWanted();
 }

@@ -2,12 +2,10 @@
 
 #include "BrowserParts.h"
 #include "common/database/RecordList.h"
-#include "common/platform/Clock.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "common/ui/windows/RecordTableModel.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +17,7 @@
 
 Tfrmsatis::Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const QString& managerPassword,
                      QWidget* parent)
-    : QWidget(parent, Qt::Window), m_clock(clock), m_records(db, dialogs, managerPassword)
+    : RecordWindow(clock, parent), m_records(db, dialogs, managerPassword)
 {
     setObjectName(QStringLiteral("Tfrmsatis"));
     setWindowTitle(QStringLiteral("İşlem Kayıtları"));
@@ -129,42 +127,13 @@ Tfrmsatis::Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const Q
     connect(Btn_Kapat, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Tfrmsatis::takeDates()
-{
-    m_records.setDates(Dt_Baslangic->date(), Dt_Bitis->date());
-}
-
 void Tfrmsatis::showState()
 {
-    Lbl_IslemSekli->setText(listModeText(m_records.mode()));
-    Lbl_Tarihler->setText(m_records.listedDays());
-    Dt_Baslangic->setDate(m_records.from());
-    Dt_Bitis->setDate(m_records.to());
+    showDates();
     if (RecordList* list = m_records.listing()) {
         if (RecordTableModel* model = m_models.value(list); model && Grd_Satis->model() != model)
             model->attach(Grd_Satis);
         Nav_Satis->setList(list);
     }
     Lbl_ToplamSatis->setText(m_records.totalText());
-}
-
-void Tfrmsatis::showEvent(QShowEvent* event)
-{
-    m_records.start(m_clock.today());
-    QWidget::showEvent(event);
-}
-
-void Tfrmsatis::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
-        BrowserParts::otherWindowActive(this))
-        emit barcodeFocusWanted();
-    QWidget::changeEvent(event);
-}
-
-void Tfrmsatis::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit closed();
-    emit barcodeFocusWanted();
 }
