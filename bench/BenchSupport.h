@@ -1,12 +1,16 @@
 #pragma once
 // What the benchmarks share: a store full of items, quiet ports and the figures.
 #include "common/database/Database.h"
+#include "common/database/Schema.h"
 #include "common/platform/Sounds.h"
 #include "common/ui/Dialogs.h"
 
+#include <QCommandLineOption>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMessageLogContext>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +63,45 @@ public:
     void errorSound() override {}
 };
 
+inline double msSince(const QElapsedTimer& t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+// "--folder": the store belongs on a real disk, as at a till; a RAM disk
+// would hide the cost of the commits.
+inline QCommandLineOption folderOption()
+{
+    return {QStringLiteral("folder"), QStringLiteral("where the store is built (a real disk)"),
+            QStringLiteral("dir"), QDir::currentPath()};
+}
+
+inline QCommandLineOption countOption(const char* name, const char* what, int byDefault)
+{
+    return {QLatin1String(name), QLatin1String(what), QStringLiteral("n"), QString::number(byDefault)};
+}
+
+// An empty store database in a folder of its own below `below`; the folder
+// goes when the benchmark ends.
+class BenchStore {
+    QTemporaryDir m_folder; // made before the database in it, removed after
+
+public:
+    BenchStore(const QString& below, const char* name)
+        : m_folder(QDir(below).filePath(QLatin1String(name) + QStringLiteral("-XXXXXX")))
+    {
+        if (!m_folder.isValid())
+            qFatal("cannot make a folder for the store");
+        db.create(filePath(QStringLiteral("store.fdb")), QStringLiteral("masterkey"));
+        createSchema(db, storeSchema());
+        db.commit();
+    }
+    QString folder() const { return m_folder.path(); }
+    QString filePath(const QString& name) const { return m_folder.filePath(name); }
+
+    Database db;
+};
+
 inline QString barcodeOf(int i)
 {
     return QStringLiteral("869%1").arg(i, 10, 10, QLatin1Char('0'));
@@ -66,6 +109,8 @@ inline QString barcodeOf(int i)
 
 // A store as a year of trade leaves it: the items, a journal of sale lines
 // whose receipt numbers start again each day, and a cash book of running rows.
+// Days are whole: in dialect 1 a division of whole numbers has decimals, which
+// DATEADD would round.
 inline void fill(Database& db, int items, int journal, int cash)
 {
     QElapsedTimer t;
@@ -89,7 +134,7 @@ inline void fill(Database& db, int items, int journal, int cash)
                        "WHILE (I < N) DO BEGIN "
                        "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, "
                        "SATIS_ADEDI, SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
-                       "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), DATEADD(-(:I / :PERDAY) DAY TO "
+                       "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), DATEADD(-FLOOR(:I / :PERDAY) DAY TO "
                        "CAST('2026-12-20' AS DATE)), MOD(:I, :PERDAY) / 10 + 1, '869' || LPAD(MOD(:I * 31, "
                        ":M), 10, '0'), "
                        "'URUN', 2.5, 1, 2.5, 0.2, 2.3, 1000, 'cikis', 'GRUP', 'KASIYER', 'satis'); "
@@ -102,7 +147,7 @@ inline void fill(Database& db, int items, int journal, int cash)
             "WHILE (I < N) DO BEGIN "
             "INSERT INTO KASA (KASID, TARIH, FISNO, ISLEMTUR, ISLEMSEK, NAKIT, BAKIYE, KBAKIYE, CBAKIYE, "
             "IBAKIYE, EBAKIYE, TAHTOP, ODTOP, GUNBASI, KAR, TOPLAM) VALUES (GEN_ID(KASA_KASID_GEN1, 1), "
-            "DATEADD(-(:I / :PERDAY) DAY TO CAST('2026-12-20' AS DATE)), MOD(:I, :PERDAY) + 1, 'Giris', "
+            "DATEADD(-FLOOR(:I / :PERDAY) DAY TO CAST('2026-12-20' AS DATE)), MOD(:I, :PERDAY) + 1, 'Giris', "
             "'Pesinsatis', 25, 25 * MOD(:I, :PERDAY) + 25, 0, 0, 0, 0, 0, 0, 0, MOD(:I, :PERDAY) + 1, "
             "25 * MOD(:I, :PERDAY) + 25); "
             "I = I + 1; END END"),

@@ -22,11 +22,6 @@ using namespace bench;
 
 namespace {
 
-double msSince(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
-
 // The day end's questions answered as a cashier in a hurry does: yes, no
 // Z report, a float of 100; anything else stops the benchmark.
 class DayEndAnswers : public NoQuestions {

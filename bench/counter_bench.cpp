@@ -10,7 +10,6 @@
 // picture-key sale over the scanned sale, "switch/scan=R" F2 and F1 over one
 // plain scan.
 #include "BenchSupport.h"
-#include "common/database/Schema.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Installation.h"
 #include "store/devices/NoDevices.h"
@@ -24,11 +23,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -45,7 +42,7 @@ double timed(const std::function<void()>& f)
     QElapsedTimer t;
     t.start();
     f();
-    return t.nsecsElapsed() / 1e6;
+    return msSince(t);
 }
 
 } // namespace
@@ -56,21 +53,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCommandLineParser cli;
     cli.addHelpOption();
-    cli.addOption({QStringLiteral("rounds"), QStringLiteral("sales of each kind"), QStringLiteral("n"),
-                   QStringLiteral("200")});
-    cli.addOption({QStringLiteral("folder"), QStringLiteral("where the store goes (a real disk)"),
-                   QStringLiteral("dir"), QDir::currentPath()});
+    cli.addOption(countOption("rounds", "sales of each kind", 200));
+    cli.addOption(folderOption());
     cli.process(app);
     const int rounds = std::max(1, cli.value(QStringLiteral("rounds")).toInt());
-    QTemporaryDir work(
-        QDir(cli.value(QStringLiteral("folder"))).filePath(QStringLiteral("counter_bench-XXXXXX")));
-    if (!work.isValid())
-        qFatal("cannot make a folder for the store");
 
     try {
-        Database db;
-        db.create(QDir(work.path()).filePath(QStringLiteral("store.fdb")), QStringLiteral("masterkey"));
-        createSchema(db, storeSchema());
+        BenchStore store(cli.value(QStringLiteral("folder")), "counter_bench");
+        Database& db = store.db;
         fill(db, 20000, 20000, 2000);
         const QString code = barcodeOf(1234);
         for (int key = 1; key <= PictureKeys::lastKey; ++key)
@@ -84,7 +74,7 @@ int main(int argc, char** argv)
         Quiet sounds;
         NoPrinter printer;
         SystemClock clock;
-        Installation installation(work.path());
+        Installation installation(store.folder());
         PictureKeys pictures(db, dialogs, installation);
         const SaleScreen::Services services{db, dialogs, devices, sounds, printer, clock};
         SaleScreen screen(services, SignedInUser{});

@@ -25,11 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-double msSince(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
-
 // Small labels, so that ten fit side by side on the page and every one of
 // the thousand is laid out and drawn.
 LabelSettings narrowLabels()

@@ -27,11 +27,6 @@ namespace {
 
 constexpr int linesPerReceipt = 20;
 
-double msSince(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
-
 // The real receipt printer, with each of its two steps timed.
 class TimedReceipts : public ReceiptPort {
 public:

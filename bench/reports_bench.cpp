@@ -7,7 +7,6 @@
 // windows opening over a year of N SATIS and N GUNLUKSATIS rows (their own
 // listing of one day), and of the whole year listed between two dates.
 #include "BenchSupport.h"
-#include "common/database/Schema.h"
 #include "common/platform/Clock.h"
 #include "common/report/PdfOutput.h"
 #include "common/report/ReportOutput.h"
@@ -19,19 +18,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateEdit>
-#include <QDir>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 
 using namespace bench;
 
 namespace {
-
-double msSince(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
 
 void report(const char* what, const QList<double>& ms)
 {
@@ -69,23 +61,6 @@ void sales(Database& db, int n)
     db.commit();
 }
 
-// A year of sold lines, whole days apart (in dialect 1 a division of whole numbers has decimals).
-void lines(Database& db, int n)
-{
-    db.execute(
-        QStringLiteral(
-            "EXECUTE BLOCK (N INTEGER = ?, PERDAY INTEGER = ?) AS DECLARE I INTEGER = 0; BEGIN "
-            "WHILE (I < N) DO BEGIN "
-            "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, "
-            "SATIS_ADEDI, SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
-            "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), DATEADD(-FLOOR(:I / :PERDAY) DAY TO "
-            "CAST('2026-12-20' AS DATE)), MOD(:I, :PERDAY) / 10 + 1, '869' || LPAD(MOD(:I * 31, 2000), 10, "
-            "'0'), 'URUN ' || MOD(:I * 31, 2000), 2.5, 1, 2.5, 0.2, 2.3, 1000, 'cikis', 'GRUP', 'KASIYER', "
-            "'satis'); I = I + 1; END END"),
-        {n, std::max(1, n / 365)});
-    db.commit();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,25 +69,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCommandLineParser cli;
     cli.addHelpOption();
-    cli.addOption({QStringLiteral("runs"), QStringLiteral("measured runs of each"), QStringLiteral("n"),
-                   QStringLiteral("30")});
-    cli.addOption({QStringLiteral("rows"), QStringLiteral("rows of SATIS and of GUNLUKSATIS"),
-                   QStringLiteral("n"), QStringLiteral("100000")});
-    cli.addOption({QStringLiteral("folder"), QStringLiteral("where the store is built (a real disk)"),
-                   QStringLiteral("dir"), QDir::currentPath()});
+    cli.addOption(countOption("runs", "measured runs of each", 30));
+    cli.addOption(countOption("rows", "rows of SATIS and of GUNLUKSATIS", 100000));
+    cli.addOption(folderOption());
     cli.process(app);
     const int runs = cli.value(QStringLiteral("runs")).toInt();
     const int rows = cli.value(QStringLiteral("rows")).toInt();
 
-    QTemporaryDir folder(
-        QDir(cli.value(QStringLiteral("folder"))).filePath(QStringLiteral("reports_bench-XXXXXX")));
-    if (!folder.isValid())
-        qFatal("cannot make a folder for the store");
     try {
-        Database db;
-        db.create(folder.filePath(QStringLiteral("store.fdb")), QStringLiteral("masterkey"));
-        createSchema(db, storeSchema());
-        db.commit();
+        BenchStore store(cli.value(QStringLiteral("folder")), "reports_bench");
+        Database& db = store.db;
         NoQuestions dialogs;
         ReportOutput output(dialogs);
         FixedClock clock(QDateTime(QDate(2026, 12, 20), QTime(18, 0)));
@@ -129,7 +95,7 @@ int main(int argc, char** argv)
             qFatal("the customer list is not four pages");
         std::printf("# customer list: %d customers on 4 pages\n", count);
 
-        const QString pdf = folder.filePath(QStringLiteral("list.pdf"));
+        const QString pdf = store.filePath(QStringLiteral("list.pdf"));
         QList<double> whole, layout, writing;
         for (int r = 0; r <= runs; ++r) {
             QElapsedTimer t;
@@ -150,7 +116,8 @@ int main(int argc, char** argv)
         report("  of which PDF written", writing);
 
         sales(db, rows);
-        lines(db, rows);
+        // A year of sold lines over 2000 items.
+        fill(db, 2000, rows, 0);
         const QString password = QStringLiteral("md456");
         const auto openWindow = [&](auto make, auto grid, QList<double>& openMs, QList<double>& yearMs,
                                     int expectDay) {

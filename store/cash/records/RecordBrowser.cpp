@@ -20,6 +20,12 @@ void RecordBrowser::setDates(const QDate& from, const QDate& to)
     m_to = to;
 }
 
+void RecordBrowser::start(const QDate& today)
+{
+    setDates(today.addDays(-7), today);
+    listByDate();
+}
+
 int RecordBrowser::rowCount() const
 {
     return m_listing && m_listing->isOpen() ? m_listing->count() : 0;

@@ -26,6 +26,11 @@ public:
     QDate to() const { return m_to; }     // "Bitiş Tarihi"
     void setDates(const QDate& from, const QDate& to);
 
+    // On showing: the week up to today, listed by date.
+    void start(const QDate& today);
+    virtual void listByDate() = 0;  // "Tarihe Göre": the day of "Bitiş Tarihi"
+    virtual void listBetween() = 0; // "İki Tarih Arası"
+
     // The days the listing on show covers, as the window shows them
     // ("20.12.2026", or "14.12.2026 - 20.12.2026"); empty with none.
     QString listedDays() const;

@@ -27,12 +27,6 @@ QStringList SalesRecords::kinds()
             QStringLiteral("EveGiden"), QStringLiteral("iade"), QStringLiteral("iptal")};
 }
 
-void SalesRecords::start(const QDate& today)
-{
-    setDates(today.addDays(-7), today);
-    listByDate();
-}
-
 void SalesRecords::listByDate()
 {
     list(m_byDate, ListMode::ByDate, to(), to());

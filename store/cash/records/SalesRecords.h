@@ -14,10 +14,8 @@ public:
     // The entries of the payment-kind list.
     static QStringList kinds();
 
-    // On showing: the week up to today, listed by date.
-    void start(const QDate& today);
-    void listByDate();  // "&Tarihe Göre": the day of "Bitiş Tarihi"
-    void listBetween(); // "İki Tarih Arası"
+    void listByDate() override;  // "&Tarihe Göre": the day of "Bitiş Tarihi"
+    void listBetween() override; // "İki Tarih Arası"
     // "&Satış Şekli": the rows of exactly that kind; by date it takes the day
     // of "Başlangıc Tarihi", between dates both. An empty kind is refused.
     void listKind(const QString& kind);

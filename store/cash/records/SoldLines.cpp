@@ -45,12 +45,6 @@ SoldLines::SoldLines(Database& db, Dialogs& dialogs, QString managerPassword, QO
                {m_vat, {View::Vat, columns("TOPLAMKDV")}}};
 }
 
-void SoldLines::start(const QDate& today)
-{
-    setDates(today.addDays(-7), today);
-    listByDate();
-}
-
 void SoldLines::listByDate()
 {
     m_view = View::Lines;

@@ -22,12 +22,11 @@ public:
     View viewOf(const RecordList* list) const { return m_shape.value(list).first; }
     QStringList sumColumns(const RecordList* list) const { return m_shape.value(list).second; }
 
-    void start(const QDate& today);
-    void listByDate();    // "Tarihe &Göre": the day of "Bitiş Tarihi"
-    void listBetween();   // "İki Tarih Arası"
-    void totalAmount();   // "Toplam &Tutar": SATISTUTARI summed by item name
-    void totalQuantity(); // "Toplam& Miktar": SATIS_ADEDI by item name (and by direction on one day)
-    void totalVat();      // "Toplam Kdv"
+    void listByDate() override;  // "Tarihe &Göre": the day of "Bitiş Tarihi"
+    void listBetween() override; // "İki Tarih Arası"
+    void totalAmount();          // "Toplam &Tutar": SATISTUTARI summed by item name
+    void totalQuantity();        // "Toplam& Miktar": SATIS_ADEDI by item name (and by direction on one day)
+    void totalVat();             // "Toplam Kdv"
     // "Tüm Kayıtları Sil": every GUNLUKSATIS row of every day.
     bool deleteAll();
 

@@ -1,3 +1,4 @@
+#include "LabelFixture.h"
 #include "common/report/ReportLayout.h"
 #include "labels/layout/LabelLayout.h"
 
@@ -7,27 +8,6 @@ using namespace Qt::StringLiterals;
 using K = LabelSettings;
 
 namespace {
-
-// The label of the installed Settings.ini.
-LabelSettings usual()
-{
-    LabelSettings s;
-    s[K::BarkodGenislik] = 50;
-    s[K::BarkodYukseklik] = 17;
-    s[K::EtiketX] = 56;
-    s[K::EtiketY] = 124;
-    s[K::StokKoduX] = 38;
-    s[K::StokKoduY] = 5;
-    s[K::StokAdiX] = 1;
-    s[K::StokAdiY] = 0;
-    s[K::FiyatX] = 1;
-    s[K::FiyatY] = 5;
-    s[K::BarkodX] = 2;
-    s[K::BarkodY] = 15;
-    s[K::MesajX] = 1;
-    s[K::MesajY] = 10;
-    return s;
-}
 
 LabelContent item()
 {
@@ -93,7 +73,7 @@ void TestLabelLayout::checkBoxesChooseTheTexts()
     c.printPrice = price;
     c.printMessage = message;
     QStringList outside;
-    const ReportDocument doc = LabelLayout::layout(usual(), c, &outside);
+    const ReportDocument doc = LabelLayout::layout(usualLabel(), c, &outside);
     QCOMPARE(outside, QStringList{});
     QCOMPARE(doc.pages.size(), 1);
     QCOMPARE(doc.pages.first().allTexts(), texts);
@@ -106,7 +86,7 @@ void TestLabelLayout::partsStandWhereTheSettingsSay()
 {
     LabelContent c = item();
     c.printStockCode = c.printMessage = true;
-    const ReportDocument doc = LabelLayout::layout(usual(), c);
+    const ReportDocument doc = LabelLayout::layout(usualLabel(), c);
     const LaidOutPage& page = doc.pages.first();
     // Millimetres from the label's corner, inside the 2 mm margins of the page.
     const auto at = [&](const QString& text) { return page.findText(text)->box.topLeft(); };
@@ -208,7 +188,7 @@ void TestLabelLayout::partsOutsideTheLabel()
     QFETCH(QStringList, outside);
     QFETCH(QStringList, texts);
     QFETCH(int, barcodeCount);
-    LabelSettings s = usual();
+    LabelSettings s = usualLabel();
     s[K::Key(key)] = value;
     LabelContent c = item();
     c.columns = columns;

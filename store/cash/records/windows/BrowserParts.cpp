@@ -3,12 +3,36 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTableView>
 
 namespace BrowserParts {
+
+QLabel* heading(QWidget* window, const QString& text)
+{
+    auto* label = new QLabel(text, window);
+    QFont big = label->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    label->setFont(big);
+    return label;
+}
+
+QTableView* grid(QWidget* window, const char* name, const QString& accessibleName)
+{
+    auto* g = new QTableView(window);
+    g->setObjectName(QLatin1String(name));
+    g->setAccessibleName(accessibleName);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->horizontalHeader()->setStretchLastSection(true);
+    g->verticalHeader()->hide();
+    return g;
+}
 
 QDateEdit* dateBox(QWidget* window, const char* name, const QString& caption, QGridLayout* grid, int row,
                    int column)

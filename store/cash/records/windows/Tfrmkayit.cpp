@@ -2,34 +2,19 @@
 
 #include "BrowserParts.h"
 #include "common/database/RecordList.h"
-#include "common/platform/Clock.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "common/ui/windows/RecordTableModel.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-QTableView* grid(QWidget* parent, const char* name, const QString& accessibleName)
-{
-    auto* g = new QTableView(parent);
-    g->setObjectName(QLatin1String(name));
-    g->setAccessibleName(accessibleName);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->horizontalHeader()->setStretchLastSection(true);
-    g->verticalHeader()->hide();
-    return g;
-}
 
 RecordTableModel::Format formatOf(const QString& column)
 {
@@ -46,16 +31,12 @@ RecordTableModel::Format formatOf(const QString& column)
 
 Tfrmkayit::Tfrmkayit(Database& db, const Clock& clock, Dialogs& dialogs, const QString& managerPassword,
                      QWidget* parent)
-    : QWidget(parent, Qt::Window), m_clock(clock), m_lines(db, dialogs, managerPassword)
+    : RecordWindow(clock, parent), m_lines(db, dialogs, managerPassword)
 {
     setObjectName(QStringLiteral("Tfrmkayit"));
     setWindowTitle(QStringLiteral("KAYIT"));
 
-    auto* heading = new QLabel(QStringLiteral("Kayıtlar"), this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    heading->setFont(big);
+    QLabel* heading = BrowserParts::heading(this, QStringLiteral("Kayıtlar"));
 
     auto* dates = new QGridLayout;
     Dt_Baslangic =
@@ -71,9 +52,9 @@ Tfrmkayit::Tfrmkayit(Database& db, const Clock& clock, Dialogs& dialogs, const Q
     Lbl_Tarihler->setObjectName(QStringLiteral("Lbl_Tarihler"));
     dates->addWidget(Lbl_Tarihler, 1, 1, 1, 3);
 
-    Grd_Kayitlar = grid(this, "Grd_Kayitlar", heading->text());
-    Grd_Toplam = grid(this, "Grd_Toplam", QStringLiteral("Toplam"));
-    Grd_Kdv = grid(this, "Grd_Kdv", QStringLiteral("Toplam Kdv"));
+    Grd_Kayitlar = BrowserParts::grid(this, "Grd_Kayitlar", heading->text());
+    Grd_Toplam = BrowserParts::grid(this, "Grd_Toplam", QStringLiteral("Toplam"));
+    Grd_Kdv = BrowserParts::grid(this, "Grd_Kdv", QStringLiteral("Toplam Kdv"));
     using C = RecordTableModel::Column;
     using F = RecordTableModel::Format;
     const QList<C> lineColumns{C{u"TARIH"_qs, u"TARIH"_qs, F::Date},
@@ -173,17 +154,9 @@ QTableView* Tfrmkayit::shownGrid() const
     return gridFor(m_lines.view());
 }
 
-void Tfrmkayit::takeDates()
-{
-    m_lines.setDates(Dt_Baslangic->date(), Dt_Bitis->date());
-}
-
 void Tfrmkayit::showState()
 {
-    Lbl_IslemSekli->setText(listModeText(m_lines.mode()));
-    Lbl_Tarihler->setText(m_lines.listedDays());
-    Dt_Baslangic->setDate(m_lines.from());
-    Dt_Bitis->setDate(m_lines.to());
+    showDates();
     QTableView* shown = shownGrid();
     for (QTableView* g : {Grd_Kayitlar, Grd_Toplam, Grd_Kdv})
         g->setVisible(g == shown);
@@ -192,27 +165,4 @@ void Tfrmkayit::showState()
             model->attach(shown);
         Nav_Kayitlar->setList(list);
     }
-}
-
-void Tfrmkayit::showEvent(QShowEvent* event)
-{
-    m_lines.start(m_clock.today());
-    QWidget::showEvent(event);
-}
-
-void Tfrmkayit::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
-        BrowserParts::otherWindowActive(this)) {
-        m_lines.clear();
-        emit barcodeFocusWanted();
-    }
-    QWidget::changeEvent(event);
-}
-
-void Tfrmkayit::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit closed();
-    emit barcodeFocusWanted();
 }

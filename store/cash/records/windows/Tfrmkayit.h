@@ -1,21 +1,15 @@
 #pragma once
 
+#include "RecordWindow.h"
 #include "store/cash/records/SoldLines.h"
 
-#include <QHash>
-#include <QWidget>
-
-class Clock;
-class QDateEdit;
-class QLabel;
 class QPushButton;
 class QTableView;
 class RecordNavigator;
-class RecordTableModel;
 
 // The sold-lines window "KAYIT": the lines of GUNLUKSATIS by date or between
 // two dates, their sums by item and the VAT total; read-only.
-class Tfrmkayit : public QWidget {
+class Tfrmkayit : public RecordWindow {
     Q_OBJECT
 public:
     Tfrmkayit(Database& db, const Clock& clock, Dialogs& dialogs, const QString& managerPassword,
@@ -25,10 +19,6 @@ public:
     // The grid on show: the line listing or one of the two grids of sums.
     QTableView* shownGrid() const;
 
-    QDateEdit* Dt_Baslangic;
-    QDateEdit* Dt_Bitis;
-    QLabel* Lbl_IslemSekli;
-    QLabel* Lbl_Tarihler;
     QTableView* Grd_Kayitlar;
     QTableView* Grd_Toplam;
     QTableView* Grd_Kdv;
@@ -43,23 +33,14 @@ public:
     QPushButton* Btn_TumunuSil;
     QPushButton* Btn_Kapat;
 
-signals:
-    // Another window became active, or this one closed: the sales screen's
-    // barcode entry is cleared and takes the next character.
-    void barcodeFocusWanted();
-    void closed();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    RecordBrowser& browser() override { return m_lines; }
+    // Leaving the window closes its listing.
+    void otherWindowActivated() override { m_lines.clear(); }
 
 private:
     void showState();
-    void takeDates();
     QTableView* gridFor(SoldLines::View view) const;
 
-    const Clock& m_clock;
     SoldLines m_lines;
-    QHash<RecordList*, RecordTableModel*> m_models;
 };

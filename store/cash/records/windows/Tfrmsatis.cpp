@@ -2,16 +2,13 @@
 
 #include "BrowserParts.h"
 #include "common/database/RecordList.h"
-#include "common/platform/Clock.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "common/ui/windows/RecordTableModel.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,16 +17,12 @@
 
 Tfrmsatis::Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const QString& managerPassword,
                      QWidget* parent)
-    : QWidget(parent, Qt::Window), m_clock(clock), m_records(db, dialogs, managerPassword)
+    : RecordWindow(clock, parent), m_records(db, dialogs, managerPassword)
 {
     setObjectName(QStringLiteral("Tfrmsatis"));
     setWindowTitle(QStringLiteral("İşlem Kayıtları"));
 
-    auto* heading = new QLabel(QStringLiteral("Satış Kayıtları"), this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    heading->setFont(big);
+    QLabel* heading = BrowserParts::heading(this, QStringLiteral("Satış Kayıtları"));
 
     auto* dates = new QGridLayout;
     dates->addWidget(new QLabel(QStringLiteral("Görmek istediginiz tarihi ayarlayın"), this), 0, 0, 1, 4);
@@ -44,13 +37,7 @@ Tfrmsatis::Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const Q
     Lbl_Tarihler->setObjectName(QStringLiteral("Lbl_Tarihler"));
     dates->addWidget(Lbl_Tarihler, 2, 2, 1, 2);
 
-    Grd_Satis = new QTableView(this);
-    Grd_Satis->setObjectName(QStringLiteral("Grd_Satis"));
-    Grd_Satis->setAccessibleName(heading->text());
-    Grd_Satis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grd_Satis->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grd_Satis->horizontalHeader()->setStretchLastSection(true);
-    Grd_Satis->verticalHeader()->hide();
+    Grd_Satis = BrowserParts::grid(this, "Grd_Satis", heading->text());
     using C = RecordTableModel::Column;
     using F = RecordTableModel::Format;
     const QList<C> columns{C{u"FIS_NO"_qs, u"Fiş No"_qs},         C{u"TARIH"_qs, u"Tarih"_qs, F::Date},
@@ -140,42 +127,13 @@ Tfrmsatis::Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const Q
     connect(Btn_Kapat, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Tfrmsatis::takeDates()
-{
-    m_records.setDates(Dt_Baslangic->date(), Dt_Bitis->date());
-}
-
 void Tfrmsatis::showState()
 {
-    Lbl_IslemSekli->setText(listModeText(m_records.mode()));
-    Lbl_Tarihler->setText(m_records.listedDays());
-    Dt_Baslangic->setDate(m_records.from());
-    Dt_Bitis->setDate(m_records.to());
+    showDates();
     if (RecordList* list = m_records.listing()) {
         if (RecordTableModel* model = m_models.value(list); model && Grd_Satis->model() != model)
             model->attach(Grd_Satis);
         Nav_Satis->setList(list);
     }
     Lbl_ToplamSatis->setText(m_records.totalText());
-}
-
-void Tfrmsatis::showEvent(QShowEvent* event)
-{
-    m_records.start(m_clock.today());
-    QWidget::showEvent(event);
-}
-
-void Tfrmsatis::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
-        BrowserParts::otherWindowActive(this))
-        emit barcodeFocusWanted();
-    QWidget::changeEvent(event);
-}
-
-void Tfrmsatis::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit closed();
-    emit barcodeFocusWanted();
 }

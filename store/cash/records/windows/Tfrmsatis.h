@@ -1,22 +1,16 @@
 #pragma once
 
+#include "RecordWindow.h"
 #include "store/cash/records/SalesRecords.h"
 
-#include <QHash>
-#include <QWidget>
-
-class Clock;
-class QDateEdit;
-class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableView;
 class RecordNavigator;
-class RecordTableModel;
 
 // The sales-record window "İşlem Kayıtları": the receipts of SATIS by date,
 // between two dates or by payment kind, with their sum; read-only.
-class Tfrmsatis : public QWidget {
+class Tfrmsatis : public RecordWindow {
     Q_OBJECT
 public:
     Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const QString& managerPassword,
@@ -24,10 +18,6 @@ public:
 
     SalesRecords& records() { return m_records; }
 
-    QDateEdit* Dt_Baslangic;
-    QDateEdit* Dt_Bitis;
-    QLabel* Lbl_IslemSekli;
-    QLabel* Lbl_Tarihler;
     QTableView* Grd_Satis;
     RecordNavigator* Nav_Satis;
     QLabel* Lbl_ToplamSatis;
@@ -41,22 +31,11 @@ public:
     QPushButton* Btn_TumunuSil;
     QPushButton* Btn_Kapat;
 
-signals:
-    // Another window became active, or this one closed: the sales screen's
-    // barcode entry is cleared and takes the next character.
-    void barcodeFocusWanted();
-    void closed();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    RecordBrowser& browser() override { return m_records; }
 
 private:
     void showState();
-    void takeDates();
 
-    const Clock& m_clock;
     SalesRecords m_records;
-    QHash<RecordList*, RecordTableModel*> m_models;
 };

@@ -5,10 +5,12 @@
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
+#include "store/accounts/suppliers/SupplierForm.h"
 #include "store/users/SignedInUser.h"
 
 #include <QDir>
 #include <QTest>
+#include <memory>
 #include <optional>
 
 // A FIRMA row with its balance columns (committed); its FIRMAID. A balance
@@ -32,6 +34,20 @@ inline int addSupplier(Database& db, const QString& name, std::optional<double> 
         values);
     db.commit();
     return id;
+}
+
+// BAKIYE, TUTAR, KALAN of a supplier.
+inline QList<double> supplierBalance(Database& db, int id)
+{
+    const Row r = *db.queryOne(QStringLiteral("SELECT * FROM FIRMA WHERE FIRMAID = ?"), {id});
+    return {r.number(QStringLiteral("BAKIYE")), r.number(QStringLiteral("TUTAR")),
+            r.number(QStringLiteral("KALAN"))};
+}
+
+// A supplier's rows of FCARIDETAY, oldest first.
+inline QList<Row> supplierMovements(Database& db, int id)
+{
+    return db.query(QStringLiteral("SELECT * FROM FCARIDETAY WHERE FIRMAID = ? ORDER BY FCARIID"), {id});
 }
 
 // A store database, the user at the till, a fixed clock and printing into a PDF folder.
@@ -82,17 +98,8 @@ struct SupplierFixture {
     }
 
     Row firma(int id) { return *db.queryOne(QStringLiteral("SELECT * FROM FIRMA WHERE FIRMAID = ?"), {id}); }
-    // BAKIYE, TUTAR, KALAN
-    QList<double> balance(int id)
-    {
-        const Row r = firma(id);
-        return {r.number(QStringLiteral("BAKIYE")), r.number(QStringLiteral("TUTAR")),
-                r.number(QStringLiteral("KALAN"))};
-    }
-    QList<Row> movements(int id)
-    {
-        return db.query(QStringLiteral("SELECT * FROM FCARIDETAY WHERE FIRMAID = ? ORDER BY FCARIID"), {id});
-    }
+    QList<double> balance(int id) { return supplierBalance(db, id); }
+    QList<Row> movements(int id) { return supplierMovements(db, id); }
     int count(const QString& table)
     {
         return db.queryOne(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table))->at(0).toInt();
@@ -116,5 +123,36 @@ struct SupplierFixture {
              QDir(pdfFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
             files << QDir(pdfFolder).filePath(name);
         return files;
+    }
+};
+
+// The frame of a supplier test: a fresh store for every test function, the
+// suppliers window's logic opened on it when the test asks, and at its end no
+// question asked that was not scripted, nor an answer left over.
+class SupplierTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<SupplierFixture> f;
+    std::unique_ptr<SupplierForm> form;
+
+    void openForm(bool mayPay = true)
+    {
+        form = std::make_unique<SupplierForm>(f->db, f->dialogs, f->clock, SupplierFixture::user(mayPay),
+                                              f->output);
+        form->open();
+    }
+    // What else the test opened over the store, closed before it.
+    virtual void closeOpened() {}
+
+private slots:
+    void init() { f = std::make_unique<SupplierFixture>(); }
+    void cleanup()
+    {
+        QCOMPARE(f->dialogs.unexpected(), 0);
+        QCOMPARE(f->dialogs.answersLeft(), 0);
+        closeOpened();
+        form.reset();
+        f.reset();
     }
 };

@@ -9,18 +9,9 @@
 // The suppliers window's rules against a store database: what each purchase,
 // payment, card and delete writes, the supplier's balance columns, the status
 // and the cash book after it.
-class TestSupplierForm : public QObject {
+class TestSupplierForm : public SupplierTest {
     Q_OBJECT
 
-    std::unique_ptr<SupplierFixture> f;
-    std::unique_ptr<SupplierForm> form;
-
-    void openForm(bool mayPay = true)
-    {
-        form = std::make_unique<SupplierForm>(f->db, f->dialogs, f->clock, SupplierFixture::user(mayPay),
-                                              f->output);
-        form->open();
-    }
     // Stands the form on the supplier with that number.
     void standOn(int id)
     {
@@ -30,15 +21,6 @@ class TestSupplierForm : public QObject {
     static const QString invalidAmount() { return u"Gecerli bir deger\ngirmediniz islem iptal edilecek"_qs; }
 
 private slots:
-    void init() { f = std::make_unique<SupplierFixture>(); }
-    void cleanup()
-    {
-        QCOMPARE(f->dialogs.unexpected(), 0);
-        QCOMPARE(f->dialogs.answersLeft(), 0);
-        form.reset();
-        f.reset();
-    }
-
     void statusTexts_data()
     {
         QTest::addColumn<double>("balance");

@@ -37,11 +37,7 @@ class TestSupplierPicker : public SalesTest {
         f->scan(u"55555"_qs);
         QCOMPARE(f->lines().size(), 2);
     }
-    QList<double> balance(int id)
-    {
-        const Row r = *f->db.queryOne(u"SELECT * FROM FIRMA WHERE FIRMAID = ?"_qs, {id});
-        return {r.number(u"BAKIYE"_qs), r.number(u"TUTAR"_qs), r.number(u"KALAN"_qs)};
-    }
+    QList<double> balance(int id) { return supplierBalance(f->db, id); }
 
 private slots:
     // Every way of confirming books the receipt whole; the kind of the
@@ -86,8 +82,7 @@ private slots:
 
         QCOMPARE(balance(id), (QList<double>{250, 150, 200}));
         QCOMPARE(balance(other), (QList<double>{5, 5, 5}));
-        const QList<Row> moves =
-            f->db.query(u"SELECT * FROM FCARIDETAY WHERE FIRMAID = ? ORDER BY FCARIID"_qs, {id});
+        const QList<Row> moves = supplierMovements(f->db, id);
         QCOMPARE(moves.size(), 2);
         const QDateTime now = f->clock.now();
         const QVariantMap common{

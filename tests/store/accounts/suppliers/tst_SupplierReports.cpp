@@ -10,11 +10,9 @@
 
 // The statement and the payment receipt: laid-out pages, and the PDF text as
 // the suppliers window prints them into the PDF folder.
-class TestSupplierReports : public QObject {
+class TestSupplierReports : public SupplierTest {
     Q_OBJECT
 
-    std::unique_ptr<SupplierFixture> f;
-    std::unique_ptr<SupplierForm> form;
     int supplier = 0;
 
     // ANADOLU GIDA owed 1000; a purchase of 250 on invoice F-77, then 300
@@ -25,9 +23,7 @@ class TestSupplierReports : public QObject {
                                {{u"TEL1"_qs, u"0232 444 55 66"_qs},
                                 {u"YETKILICEP"_qs, u"0532 111 22 33"_qs},
                                 {u"ADRES1"_qs, u"Kemeraltı Cd. 12 Konak"_qs}});
-        form =
-            std::make_unique<SupplierForm>(f->db, f->dialogs, f->clock, SupplierFixture::user(), f->output);
-        form->open();
+        openForm();
         f->dialogs.answerText(u"250"_qs);
         f->dialogs.answerText(u"F-77"_qs);
         QVERIFY(form->purchase());
@@ -49,15 +45,6 @@ class TestSupplierReports : public QObject {
     }
 
 private slots:
-    void init() { f = std::make_unique<SupplierFixture>(); }
-    void cleanup()
-    {
-        QCOMPARE(f->dialogs.unexpected(), 0);
-        QCOMPARE(f->dialogs.answersLeft(), 0);
-        form.reset();
-        f.reset();
-    }
-
     void statementPdf()
     {
         purchaseAndPay(false);
@@ -83,10 +70,7 @@ private slots:
         for (int i = 1; i <= 70; ++i)
             account.purchase(id, i, QStringLiteral("F-%1").arg(i));
         f->db.commit();
-        const Row firma = *f->db.queryOne(u"SELECT * FROM FIRMA WHERE FIRMAID = ?"_qs, {id});
-        const QList<Row> moves =
-            f->db.query(u"SELECT * FROM FCARIDETAY WHERE FIRMAID = ? ORDER BY FCARIID"_qs, {id});
-        const ReportDocument doc = SupplierReports::statement(firma, moves, f->clock.now());
+        const ReportDocument doc = SupplierReports::statement(f->firma(id), f->movements(id), f->clock.now());
         QCOMPARE(doc.page.size(), QSizeF(210, 297));
         QVERIFY(doc.pages.size() >= 2);
         int lines = 0;
@@ -177,7 +161,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, value);
         purchaseAndPay(false);
-        const Row firma = *f->db.queryOne(u"SELECT * FROM FIRMA WHERE FIRMAID = ?"_qs, {supplier});
+        const Row firma = f->firma(supplier);
         const Row payment = *f->db.queryOne(u"SELECT FIRST 1 * FROM FCARIDETAY ORDER BY FCARIID DESC"_qs);
         OwnCompany store;
         store.adi = u"ÇAĞRI MARKET"_qs;

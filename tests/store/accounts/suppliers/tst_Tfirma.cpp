@@ -14,10 +14,9 @@
 #include <memory>
 
 // The suppliers window driven by its controls.
-class TestTfirma : public QObject {
+class TestTfirma : public SupplierTest {
     Q_OBJECT
 
-    std::unique_ptr<SupplierFixture> f;
     std::unique_ptr<Tfirma> w;
 
     void openWindow(bool mayPay = true)
@@ -30,16 +29,9 @@ class TestTfirma : public QObject {
     QLineEdit* edit(const char* name) { return child<QLineEdit>(name); }
     QPushButton* button(const char* name) { return child<QPushButton>(name); }
 
-private slots:
-    void init() { f = std::make_unique<SupplierFixture>(); }
-    void cleanup()
-    {
-        QCOMPARE(f->dialogs.unexpected(), 0);
-        QCOMPARE(f->dialogs.answersLeft(), 0);
-        w.reset();
-        f.reset();
-    }
+    void closeOpened() override { w.reset(); }
 
+private slots:
     // A new card: the name asked, the fields walked with Enter, saved on
     // leaving the last one with Enter.
     void newCardWalkedAndSaved()

@@ -23,6 +23,20 @@ class TestListReports : public QObject {
     std::unique_ptr<ListsFixture> f;
     FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(18, 45, 10))};
 
+    // The list reports with dialogs and an output of their own, printing into
+    // `pdfFolder` where one is named.
+    struct Lists {
+        ScriptedDialogs dialogs;
+        ReportOutput output{dialogs};
+        ListReports reports;
+        Lists(Database& db, const Clock& clock, const QString& pdfFolder = {})
+            : reports(db, dialogs, output, clock)
+        {
+            if (!pdfFolder.isEmpty())
+                output.setPdfFolderSetting(pdfFolder);
+        }
+    };
+
     static QString texts(const LaidOutPage& page) { return page.allTexts().join(u'|'); }
 
     // The text right of `caption` in the page footer, on the same line.
@@ -125,10 +139,8 @@ private slots:
         QFETCH(QStringList, footers);
         const int rows = 230;
         seed(kind, rows);
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        ListReports reports(f->db, dialogs, output, clock);
-        const ReportDocument doc = reports.document(kind);
+        Lists l(f->db, clock);
+        const ReportDocument doc = l.reports.document(kind);
         QCOMPARE(doc.page.size(), QSizeF(210, 297));
         QVERIFY2(doc.pages.size() >= 4, qPrintable(QString::number(doc.pages.size())));
         int details = 0;
@@ -171,11 +183,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, headers);
         QFETCH(QStringList, footers);
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        ListReports reports(f->db, dialogs, output, clock);
+        Lists l(f->db, clock);
         f->db.execute(u"DELETE FROM "_s + ListReports::query(kind).section(u' ', -1));
-        const ReportDocument doc = reports.document(kind);
+        const ReportDocument doc = l.reports.document(kind);
         QCOMPARE(doc.pages.size(), 1);
         const LaidOutPage& page = doc.pages.at(0);
         QVERIFY(hasText(page, title, BandKind::Title));
@@ -190,10 +200,8 @@ private slots:
     void customerTotals()
     {
         f->customers(230);
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        ListReports reports(f->db, dialogs, output, clock);
-        const ReportDocument doc = reports.document(Kind::Customers);
+        Lists l(f->db, clock);
+        const ReportDocument doc = l.reports.document(Kind::Customers);
         const QList<Row> rows = f->db.query(ListReports::query(Kind::Customers));
         double sum = 0;
         int record = 0;
@@ -224,10 +232,8 @@ private slots:
     void dayCount()
     {
         f->days(230);
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        ListReports reports(f->db, dialogs, output, clock);
-        const ReportDocument doc = reports.document(Kind::DailySales);
+        Lists l(f->db, clock);
+        const ReportDocument doc = l.reports.document(Kind::DailySales);
         int record = 0;
         for (const LaidOutPage& page : doc.pages) {
             record += page.bandCount(BandKind::Detail);
@@ -250,16 +256,13 @@ private slots:
         QFETCH(QStringList, footers);
         seed(kind, 300);
         const QString folder = testdb::tempFolder();
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        output.setPdfFolderSetting(folder);
-        ListReports reports(f->db, dialogs, output, clock);
-        reports.show(kind);
-        QVERIFY2(dialogs.messages().isEmpty(), qPrintable(dialogs.messages().join(u'\n')));
+        Lists l(f->db, clock, folder);
+        l.reports.show(kind);
+        QVERIFY2(l.dialogs.messages().isEmpty(), qPrintable(l.dialogs.messages().join(u'\n')));
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         const QString file = QDir(folder).filePath(files.at(0));
-        const int pages = int(reports.document(kind).pages.size());
+        const int pages = int(l.reports.document(kind).pages.size());
         QVERIFY(pages >= 5);
         QVERIFY(testpdf::text(file, pages + 1).isEmpty());
         const QString printed = ReportFormat::dateTime(clock.now());
@@ -300,14 +303,11 @@ private slots:
 
     void databaseErrorShown()
     {
-        ScriptedDialogs dialogs;
-        ReportOutput output(dialogs);
-        output.setPdfFolderSetting(testdb::tempFolder());
-        ListReports reports(f->db, dialogs, output, clock);
+        Lists l(f->db, clock, testdb::tempFolder());
         f->db.close();
-        reports.show(Kind::Stock);
-        QCOMPARE(dialogs.errors().size(), 1);
-        QVERIFY(output.lastPdf().isEmpty());
+        l.reports.show(Kind::Stock);
+        QCOMPARE(l.dialogs.errors().size(), 1);
+        QVERIFY(l.output.lastPdf().isEmpty());
     }
 };
 

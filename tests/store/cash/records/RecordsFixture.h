@@ -7,6 +7,8 @@
 #include "common/platform/Clock.h"
 
 #include <QStringList>
+#include <QTest>
+#include <memory>
 
 // A store database with receipts and sold lines written the way the sales
 // screens write them, and the reading of what a browser lists.
@@ -60,5 +62,27 @@ struct RecordsFixture {
             out << cells.join(u'|');
         }
         return out;
+    }
+};
+
+// The frame of a records test: a fresh store for every test function, and at
+// its end no question asked that was not scripted, nor an answer left over.
+class RecordsTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<RecordsFixture> f;
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<RecordsFixture>();
+        f->open();
+    }
+    void cleanup()
+    {
+        QCOMPARE(f->dialogs.answersLeft(), 0);
+        QCOMPARE(f->dialogs.unexpected(), 0);
+        f.reset();
     }
 };

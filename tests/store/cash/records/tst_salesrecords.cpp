@@ -6,10 +6,8 @@
 using namespace Qt::StringLiterals;
 
 // The sales-record browser over a week of receipts.
-class TestSalesRecords : public QObject {
+class TestSalesRecords : public RecordsTest {
     Q_OBJECT
-
-    std::unique_ptr<RecordsFixture> f;
 
     // Receipt numbers are not in key order, so that the order of a listing shows.
     void seedWeek()
@@ -26,18 +24,6 @@ class TestSalesRecords : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<RecordsFixture>();
-        f->open();
-    }
-    void cleanup()
-    {
-        QCOMPARE(f->dialogs.answersLeft(), 0);
-        QCOMPARE(f->dialogs.unexpected(), 0);
-        f.reset();
-    }
-
     void listings_data()
     {
         QTest::addColumn<QString>("action"); // date, between, kind after date, kind after between

@@ -6,10 +6,8 @@
 using namespace Qt::StringLiterals;
 
 // The sold-lines browser and its sums over a few days of lines.
-class TestSoldLines : public QObject {
+class TestSoldLines : public RecordsTest {
     Q_OBJECT
-
-    std::unique_ptr<RecordsFixture> f;
 
     void seedLines()
     {
@@ -24,18 +22,6 @@ class TestSoldLines : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<RecordsFixture>();
-        f->open();
-    }
-    void cleanup()
-    {
-        QCOMPARE(f->dialogs.answersLeft(), 0);
-        QCOMPARE(f->dialogs.unexpected(), 0);
-        f.reset();
-    }
-
     void lines_data()
     {
         QTest::addColumn<bool>("between");

@@ -15,10 +15,8 @@
 using namespace Qt::StringLiterals;
 
 // Both record windows driven through their controls.
-class TestRecordWindows : public QObject {
+class TestRecordWindows : public RecordsTest {
     Q_OBJECT
-
-    std::unique_ptr<RecordsFixture> f;
 
     static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     static QString cell(QTableView* grid, int row, int column)
@@ -47,18 +45,6 @@ class TestRecordWindows : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<RecordsFixture>();
-        f->open();
-    }
-    void cleanup()
-    {
-        QCOMPARE(f->dialogs.answersLeft(), 0);
-        QCOMPARE(f->dialogs.unexpected(), 0);
-        f.reset();
-    }
-
     void salesRecordWindow()
     {
         f->sale(4, -1, 7, u"Kredikarti"_s);

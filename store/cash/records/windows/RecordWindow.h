@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+class Clock;
+class QDateEdit;
+class QLabel;
+class RecordBrowser;
+class RecordList;
+class RecordTableModel;
+
+// What the two record windows share: their browser started on the day they
+// open, the two dates with the listing's mode and days, and the sales
+// screen's barcode entry given back when the window is left or closed.
+class RecordWindow : public QWidget {
+    Q_OBJECT
+public:
+    QDateEdit* Dt_Baslangic = nullptr;
+    QDateEdit* Dt_Bitis = nullptr;
+    QLabel* Lbl_IslemSekli = nullptr;
+    QLabel* Lbl_Tarihler = nullptr;
+
+signals:
+    // Another window became active, or this one closed: the sales screen's
+    // barcode entry is cleared and takes the next character.
+    void barcodeFocusWanted();
+    void closed();
+
+protected:
+    RecordWindow(const Clock& clock, QWidget* parent);
+
+    virtual RecordBrowser& browser() = 0;
+    // Another window of the program became active.
+    virtual void otherWindowActivated() {}
+
+    // The dates in the boxes, for the listing about to be made.
+    void takeDates();
+    // The listing's mode, days and dates as the browser has them.
+    void showDates();
+
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    QHash<RecordList*, RecordTableModel*> m_models;
+
+private:
+    const Clock& m_clock;
+};
