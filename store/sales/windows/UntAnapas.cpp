@@ -389,6 +389,7 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 3);
     middle->addWidget(rightSide);
+    m_middle = middle;
 
     // The completion keys along the bottom.
     auto* keys = new QGridLayout;
@@ -570,6 +571,11 @@ void TAnaform::addButtonRow(const QList<QPushButton*>& buttons)
     for (QPushButton* b : buttons)
         row->addWidget(b);
     m_extras->addLayout(row);
+}
+
+void TAnaform::addSideMenu(QWidget* menu)
+{
+    m_middle->insertWidget(0, menu);
 }
 
 void TAnaform::changeEvent(QEvent* event)

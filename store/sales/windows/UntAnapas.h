@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,8 @@ public:
     void addSidePanel(QWidget* panel);
     // A row of buttons other subsystems hand in (the cash desk), below the grid.
     void addButtonRow(const QList<QPushButton*>& buttons);
+    // The side menu, a column left of the grid.
+    void addSideMenu(QWidget* menu);
 
     QLineEdit* Edt_Barkod;
     QLineEdit* Edt_Adedi;
@@ -95,6 +98,7 @@ private:
     SaleLinesModel* m_model;
     QTimer* m_clock;
     QVBoxLayout* m_extras; // below the grid
+    QHBoxLayout* m_middle; // side menu, grid, totals
     QTimer* m_title;
     PictureKeys* m_pictures;
     // What the red flash changed, given back when it ends; empty while none runs.
