@@ -18,6 +18,7 @@ constexpr Rule rules[] = {
     {InPlaceOperation::CustomerCollection, u"Giris", u"Müsteriden  Tahsilat", 1, 1, 0, 0},
     {InPlaceOperation::AccountClosing,     u"Giris", u"Hesap Kapama",         1, 1, 0, 0},
     {InPlaceOperation::DealerLoan,         u"Cıkıs", u"Borc verilen ",       -1, 0, 1, 0},
+    {InPlaceOperation::DepositRefund,      u"cıkıs", u"depozito alımı",      -1, 0, 1, 0},
 };
 // clang-format on
 

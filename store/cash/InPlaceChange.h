@@ -11,6 +11,7 @@ enum class InPlaceOperation {
     CustomerCollection, // a customer pays in cash and by card
     AccountClosing,     // a customer's balance is closed in cash
     DealerLoan,         // cash given to a dealer
+    DepositRefund,      // sales screen "Depozito Al"
 };
 
 // What one in-place change adds to the running columns. TOPLAM is not listed:
