@@ -115,6 +115,7 @@ void SalesCashButtons::openDayWindow()
         m_days->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_days, &Tgungunsatis::closed, this, &SalesCashButtons::returnFocus);
         connect(m_days, &QObject::destroyed, this, &SalesCashButtons::returnFocus);
+        connect(m_days, &Tgungunsatis::deactivated, this, &SalesCashButtons::barcodeReset);
     }
     m_days->show();
     m_days->raise();

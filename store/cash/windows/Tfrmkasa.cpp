@@ -4,6 +4,7 @@
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
+#include "common/report/windows/PrinterSetup.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
@@ -18,7 +19,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
@@ -41,7 +41,9 @@ Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const Sig
                    const QString& managerPassword, ReportOutput& output, QWidget* parent)
     : QWidget(parent, Qt::Window), m_db(db), m_clock(clock), m_dialogs(dialogs), m_output(output),
       m_desk(db, clock, dialogs, user, managerPassword),
-      m_dayEnd(new DayEnd(db, clock, dialogs, m_desk, user.userName))
+      m_dayEnd(new DayEnd(db, clock, dialogs, m_desk, user.userName)),
+      m_systemSetup(std::make_unique<SystemPrinterSetup>()), m_printerSetup(m_systemSetup.get()),
+      m_printer(std::make_unique<QPrinter>())
 {
     setObjectName(QStringLiteral("Tfrmkasa"));
     setWindowTitle(QStringLiteral("Kasa İşlemleri"));
@@ -232,18 +234,14 @@ void Tfrmkasa::printDetail()
 
 void Tfrmkasa::printerSetup()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
+    m_printerSetup->choose(*m_printer, this);
 }
 
 void Tfrmkasa::printWindow()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!m_printerSetup->choose(*m_printer, this))
         return;
-    QPainter painter(&printer);
+    QPainter painter(m_printer.get());
     const QPixmap shot = grab();
     const QRect page = painter.viewport();
     const QSize size = shot.size().scaled(page.size(), Qt::KeepAspectRatio);

@@ -170,6 +170,11 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
     m_menu->addToPanel(SalesMenu::Panel::SalesReview, m_cashButtons->Btn_GunGun);
     QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, w, [this] { m_screen->show(); });
     QObject::connect(m_cashButtons, &SalesCashButtons::returnFocus, w, [this] { takeKeyboardBack(); });
+    QObject::connect(m_cashButtons, &SalesCashButtons::barcodeReset, w, [this, w] {
+        m_screen->setBarcodeText({});
+        w->Edt_Barkod->clear();
+        w->Edt_Barkod->setFocus();
+    });
 
     m_menu->setOpener(T::StockWindow, [this, w] {
         const bool quickSaleHasLines = false; // the quick-sale screen tells once it exists
