@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using Control = SupervisorBand::Control;
@@ -345,10 +346,14 @@ void SalesMenu::refocus()
     QWidget* w = m_barcode->window();
     if (!w->isVisible())
         return;
-    // A box or window that closed may leave no window active; a window the
-    // button opened beside the screen keeps the keyboard until it closes.
-    const QWindow* focused = QGuiApplication::focusWindow();
-    if (!focused || !focused->isVisible())
+    // A box that closed may leave no window active; a window the button
+    // opened beside the screen keeps the keyboard until it closes.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool otherShown = std::any_of(windows.cbegin(), windows.cend(), [w](const QWidget* other) {
+        return other != w && other->isVisible() && other->windowType() != Qt::ToolTip &&
+               other->windowType() != Qt::Popup;
+    });
+    if (!otherShown && !w->isActiveWindow())
         w->activateWindow();
     m_barcode->setFocus();
 }

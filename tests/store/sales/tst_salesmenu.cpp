@@ -120,6 +120,7 @@ private slots:
     void depositRefundFromTheMenu();
     void hooksEnableTheirButtons();
     void stockWindowRefusedWithAnOpenReceipt();
+    void dayWindowGivesWayToTheScreen();
     void colourSquares_data();
     void colourSquares();
     void panelsAreNamedAndWhole();
@@ -359,6 +360,22 @@ void TestSalesMenu::stockWindowRefusedWithAnOpenReceipt()
              QStringList{u"SATIŞ FİŞLERİNİ KAPATMADAN STOKTA DEGİŞİKLİK YAPAMAZSINIZ"_s});
     QVERIFY(!shownWindow(u"TFrmStok"_s));
     QVERIFY(t->window()->Edt_Barkod->text().isEmpty());
+}
+
+void TestSalesMenu::dayWindowGivesWayToTheScreen()
+{
+    t = std::make_unique<Till>();
+    t->click(u"Btn_SatislariIncele"_s);
+    t->click(u"Btn_GunGun"_s);
+    QWidget* days = shownWindow(u"Tgungunsatis"_s);
+    QVERIFY(days);
+    QVERIFY(QTest::qWaitForWindowActive(days));
+    t->window()->Edt_Barkod->setText(u"12"_s);
+    t->window()->activateWindow();
+    QTRY_VERIFY(t->window()->Edt_Barkod->text().isEmpty());
+    QTRY_VERIFY(t->window()->Edt_Barkod->hasFocus());
+    QVERIFY(days->isVisible());
+    days->close();
 }
 
 void TestSalesMenu::colourSquares_data()
