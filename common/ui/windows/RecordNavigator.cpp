@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +62,7 @@ RecordNavigator::RecordNavigator(Dialogs& dialogs, QWidget* parent) : QWidget(pa
 
 void RecordNavigator::setList(RecordList* list)
 {
+    m_rows.reset();
     for (const QMetaObject::Connection& c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
@@ -75,6 +77,46 @@ void RecordNavigator::setList(RecordList* list)
     updateButtons();
 }
 
+void RecordNavigator::setRows(Rows rows)
+{
+    setList(nullptr);
+    m_rows = std::move(rows);
+    updateButtons();
+}
+
+void RecordNavigator::pressOnRows(Button b)
+{
+    const int count = m_rows->count();
+    const int current = m_rows->current();
+    try {
+        switch (b) {
+        case First:
+            m_rows->moveTo(0);
+            break;
+        case Prior:
+            m_rows->moveTo(std::max(current - 1, 0));
+            break;
+        case Next:
+            m_rows->moveTo(std::min(current + 1, count - 1));
+            break;
+        case Last:
+            m_rows->moveTo(count - 1);
+            break;
+        case Refresh:
+            m_rows->refresh();
+            break;
+        default:
+            return;
+        }
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        updateButtons();
+        return;
+    }
+    updateButtons();
+    emit clicked(b);
+}
+
 void RecordNavigator::setVisibleButtons(Buttons buttons)
 {
     m_visible = buttons;
@@ -84,6 +126,11 @@ void RecordNavigator::setVisibleButtons(Buttons buttons)
 
 void RecordNavigator::press(Button b)
 {
+    if (m_rows) {
+        if (m_buttons.value(b)->isEnabled())
+            pressOnRows(b);
+        return;
+    }
     RecordList* list = m_list;
     if (!list || !m_buttons.value(b)->isEnabled())
         return;
@@ -135,6 +182,20 @@ void RecordNavigator::press(Button b)
 
 void RecordNavigator::updateButtons()
 {
+    if (m_rows) {
+        const int count = m_rows->count();
+        const int current = m_rows->current();
+        const bool notFirst = count > 0 && current != 0;
+        const bool notLast = count > 0 && current != count - 1;
+        for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
+            it.value()->setEnabled(false);
+        m_buttons[First]->setEnabled(notFirst);
+        m_buttons[Prior]->setEnabled(notFirst && current > 0);
+        m_buttons[Next]->setEnabled(notLast);
+        m_buttons[Last]->setEnabled(notLast);
+        m_buttons[Refresh]->setEnabled(true);
+        return;
+    }
     RecordList* list = m_list;
     const bool open = list && list->isOpen();
     const bool editing =

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "common/database/RecordList.h"
 
@@ -38,6 +40,19 @@ public:
 
     void setList(RecordList* list);
     RecordList* list() const { return m_list; }
+
+    // Rows that are no RecordList, such as a read-only grid over a listing:
+    // the move buttons walk its current row and refresh reads it again; the
+    // editing buttons stay disabled. Call rowsChanged() when the rows or the
+    // current row changed from outside.
+    struct Rows {
+        std::function<int()> count;
+        std::function<int()> current; // -1: none
+        std::function<void(int)> moveTo;
+        std::function<void()> refresh;
+    };
+    void setRows(Rows rows);
+    void rowsChanged() { updateButtons(); }
     void setVisibleButtons(Buttons buttons);
     Buttons visibleButtons() const { return m_visible; }
     // Delete asks "Kayıt silinsin mi?" first; on by default.
@@ -54,9 +69,11 @@ signals:
 
 private:
     void updateButtons();
+    void pressOnRows(Button b);
 
     Dialogs& m_dialogs;
     QPointer<RecordList> m_list;
+    std::optional<Rows> m_rows;
     QHash<Button, QToolButton*> m_buttons;
     Buttons m_visible = allButtons();
     bool m_confirmDelete = true;

@@ -8,6 +8,7 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/cash/DayEnd.h"
 #include "store/cash/report/CashReports.h"
 
@@ -110,9 +111,23 @@ Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const Sig
     Grd_KasaDetay->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grd_KasaDetay->horizontalHeader()->setStretchLastSection(true);
     Grd_KasaDetay->verticalHeader()->hide();
+    Nav_KasaDetay = new RecordNavigator(dialogs, detailBox);
+    Nav_KasaDetay->setObjectName(QStringLiteral("Nav_KasaDetay"));
+    Nav_KasaDetay->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Refresh);
+    Nav_KasaDetay->setRows({[this] { return m_model->rowCount(); },
+                            [this] { return Grd_KasaDetay->currentIndex().row(); },
+                            [this](int row) {
+                                Grd_KasaDetay->setCurrentIndex(m_model->index(row, 0));
+                                Grd_KasaDetay->selectRow(row);
+                            },
+                            [this] { m_desk.reread(); }});
+    connect(Grd_KasaDetay->selectionModel(), &QItemSelectionModel::currentRowChanged, Nav_KasaDetay,
+            &RecordNavigator::rowsChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, Nav_KasaDetay, &RecordNavigator::rowsChanged);
     auto* boxLayout = new QVBoxLayout(detailBox);
     boxLayout->addLayout(groups);
     boxLayout->addWidget(Grd_KasaDetay);
+    boxLayout->addWidget(Nav_KasaDetay);
 
     Btn_Tahsilat = namedButton(QStringLiteral("&Tahsilat"), QStringLiteral("Btn_Tahsilat"), this);
     Btn_Odeme = namedButton(QStringLiteral("&Ödeme"), QStringLiteral("Btn_Odeme"), this);

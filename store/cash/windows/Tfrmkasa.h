@@ -9,6 +9,7 @@ class QDateEdit;
 class PrinterSetup;
 class QLabel;
 class QPrinter;
+class RecordNavigator;
 class QPushButton;
 class QTableView;
 class ReportOutput;
@@ -45,6 +46,7 @@ public:
     QDateEdit* Dt_Baslangic;
     QDateEdit* Dt_Bitis;
     QTableView* Grd_KasaDetay;
+    RecordNavigator* Nav_KasaDetay;
     QPushButton* Btn_Tahsilat;
     QPushButton* Btn_Odeme;
     QPushButton* Btn_NakitGir;

@@ -3,6 +3,7 @@
 #include "WidgetChecks.h"
 #include "common/report/ReportOutput.h"
 #include "common/report/windows/PrinterSetup.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/cash/windows/Tfrmkasa.h"
 #include "store/cash/windows/Tgungunsatis.h"
@@ -243,6 +244,36 @@ private slots:
         click(window, button.toLatin1().constData());
         QCOMPARE(setup.asked, 1);
         QCOMPARE(QFileInfo(setup.file).size() > 0, printed);
+    }
+
+    // The detail grid's navigator walks the listed rows and lists them again.
+    void detailNavigator()
+    {
+        ReportOutput output(f->dialogs);
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        const auto addDetail = [this](double amount) {
+            f->db.execute(
+                QStringLiteral("INSERT INTO KASASETAY (KASDID, TARIH, ISLEMSEK, ISLEMTUR, TUTAR, KASIYER) "
+                               "VALUES (?, ?, 'giris', 'tahsilat', ?, 'AYSE')"),
+                {f->db.nextKey(QStringLiteral("KASASETAY_KASDID_GEN")), f->clock.workingDate(), amount});
+            f->db.commit();
+        };
+        for (double amount : {1.0, 2.0, 3.0})
+            addDetail(amount);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RecordNavigator* nav = window.Nav_KasaDetay;
+        QCOMPARE(window.Grd_KasaDetay->model()->rowCount(), 3);
+        QVERIFY(!nav->button(RecordNavigator::Insert)->isVisible());
+        nav->press(RecordNavigator::Last);
+        QCOMPARE(window.Grd_KasaDetay->currentIndex().row(), 2);
+        QVERIFY(!nav->button(RecordNavigator::Next)->isEnabled());
+        nav->press(RecordNavigator::Prior);
+        QCOMPARE(window.Grd_KasaDetay->currentIndex().row(), 1);
+        addDetail(4);
+        nav->press(RecordNavigator::Refresh);
+        QCOMPARE(window.Grd_KasaDetay->model()->rowCount(), 4);
+        QVERIFY(nav->button(RecordNavigator::Last)->isEnabled());
     }
 
     // Another window becoming active takes the keyboard back to the sales screen.
