@@ -5,6 +5,7 @@
 #include "common/database/Database.h"
 #include "common/platform/CapsLock.h"
 #include "common/platform/Clock.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/stock/windows/StockListModel.h"
 #include "store/stock/windows/TForm15.h"
 #include "store/stock/windows/Tfiyatsor.h"
@@ -100,6 +101,34 @@ private slots:
         QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
         QCOMPARE(window.Grd_Gruplar->rowCount(), before + 1);
         QCOMPARE(dialogs.lastMessage(), u"BU GRUP ZATEN KAYITLI"_s);
+    }
+
+    void groupNavigator()
+    {
+        Tfrmgrupgir window(*db, dialogs);
+        for (const QString& name : {u"BAKLİYAT"_s, u"İÇECEK"_s}) {
+            dialogs.answerText(name);
+            QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
+        }
+        window.show();
+        const int rows = window.Grd_Gruplar->rowCount();
+        QVERIFY(rows >= 2);
+        RecordNavigator* nav = window.Nav_Gruplar;
+        nav->press(RecordNavigator::First);
+        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->item(0, 0)->text());
+        QVERIFY(!nav->button(RecordNavigator::Prior)->isEnabled());
+        nav->press(RecordNavigator::Next);
+        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->item(1, 0)->text());
+        nav->press(RecordNavigator::Last);
+        QCOMPARE(window.Grd_Gruplar->currentRow(), rows - 1);
+        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->item(rows - 1, 0)->text());
+        QVERIFY(!nav->button(RecordNavigator::Next)->isEnabled());
+        // A group another till added shows once the list is read again.
+        db->execute(u"INSERT INTO GRUB (GRUBIDN, GRUP_ADI) VALUES (?, 'ZZZ')"_s,
+                    {db->nextKey(u"GRUB_GRUBIDN_GEN"_s)});
+        db->commit();
+        nav->press(RecordNavigator::Refresh);
+        QCOMPARE(window.Grd_Gruplar->rowCount(), rows + 1);
     }
 
     void goodsReceivingWindow()
