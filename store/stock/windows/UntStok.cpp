@@ -16,6 +16,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +126,26 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     Btn_ResimliTus = namedButton(u"Resimli tuşlara ürün gir Resim Gir"_s, u"Btn_ResimliTus"_s, this);
     Btn_Kapat = namedButton(u"Kapat"_s, u"Btn_Kapat"_s, this);
 
+    auto* pictures = new QHBoxLayout;
+    const auto picture = [&](QToolButton*& member, const QString& name, QStyle::StandardPixmap icon,
+                             QPushButton* standsFor) {
+        member = new QToolButton(this);
+        member->setObjectName(name);
+        member->setIcon(style()->standardIcon(icon));
+        member->setIconSize(QSize(32, 32));
+        member->setAutoRaise(true);
+        const QString caption = QString(standsFor->text()).remove(u'&').simplified();
+        member->setToolTip(caption);
+        member->setAccessibleName(caption);
+        connect(member, &QToolButton::clicked, standsFor, &QPushButton::click);
+        pictures->addWidget(member);
+    };
+    picture(Img_YeniUrun, u"Img_YeniUrun"_s, QStyle::SP_FileIcon, Btn_YeniUrun);
+    picture(Img_ResimliTus, u"Img_ResimliTus"_s, QStyle::SP_DirOpenIcon, Btn_ResimliTus);
+    picture(Img_EksiSifirla, u"Img_EksiSifirla"_s, QStyle::SP_BrowserReload, Btn_EksiSifirla);
+    picture(Img_Kaydet, u"Img_Kaydet"_s, QStyle::SP_DialogSaveButton, Btn_Kaydet);
+    pictures->addStretch();
+
     auto* nav = new QHBoxLayout;
     const auto navButton = [&](const QString& caption, const QString& name, auto&& slot) {
         QPushButton* b = namedButton(caption, name, this);
@@ -165,6 +187,7 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     left->addLayout(fields);
     left->addLayout(nav);
     auto* right = new QVBoxLayout;
+    right->addLayout(pictures);
     right->addLayout(buttons);
     right->addLayout(info);
     right->addLayout(help);
@@ -255,6 +278,7 @@ void TFrmStok::showFields()
 void TFrmStok::showState()
 {
     Btn_Kaydet->setVisible(m_form->saveVisible());
+    Img_Kaydet->setVisible(m_form->saveVisible());
     Btn_GrupGir->setVisible(m_form->groupButtonVisible());
 }
 

@@ -58,6 +58,11 @@ public:
     QPushButton* Btn_StokIncele;
     QPushButton* Btn_ResimliTus;
     QPushButton* Btn_Kapat;
+    // Pictures standing for the new/edit, picture-key, negative-stock and save buttons.
+    QToolButton* Img_YeniUrun;
+    QToolButton* Img_ResimliTus;
+    QToolButton* Img_EksiSifirla;
+    QToolButton* Img_Kaydet;
 
 signals:
     void closed();          // the sales screen re-reads its stock and takes the keyboard back

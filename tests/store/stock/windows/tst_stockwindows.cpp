@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -184,6 +185,56 @@ private slots:
         QCOMPARE(window.Edt_UrunAdi->text(), u"İNCİR"_s);
         QCOMPARE(window.Edt_Mevcutu->text(), u"7"_s);
         QVERIFY(dialogs.messages().isEmpty());
+    }
+
+    // Each picture does what the button it stands for does.
+    void stockWindowPictures_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("asked"); // the first question it leads to
+        QTest::newRow("new/edit") << u"Img_YeniUrun"_s << u"barkod"_s;
+        QTest::newRow("picture key") << u"Img_ResimliTus"_s << u"tuş no"_s;
+        QTest::newRow("negative stock")
+            << u"Img_EksiSifirla"_s << u" DİKKAT TÜM  EKSİ STOK MEVCUTU SAYILARI SIFIRLANACAK !!!!!!!!!"_s;
+    }
+    void stockWindowPictures()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, asked);
+        FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 0))};
+        CapsOn caps;
+        TFrmStok window(*db, dialogs, clock, caps, u"/tmp"_s);
+        window.show();
+        QVERIFY(!window.Img_Kaydet->isVisible());
+        if (picture == u"Img_EksiSifirla")
+            dialogs.answerNo();
+        else
+            dialogs.answerCancel();
+        QTest::mouseClick(window.findChild<QToolButton*>(picture), Qt::LeftButton);
+        QVERIFY(!dialogs.shown().isEmpty());
+        QCOMPARE(dialogs.shown().first().text, asked);
+    }
+
+    // "Kaydet"'s picture shows and saves with it.
+    void stockWindowSavePicture()
+    {
+        FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 0))};
+        CapsOn caps;
+        stockItem(u"8693"_s, u"SU"_s).type(u"ADET"_s).prices(1, 2).stock(5).add(*db);
+        db->commit();
+        TFrmStok window(*db, dialogs, clock, caps, u"/tmp"_s);
+        window.show();
+        dialogs.answerText(u"8693"_s);
+        QTest::mouseClick(window.Img_YeniUrun, Qt::LeftButton);
+        QVERIFY(window.Img_Kaydet->isVisible());
+        QTRY_VERIFY(window.Edt_Adi->hasFocus());
+        window.Edt_Adi->selectAll();
+        QTest::keyClicks(window.Edt_Adi, u"SODA"_s);
+        dialogs.answerNo(); // no further item
+        QTest::mouseClick(window.Img_Kaydet, Qt::LeftButton);
+        QCOMPARE(db->queryOne(u"SELECT STK_ADI FROM STOK WHERE STOK_BARKOD = '8693'"_s)->text(u"STK_ADI"_s),
+                 u"SODA"_s);
+        QVERIFY(!window.Img_Kaydet->isVisible());
     }
 
     // A new item entered with Enter from field to field, saved on leaving the group.
