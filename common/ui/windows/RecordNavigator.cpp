@@ -63,6 +63,7 @@ RecordNavigator::RecordNavigator(Dialogs& dialogs, QWidget* parent) : QWidget(pa
 void RecordNavigator::setList(RecordList* list)
 {
     m_rows.reset();
+    m_steps.reset();
     for (const QMetaObject::Connection& c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
@@ -82,6 +83,41 @@ void RecordNavigator::setRows(Rows rows)
     setList(nullptr);
     m_rows = std::move(rows);
     updateButtons();
+}
+
+void RecordNavigator::setSteps(Steps steps)
+{
+    setList(nullptr);
+    m_steps = std::move(steps);
+    updateButtons();
+}
+
+void RecordNavigator::pressOnSteps(Button b)
+{
+    try {
+        switch (b) {
+        case First:
+        case Prior:
+        case Next:
+        case Last:
+            m_steps->move(b);
+            break;
+        case Cancel:
+            m_steps->cancel();
+            break;
+        case Refresh:
+            m_steps->refresh();
+            break;
+        default:
+            return;
+        }
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        updateButtons();
+        return;
+    }
+    updateButtons();
+    emit clicked(b);
 }
 
 void RecordNavigator::pressOnRows(Button b)
@@ -126,9 +162,9 @@ void RecordNavigator::setVisibleButtons(Buttons buttons)
 
 void RecordNavigator::press(Button b)
 {
-    if (m_rows) {
+    if (m_rows || m_steps) {
         if (m_buttons.value(b)->isEnabled())
-            pressOnRows(b);
+            m_rows ? pressOnRows(b) : pressOnSteps(b);
         return;
     }
     RecordList* list = m_list;
@@ -193,6 +229,16 @@ void RecordNavigator::updateButtons()
         m_buttons[Prior]->setEnabled(notFirst && current > 0);
         m_buttons[Next]->setEnabled(notLast);
         m_buttons[Last]->setEnabled(notLast);
+        m_buttons[Refresh]->setEnabled(true);
+        return;
+    }
+    if (m_steps) {
+        const bool editing = m_steps->editing();
+        for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
+            it.value()->setEnabled(false);
+        for (Button b : {First, Prior, Next, Last})
+            m_buttons[b]->setEnabled(!editing);
+        m_buttons[Cancel]->setEnabled(editing && m_steps->cancel);
         m_buttons[Refresh]->setEnabled(true);
         return;
     }

@@ -53,6 +53,18 @@ public:
     };
     void setRows(Rows rows);
     void rowsChanged() { updateButtons(); }
+
+    // Rows walked by steps where no position is known, such as a list read
+    // page by page: the move buttons while nothing is being edited, cancel
+    // while something is, refresh at any time. Call rowsChanged() when the
+    // editing state changed.
+    struct Steps {
+        std::function<void(Button)> move; // First, Prior, Next, Last
+        std::function<void()> cancel;
+        std::function<void()> refresh;
+        std::function<bool()> editing;
+    };
+    void setSteps(Steps steps);
     void setVisibleButtons(Buttons buttons);
     Buttons visibleButtons() const { return m_visible; }
     // Delete asks "Kayıt silinsin mi?" first; on by default.
@@ -70,10 +82,12 @@ signals:
 private:
     void updateButtons();
     void pressOnRows(Button b);
+    void pressOnSteps(Button b);
 
     Dialogs& m_dialogs;
     QPointer<RecordList> m_list;
     std::optional<Rows> m_rows;
+    std::optional<Steps> m_steps;
     QHash<Button, QToolButton*> m_buttons;
     Buttons m_visible = allButtons();
     bool m_confirmDelete = true;

@@ -2,6 +2,7 @@
 
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/stock/GroupList.h"
 #include "store/stock/windows/TForm15.h"
 #include "store/stock/windows/Tfrmgrupgir.h"
@@ -146,18 +147,19 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     picture(Img_Kaydet, u"Img_Kaydet"_s, QStyle::SP_DialogSaveButton, Btn_Kaydet);
     pictures->addStretch();
 
-    auto* nav = new QHBoxLayout;
-    const auto navButton = [&](const QString& caption, const QString& name, auto&& slot) {
-        QPushButton* b = namedButton(caption, name, this);
-        nav->addWidget(b);
-        connect(b, &QPushButton::clicked, this, slot);
-    };
-    navButton(u"İlk"_s, u"Btn_Ilk"_s, [this] { m_form->navigate(StockCatalog::Step::First); });
-    navButton(u"Önceki"_s, u"Btn_Onceki"_s, [this] { m_form->navigate(StockCatalog::Step::Prior); });
-    navButton(u"Sonraki"_s, u"Btn_Sonraki"_s, [this] { m_form->navigate(StockCatalog::Step::Next); });
-    navButton(u"Son"_s, u"Btn_Son"_s, [this] { m_form->navigate(StockCatalog::Step::Last); });
-    navButton(u"İptal"_s, u"Btn_Iptal"_s, [this] { m_form->cancel(); });
-    navButton(u"Yenile"_s, u"Btn_Yenile"_s, [this] { m_form->refresh(); });
+    Nav_Stok = new RecordNavigator(dialogs, this);
+    Nav_Stok->setObjectName(u"Nav_Stok"_s);
+    Nav_Stok->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Cancel |
+                                RecordNavigator::Refresh);
+    Nav_Stok->setSteps({[this](RecordNavigator::Button b) {
+                            using S = StockCatalog::Step;
+                            m_form->navigate(b == RecordNavigator::First   ? S::First
+                                             : b == RecordNavigator::Prior ? S::Prior
+                                             : b == RecordNavigator::Next  ? S::Next
+                                                                           : S::Last);
+                        },
+                        [this] { m_form->cancel(); }, [this] { m_form->refresh(); },
+                        [this] { return m_form->mode() != StockItemForm::Mode::Browsing; }});
 
     auto* info = new QGridLayout;
     info->addWidget(countLabel, 0, 0);
@@ -185,7 +187,7 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
         buttons->addWidget(all[i], i / 2, i % 2);
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
-    left->addLayout(nav);
+    left->addWidget(Nav_Stok);
     auto* right = new QVBoxLayout;
     right->addLayout(pictures);
     right->addLayout(buttons);
@@ -278,6 +280,7 @@ void TFrmStok::showFields()
 void TFrmStok::showState()
 {
     Btn_Kaydet->setVisible(m_form->saveVisible());
+    Nav_Stok->rowsChanged();
     Img_Kaydet->setVisible(m_form->saveVisible());
     Btn_GrupGir->setVisible(m_form->groupButtonVisible());
 }

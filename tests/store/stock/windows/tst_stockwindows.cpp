@@ -215,6 +215,46 @@ private slots:
         QCOMPARE(dialogs.shown().first().text, asked);
     }
 
+    // The record buttons walk the items in name order; while an item is being
+    // corrected only cancel and refresh answer.
+    void stockWindowNavigator()
+    {
+        FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 0))};
+        CapsOn caps;
+        for (const auto& [code, name] :
+             {std::pair{u"3"_s, u"CAY"_s}, {u"1"_s, u"AYRAN"_s}, {u"2"_s, u"BULGUR"_s}})
+            stockItem(code, name).type(u"ADET"_s).prices(1, 2).stock(5).add(*db);
+        db->commit();
+        TFrmStok window(*db, dialogs, clock, caps, u"/tmp"_s);
+        window.show();
+        RecordNavigator* nav = window.Nav_Stok;
+        QVERIFY(!nav->button(RecordNavigator::Insert)->isVisible());
+        nav->press(RecordNavigator::First);
+        QCOMPARE(window.Edt_Adi->text(), u"AYRAN"_s);
+        nav->press(RecordNavigator::Next);
+        QCOMPARE(window.Edt_Adi->text(), u"BULGUR"_s);
+        nav->press(RecordNavigator::Last);
+        QCOMPARE(window.Edt_Adi->text(), u"CAY"_s);
+        nav->press(RecordNavigator::Prior);
+        QCOMPARE(window.Edt_Adi->text(), u"BULGUR"_s);
+        QVERIFY(!nav->button(RecordNavigator::Cancel)->isEnabled());
+
+        dialogs.answerText(u"1"_s);
+        QTest::mouseClick(window.Btn_YeniUrun, Qt::LeftButton);
+        QCOMPARE(window.Edt_Adi->text(), u"AYRAN"_s);
+        QVERIFY(!nav->button(RecordNavigator::Next)->isEnabled());
+        QVERIFY(nav->button(RecordNavigator::Cancel)->isEnabled());
+        QTRY_VERIFY(window.Edt_Adi->hasFocus());
+        QTest::keyClicks(window.Edt_Adi, u"X"_s);
+        nav->press(RecordNavigator::Cancel);
+        QVERIFY(!window.Btn_Kaydet->isVisible());
+        QVERIFY(nav->button(RecordNavigator::Next)->isEnabled());
+        QCOMPARE(db->queryOne(u"SELECT STK_ADI FROM STOK WHERE STOK_BARKOD = '1'"_s)->text(u"STK_ADI"_s),
+                 u"AYRAN"_s);
+        nav->press(RecordNavigator::Refresh);
+        QCOMPARE(window.Lbl_UrunSayisi->text(), u"3"_s);
+    }
+
     // "Kaydet"'s picture shows and saves with it.
     void stockWindowSavePicture()
     {
