@@ -132,6 +132,31 @@ private slots:
         QCOMPARE(window.Grd_Gruplar->rowCount(), rows + 1);
     }
 
+    void goodsReceivingNavigator()
+    {
+        for (const auto& [code, name] :
+             {std::pair{u"3"_s, u"CAY"_s}, {u"1"_s, u"AYRAN"_s}, {u"2"_s, u"BULGUR"_s}})
+            stockItem(code, name).type(u"ADET"_s).prices(1, 2).stock(5).add(*db);
+        db->commit();
+        Tfrmmalgir window(*db, dialogs);
+        window.show();
+        RecordNavigator* nav = window.Nav_Stok;
+        nav->press(RecordNavigator::First);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"AYRAN"_s);
+        nav->press(RecordNavigator::Next);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"BULGUR"_s);
+        nav->press(RecordNavigator::Last);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"CAY"_s);
+        QCOMPARE(window.Edt_UrunBarkodu->text(), u"3"_s);
+        nav->press(RecordNavigator::Prior);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"BULGUR"_s);
+        // Goods received elsewhere show once the item is read again.
+        db->execute(u"UPDATE STOK SET STOK_MEVCUTU = 9 WHERE STOK_BARKOD = '2'"_s);
+        db->commit();
+        nav->press(RecordNavigator::Refresh);
+        QCOMPARE(window.Edt_StokMevcutu->text(), u"9"_s);
+    }
+
     void goodsReceivingWindow()
     {
         stockItem(u"2700123"_s, u"PEYNİR"_s).type(u"KİLO"_s).prices(50, 80).stock(1500).add(*db);
