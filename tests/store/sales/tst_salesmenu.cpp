@@ -121,6 +121,7 @@ private slots:
     void hooksEnableTheirButtons();
     void stockWindowRefusedWithAnOpenReceipt();
     void dayWindowGivesWayToTheScreen();
+    void pictureChangeFromTheStockPanel();
     void colourSquares_data();
     void colourSquares();
     void panelsAreNamedAndWhole();
@@ -376,6 +377,19 @@ void TestSalesMenu::dayWindowGivesWayToTheScreen()
     QTRY_VERIFY(t->window()->Edt_Barkod->hasFocus());
     QVERIFY(days->isVisible());
     days->close();
+}
+
+void TestSalesMenu::pictureChangeFromTheStockPanel()
+{
+    t = std::make_unique<Till>();
+    t->click(u"Btn_StokIslemleri"_s);
+    t->dialogs.answerText(u"44"_s);
+    t->click(u"Btn_UrunResmiYukle"_s);
+    QCOMPARE(t->dialogs.shown().first().caption, u"hızlı satış tuşu no gir"_s);
+    QCOMPARE(t->dialogs.lastMessage(),
+             u" hızlısatış tuşlarına ait  barkodlar 1 ile 43 arasıdır kullanamazsınız!"_s);
+    QVERIFY(!t->menu()->panel(SalesMenu::Panel::Stock)->isVisible());
+    QTRY_VERIFY(t->window()->Edt_Barkod->hasFocus());
 }
 
 void TestSalesMenu::colourSquares_data()
