@@ -19,6 +19,7 @@ constexpr Rule rules[] = {
     {InPlaceOperation::AccountClosing,     u"Giris", u"Hesap Kapama",         1, 1, 0, 0},
     {InPlaceOperation::DealerLoan,         u"Cıkıs", u"Borc verilen ",       -1, 0, 1, 0},
     {InPlaceOperation::SupplierPayment,    u"Cıkıs", u"Ödeme",               -1, 0, 1, 0},
+    {InPlaceOperation::DepositRefund,      u"cıkıs", u"depozito alımı",      -1, 0, 1, 0},
 };
 // clang-format on
 

@@ -12,6 +12,7 @@ enum class InPlaceOperation {
     AccountClosing,     // a customer's balance is closed in cash
     DealerLoan,         // cash given to a dealer
     SupplierPayment,    // a supplier paid: only the cash part passes through the till
+    DepositRefund,      // sales screen "Depozito Al"
 };
 
 // What one in-place change adds to the running columns. TOPLAM is not listed:

@@ -60,7 +60,7 @@ QString SaleScreen::modeText() const
 
 bool SaleScreen::canChangeMode() const
 {
-    return m_user.can(Right::Alis);
+    return m_modeChangeAllowed;
 }
 
 void SaleScreen::setMode(Mode mode)

@@ -91,6 +91,8 @@ public:
     QString modeText() const;
     void setMode(Mode mode);
     bool canChangeMode() const;
+    // Whether the mode box is offered: the rights decide, and the supervisor band.
+    void setModeChangeAllowed(bool allowed) { m_modeChangeAllowed = allowed; }
     int priceList() const { return m_priceList; }
     void setPriceList(int list);
     // The list another screen chose, taken without a question while the receipt is empty.
@@ -219,6 +221,7 @@ private:
     QString m_quantity;
     std::optional<double> m_repeat;
     Mode m_mode = Mode::Sale;
+    bool m_modeChangeAllowed = m_user.can(Right::Alis);
     int m_priceList = 1;
     int m_receiptNo = 1;
     bool m_calculateChange = false;

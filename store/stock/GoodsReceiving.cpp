@@ -32,6 +32,17 @@ void GoodsReceiving::choose(int id)
     emit currentChanged(m_id);
 }
 
+void GoodsReceiving::step(StockCatalog::Step step)
+{
+    std::optional<StockCatalog::ListKey> at;
+    if (m_id)
+        if (const auto r =
+                m_db.queryOne(QStringLiteral("SELECT STK_ADI FROM STOK WHERE STK_IDN = ?"), {m_id}))
+            at = StockCatalog::ListKey{r->text(QStringLiteral("STK_ADI")), m_id};
+    if (const auto id = StockCatalog(m_db).step(step, at))
+        choose(*id);
+}
+
 void GoodsReceiving::enter()
 {
     if (const auto id = StockCatalog(m_db).idByBarcode(m_barcode))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StockCatalog.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,13 +19,14 @@ public:
     QString barcodeText() const { return m_barcode; }
 
     void setBarcodeText(const QString& text);
-    void enter();                     // Enter in the barcode box
-    void search();                    // "Ürün&Ara"
-    void choose(int id);              // the navigator's current row
-    void receive();                   // "Adet gram &Gir"
-    void waste();                     // "Fire Gir"
-    void zero();                      // "Stok &Sıfırla"
-    void rename(const QString& name); // the editable name field
+    void enter();                       // Enter in the barcode box
+    void search();                      // "Ürün&Ara"
+    void choose(int id);                // the navigator's current row
+    void step(StockCatalog::Step step); // the navigator's moves, in name order from the current item
+    void receive();                     // "Adet gram &Gir"
+    void waste();                       // "Fire Gir"
+    void zero();                        // "Stok &Sıfırla"
+    void rename(const QString& name);   // the editable name field
 
     struct Shown {
         QString barcode, name, level, purchasePrice;

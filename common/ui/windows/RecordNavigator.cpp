@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +62,8 @@ RecordNavigator::RecordNavigator(Dialogs& dialogs, QWidget* parent) : QWidget(pa
 
 void RecordNavigator::setList(RecordList* list)
 {
+    m_rows.reset();
+    m_steps.reset();
     for (const QMetaObject::Connection& c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
@@ -75,6 +78,81 @@ void RecordNavigator::setList(RecordList* list)
     updateButtons();
 }
 
+void RecordNavigator::setRows(Rows rows)
+{
+    setList(nullptr);
+    m_rows = std::move(rows);
+    updateButtons();
+}
+
+void RecordNavigator::setSteps(Steps steps)
+{
+    setList(nullptr);
+    m_steps = std::move(steps);
+    updateButtons();
+}
+
+void RecordNavigator::pressOnSteps(Button b)
+{
+    try {
+        switch (b) {
+        case First:
+        case Prior:
+        case Next:
+        case Last:
+            m_steps->move(b);
+            break;
+        case Cancel:
+            m_steps->cancel();
+            break;
+        case Refresh:
+            m_steps->refresh();
+            break;
+        default:
+            return;
+        }
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        updateButtons();
+        return;
+    }
+    updateButtons();
+    emit clicked(b);
+}
+
+void RecordNavigator::pressOnRows(Button b)
+{
+    const int count = m_rows->count();
+    const int current = m_rows->current();
+    try {
+        switch (b) {
+        case First:
+            m_rows->moveTo(0);
+            break;
+        case Prior:
+            m_rows->moveTo(std::max(current - 1, 0));
+            break;
+        case Next:
+            m_rows->moveTo(std::min(current + 1, count - 1));
+            break;
+        case Last:
+            m_rows->moveTo(count - 1);
+            break;
+        case Refresh:
+            m_rows->refresh();
+            break;
+        default:
+            return;
+        }
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        updateButtons();
+        return;
+    }
+    updateButtons();
+    emit clicked(b);
+}
+
 void RecordNavigator::setVisibleButtons(Buttons buttons)
 {
     m_visible = buttons;
@@ -84,6 +162,11 @@ void RecordNavigator::setVisibleButtons(Buttons buttons)
 
 void RecordNavigator::press(Button b)
 {
+    if (m_rows || m_steps) {
+        if (m_buttons.value(b)->isEnabled())
+            m_rows ? pressOnRows(b) : pressOnSteps(b);
+        return;
+    }
     RecordList* list = m_list;
     if (!list || !m_buttons.value(b)->isEnabled())
         return;
@@ -135,6 +218,30 @@ void RecordNavigator::press(Button b)
 
 void RecordNavigator::updateButtons()
 {
+    if (m_rows) {
+        const int count = m_rows->count();
+        const int current = m_rows->current();
+        const bool notFirst = count > 0 && current != 0;
+        const bool notLast = count > 0 && current != count - 1;
+        for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
+            it.value()->setEnabled(false);
+        m_buttons[First]->setEnabled(notFirst);
+        m_buttons[Prior]->setEnabled(notFirst && current > 0);
+        m_buttons[Next]->setEnabled(notLast);
+        m_buttons[Last]->setEnabled(notLast);
+        m_buttons[Refresh]->setEnabled(true);
+        return;
+    }
+    if (m_steps) {
+        const bool editing = m_steps->editing();
+        for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
+            it.value()->setEnabled(false);
+        for (Button b : {First, Prior, Next, Last})
+            m_buttons[b]->setEnabled(!editing);
+        m_buttons[Cancel]->setEnabled(editing && m_steps->cancel);
+        m_buttons[Refresh]->setEnabled(true);
+        return;
+    }
     RecordList* list = m_list;
     const bool open = list && list->isOpen();
     const bool editing =

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "common/database/RecordList.h"
 
@@ -38,6 +40,31 @@ public:
 
     void setList(RecordList* list);
     RecordList* list() const { return m_list; }
+
+    // Rows that are no RecordList, such as a read-only grid over a listing:
+    // the move buttons walk its current row and refresh reads it again; the
+    // editing buttons stay disabled. Call rowsChanged() when the rows or the
+    // current row changed from outside.
+    struct Rows {
+        std::function<int()> count;
+        std::function<int()> current; // -1: none
+        std::function<void(int)> moveTo;
+        std::function<void()> refresh;
+    };
+    void setRows(Rows rows);
+    void rowsChanged() { updateButtons(); }
+
+    // Rows walked by steps where no position is known, such as a list read
+    // page by page: the move buttons while nothing is being edited, cancel
+    // while something is, refresh at any time. Call rowsChanged() when the
+    // editing state changed.
+    struct Steps {
+        std::function<void(Button)> move; // First, Prior, Next, Last
+        std::function<void()> cancel;
+        std::function<void()> refresh;
+        std::function<bool()> editing;
+    };
+    void setSteps(Steps steps);
     void setVisibleButtons(Buttons buttons);
     Buttons visibleButtons() const { return m_visible; }
     // Delete asks "Kayıt silinsin mi?" first; on by default.
@@ -54,9 +81,13 @@ signals:
 
 private:
     void updateButtons();
+    void pressOnRows(Button b);
+    void pressOnSteps(Button b);
 
     Dialogs& m_dialogs;
     QPointer<RecordList> m_list;
+    std::optional<Rows> m_rows;
+    std::optional<Steps> m_steps;
     QHash<Button, QToolButton*> m_buttons;
     Buttons m_visible = allButtons();
     bool m_confirmDelete = true;

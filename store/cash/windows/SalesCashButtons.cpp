@@ -73,6 +73,8 @@ Tfrmkasa* SalesCashButtons::makeCashWindow()
     m_cash = new Tfrmkasa(m_db, m_clock, m_dialogs, m_user, managerPassword(), m_output, m_sales);
     m_cash->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_cash, &Tfrmkasa::closed, this, &SalesCashButtons::returnFocus);
+    // Deleted once closed, the window may leave no window active as it goes.
+    connect(m_cash, &QObject::destroyed, this, &SalesCashButtons::returnFocus);
     return m_cash;
 }
 
@@ -112,6 +114,8 @@ void SalesCashButtons::openDayWindow()
         m_days = new Tgungunsatis(m_db, m_clock, m_dialogs, managerPassword(), m_output, m_sales);
         m_days->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_days, &Tgungunsatis::closed, this, &SalesCashButtons::returnFocus);
+        connect(m_days, &QObject::destroyed, this, &SalesCashButtons::returnFocus);
+        connect(m_days, &Tgungunsatis::deactivated, this, &SalesCashButtons::barcodeReset);
     }
     m_days->show();
     m_days->raise();

@@ -47,6 +47,9 @@ signals:
     void dayClosed();
     // A cash window closed or was refused: clear and focus the barcode entry.
     void returnFocus();
+    // The day-by-day window gave way to another window: the barcode entry is
+    // cleared and focused, the window that became active keeps the keyboard.
+    void barcodeReset();
 
 private:
     Tfrmkasa* makeCashWindow();

@@ -4,9 +4,11 @@
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
+#include "common/report/windows/PrinterSetup.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/cash/DayEnd.h"
 #include "store/cash/report/CashReports.h"
 
@@ -18,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
@@ -41,7 +42,9 @@ Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const Sig
                    const QString& managerPassword, ReportOutput& output, QWidget* parent)
     : QWidget(parent, Qt::Window), m_db(db), m_clock(clock), m_dialogs(dialogs), m_output(output),
       m_desk(db, clock, dialogs, user, managerPassword),
-      m_dayEnd(new DayEnd(db, clock, dialogs, m_desk, user.userName))
+      m_dayEnd(new DayEnd(db, clock, dialogs, m_desk, user.userName)),
+      m_systemSetup(std::make_unique<SystemPrinterSetup>()), m_printerSetup(m_systemSetup.get()),
+      m_printer(std::make_unique<QPrinter>())
 {
     setObjectName(QStringLiteral("Tfrmkasa"));
     setWindowTitle(QStringLiteral("Kasa İşlemleri"));
@@ -108,9 +111,23 @@ Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const Sig
     Grd_KasaDetay->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grd_KasaDetay->horizontalHeader()->setStretchLastSection(true);
     Grd_KasaDetay->verticalHeader()->hide();
+    Nav_KasaDetay = new RecordNavigator(dialogs, detailBox);
+    Nav_KasaDetay->setObjectName(QStringLiteral("Nav_KasaDetay"));
+    Nav_KasaDetay->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Refresh);
+    Nav_KasaDetay->setRows({[this] { return m_model->rowCount(); },
+                            [this] { return Grd_KasaDetay->currentIndex().row(); },
+                            [this](int row) {
+                                Grd_KasaDetay->setCurrentIndex(m_model->index(row, 0));
+                                Grd_KasaDetay->selectRow(row);
+                            },
+                            [this] { m_desk.reread(); }});
+    connect(Grd_KasaDetay->selectionModel(), &QItemSelectionModel::currentRowChanged, Nav_KasaDetay,
+            &RecordNavigator::rowsChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, Nav_KasaDetay, &RecordNavigator::rowsChanged);
     auto* boxLayout = new QVBoxLayout(detailBox);
     boxLayout->addLayout(groups);
     boxLayout->addWidget(Grd_KasaDetay);
+    boxLayout->addWidget(Nav_KasaDetay);
 
     Btn_Tahsilat = namedButton(QStringLiteral("&Tahsilat"), QStringLiteral("Btn_Tahsilat"), this);
     Btn_Odeme = namedButton(QStringLiteral("&Ödeme"), QStringLiteral("Btn_Odeme"), this);
@@ -232,18 +249,14 @@ void Tfrmkasa::printDetail()
 
 void Tfrmkasa::printerSetup()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
+    m_printerSetup->choose(*m_printer, this);
 }
 
 void Tfrmkasa::printWindow()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!m_printerSetup->choose(*m_printer, this))
         return;
-    QPainter painter(&printer);
+    QPainter painter(m_printer.get());
     const QPixmap shot = grab();
     const QRect page = painter.viewport();
     const QSize size = shot.size().scaled(page.size(), Qt::KeepAspectRatio);

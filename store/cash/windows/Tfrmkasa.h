@@ -3,9 +3,13 @@
 #include "store/cash/CashDesk.h"
 
 #include <QWidget>
+#include <memory>
 
 class QDateEdit;
+class PrinterSetup;
 class QLabel;
+class QPrinter;
+class RecordNavigator;
 class QPushButton;
 class QTableView;
 class ReportOutput;
@@ -26,6 +30,8 @@ public:
 
     // "&Gun Sonu Yap": the day end, then the window closes.
     void runDayEnd();
+    // Where "Yazıcı Özellikleri" and "Sayfayı Yazdır" choose the printer; the system's dialog unless set.
+    void setPrinterSetup(PrinterSetup* setup) { m_printerSetup = setup; }
 
     QLabel* Lbl_Nakit;
     QLabel* Lbl_KrediKarti;
@@ -40,6 +46,7 @@ public:
     QDateEdit* Dt_Baslangic;
     QDateEdit* Dt_Bitis;
     QTableView* Grd_KasaDetay;
+    RecordNavigator* Nav_KasaDetay;
     QPushButton* Btn_Tahsilat;
     QPushButton* Btn_Odeme;
     QPushButton* Btn_NakitGir;
@@ -77,4 +84,8 @@ private:
     CashDesk m_desk;
     DayEnd* m_dayEnd;
     RowsModel* m_model;
+    std::unique_ptr<PrinterSetup> m_systemSetup;
+    PrinterSetup* m_printerSetup;
+    // Kept while the window lives: what "Yazıcı Özellikleri" set is what "Sayfayı Yazdır" uses.
+    std::unique_ptr<QPrinter> m_printer;
 };

@@ -129,3 +129,10 @@ void Tgungunsatis::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     emit closed();
 }
+
+void Tgungunsatis::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+        emit deactivated();
+    QWidget::changeEvent(event);
+}

@@ -33,10 +33,13 @@ public:
 
 signals:
     void closed();
+    // Another window became active: the sales screen empties and focuses its barcode box.
+    void deactivated();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showState();

@@ -428,6 +428,11 @@ void SaleWindow::addSidePanel(QWidget* panel)
     m_extras->addWidget(panel);
 }
 
+void SaleWindow::addSideMenu(QWidget* menu)
+{
+    m_middle->insertWidget(0, menu);
+}
+
 void SaleWindow::addButtonRow(const QList<QPushButton*>& buttons)
 {
     auto* row = new QHBoxLayout;

@@ -32,6 +32,8 @@ public:
     void addSidePanel(QWidget* panel);
     // A row of buttons other subsystems hand in (the cash desk), below the grid.
     void addButtonRow(const QList<QPushButton*>& buttons);
+    // The side menu, a column left of the grid.
+    void addSideMenu(QWidget* menu);
 
     QLineEdit* Edt_Barkod;
     QLineEdit* Edt_Adedi;
@@ -82,6 +84,7 @@ protected:
     QGridLayout* commandButtons();        // the letter commands and the keypad's opener
     void addCommand(QPushButton* button); // a further button on that row
     QVBoxLayout* extras() const { return m_extras; }
+    QHBoxLayout* m_middle = nullptr; // side menu, grid, totals: set by the window that lays them out
 
     // Connects the logic to the controls and every button to the focus rule;
     // the window calls it last.

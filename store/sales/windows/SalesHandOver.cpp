@@ -1,22 +1,33 @@
 #include "store/sales/windows/SalesHandOver.h"
 
 #include "common/platform/Installation.h"
+#include "common/platform/Keyboard.h"
 #include "common/platform/SystemSounds.h"
 #include "common/ui/Dialogs.h"
 #include "store/accounts/customers/windows/CustomerPanelWidget.h"
 #include "store/accounts/suppliers/windows/SupplierPanel.h"
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/devices/windows/DevicePanels.h"
+#include "store/sales/DepositRefund.h"
 #include "store/sales/PictureKeys.h"
 #include "store/sales/SaleScreen.h"
 #include "store/sales/ScreenSwitch.h"
+#include "store/sales/SupervisorBand.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
 #include "store/sales/windows/ScanSafeDialogs.h"
 #include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
+#include "store/stock/StockWindowGate.h"
+#include "store/stock/windows/Tfiyatsor.h"
+#include "store/stock/windows/Tfrmgrupgir.h"
+#include "store/stock/windows/Tfrmmalgir.h"
+#include "store/stock/windows/UntStok.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 
 SalesHandOver::SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
                              std::function<void()> programExit, const QString& pdfFolderSetting)
@@ -24,7 +35,8 @@ SalesHandOver::SalesHandOver(Dialogs& dialogs, const Installation& installation,
       m_programExit(std::move(programExit)), m_devices(m_db, dialogs, &m_till),
       m_sounds(std::make_unique<SystemSounds>(installation.errorSound())),
       m_output(std::make_unique<ReportOutput>(dialogs, &m_printer)),
-      m_receipts(std::make_unique<ReceiptPrinter>(*m_output, dialogs, m_clock))
+      m_receipts(std::make_unique<ReceiptPrinter>(*m_output, dialogs, m_clock)),
+      m_caps(std::make_unique<Keyboard>())
 {
     m_output->setPdfFolderSetting(pdfFolderSetting);
 }
@@ -33,11 +45,16 @@ SalesHandOver::~SalesHandOver()
 {
     if (qApp)
         qApp->removeEventFilter(&m_keys);
+    delete m_priceCheck;
+    delete m_receiving;
+    delete m_groups;
     m_switch.reset();
     m_quickWindow.reset();
     m_quick.reset();
     m_quickDialogs.reset();
     m_window.reset();
+    m_deposit.reset();
+    m_band.reset();
     m_pictures.reset();
     m_screen.reset();
     m_screenDialogs.reset();
@@ -77,20 +94,11 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
             if (m_programExit)
                 m_programExit();
         });
-        m_cashButtons = new SalesCashButtons(m_db, m_clock, m_dialogs, user, *m_output, m_window.get());
-        m_cashButtons->receiptNo = [this] { return m_screen->receiptNo(); };
-        m_window->addButtonRow({m_cashButtons->Btn_KasaIslemleri, m_cashButtons->Btn_GunSonu,
-                                m_cashButtons->Btn_GunSonuYeniGun, m_cashButtons->Btn_GunGun});
-        QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, m_window.get(),
-                         [this] { m_switch->restartReceipts(); });
-        QObject::connect(m_cashButtons, &SalesCashButtons::returnFocus, m_window.get(), [this] {
-            m_screen->setBarcodeText({});
-            m_window->Edt_Barkod->clear();
-            m_window->Edt_Barkod->setFocus();
-        });
+        buildMenu(user);
         openQuickSale(user);
     }
     m_switch->show();
+    m_band->screenShown();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -130,4 +138,144 @@ void SalesHandOver::openQuickSale(const SignedInUser& user)
         m_window->activateWindow();
         m_window->Edt_Barkod->setFocus();
     });
+}
+
+void SalesHandOver::takeKeyboardBack()
+{
+    if (!m_window)
+        return;
+    m_screen->setBarcodeText({});
+    m_window->Edt_Barkod->clear();
+    m_window->Edt_Barkod->setFocus();
+    // A window that is closing is still the active one: the screen takes the
+    // keyboard once it has gone.
+    const auto take = [w = m_window.get()] {
+        const QWindow* focused = QGuiApplication::focusWindow();
+        if (w->isVisible() && (!focused || !focused->isVisible()))
+            w->activateWindow();
+        w->Edt_Barkod->setFocus();
+    };
+    QTimer::singleShot(0, m_window.get(), take);
+}
+
+void SalesHandOver::commitOpenWork()
+{
+    try {
+        m_db.commit();
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+    }
+}
+
+void SalesHandOver::setOpener(SalesMenu::Target target, std::function<void(QWidget*)> opener)
+{
+    m_openers.insert(target, std::move(opener));
+    if (m_menu)
+        installOpener(target);
+}
+
+void SalesHandOver::installOpener(SalesMenu::Target target)
+{
+    const std::function<void(QWidget*)> opener = m_openers.value(target);
+    if (!opener) {
+        m_menu->setOpener(target, {});
+        return;
+    }
+    m_menu->setOpener(target, [this, opener] {
+        commitOpenWork();
+        opener(m_window.get());
+    });
+}
+
+void SalesHandOver::besideScreen(QPointer<QWidget>& window, const std::function<QWidget*()>& make)
+{
+    commitOpenWork();
+    if (!window) {
+        window = make();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        // Going, it may leave no window active.
+        QObject::connect(window, &QObject::destroyed, m_window.get(), [this] { takeKeyboardBack(); });
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void SalesHandOver::buildMenu(const SignedInUser& user)
+{
+    using T = SalesMenu::Target;
+    TAnaform* w = m_window.get();
+    m_band = std::make_unique<SupervisorBand>(m_db, *m_screenDialogs, m_clock, user.rights);
+    m_deposit = std::make_unique<DepositRefund>(m_db, *m_screenDialogs, m_clock, user.userName);
+    m_menu = new SalesMenu(*m_screen, *m_band, w->Edt_Barkod, w);
+    w->addSideMenu(m_menu);
+    m_menu->setModeBox(w->Cmb_Islem);
+
+    m_cashButtons = new SalesCashButtons(m_db, m_clock, m_dialogs, user, *m_output, w);
+    m_cashButtons->receiptNo = [this] { return m_screen->receiptNo(); };
+    m_menu->addToMenu(m_cashButtons->Btn_KasaIslemleri);
+    m_menu->addToMenu(m_cashButtons->Btn_GunSonuYeniGun);
+    m_menu->addToPanel(SalesMenu::Panel::SalesReview, m_cashButtons->Btn_GunSonu,
+                       SupervisorBand::Control::DayEnd);
+    m_menu->addToPanel(SalesMenu::Panel::SalesReview, m_cashButtons->Btn_GunGun);
+    QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, w, [this] { m_switch->restartReceipts(); });
+    QObject::connect(m_cashButtons, &SalesCashButtons::returnFocus, w, [this] { takeKeyboardBack(); });
+    QObject::connect(m_cashButtons, &SalesCashButtons::barcodeReset, w, [this, w] {
+        m_screen->setBarcodeText({});
+        w->Edt_Barkod->clear();
+        w->Edt_Barkod->setFocus();
+    });
+
+    m_menu->setOpener(T::StockWindow, [this, w] {
+        const bool quickSaleHasLines = m_quick && m_quick->totals().lines > 0;
+        if (!StockWindowGate::mayOpen(*m_screenDialogs, m_screen->totals().lines > 0, quickSaleHasLines)) {
+            takeKeyboardBack();
+            return;
+        }
+        commitOpenWork();
+        TFrmStok stock(m_db, m_dialogs, m_clock, *m_caps, m_installation.pictureFolder(), w);
+        // A key given a name or a picture shows on the screen at once.
+        QObject::connect(&stock.form(), &StockItemForm::pictureKeyNamed, w, [w] { w->showPictures(); });
+        QObject::connect(&stock.form(), &StockItemForm::pictureKeyPicture, w, [w] { w->showPictures(); });
+        stock.exec();
+        takeKeyboardBack();
+    });
+    m_menu->setOpener(T::PriceCheck, [this, w] {
+        besideScreen(m_priceCheck, [this, w] {
+            auto* p = new Tfiyatsor(m_db, m_dialogs, w);
+            p->setWindowFlag(Qt::Window);
+            QObject::connect(p, &Tfiyatsor::closed, w, [this] { takeKeyboardBack(); });
+            return p;
+        });
+    });
+    m_menu->setOpener(T::GoodsReceiving, [this, w] {
+        besideScreen(m_receiving, [this, w] {
+            auto* r = new Tfrmmalgir(m_db, m_dialogs, w);
+            r->setWindowFlag(Qt::Window);
+            QObject::connect(r, &Tfrmmalgir::closed, w, [this] { takeKeyboardBack(); });
+            return r;
+        });
+    });
+    m_menu->setOpener(T::Groups, [this, w] {
+        besideScreen(m_groups, [this, w] {
+            auto* g = new Tfrmgrupgir(m_db, m_dialogs, w);
+            g->setWindowFlag(Qt::Window);
+            QObject::connect(g, &Tfrmgrupgir::closed, w, [this] { takeKeyboardBack(); });
+            return g;
+        });
+    });
+    m_menu->setOpener(T::PictureChange, [this, w] {
+        if (m_pictures->changePicture())
+            w->showPictures();
+        takeKeyboardBack();
+    });
+    m_menu->setOpener(T::DepositRefund, [this] {
+        m_deposit->run(m_screen->receiptNo());
+        m_band->readTotals();
+        m_menu->showBand();
+        takeKeyboardBack();
+    });
+    for (T target :
+         {T::SoldItems, T::Records, T::Suppliers, T::Customers, T::CustomerList, T::PasswordChange})
+        installOpener(target);
 }

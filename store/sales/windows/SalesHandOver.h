@@ -8,11 +8,17 @@
 #include "store/devices/SerialDevices.h"
 #include "store/sales/SalesScreens.h"
 #include "store/sales/windows/SaleKeyFilter.h"
+#include "store/sales/windows/SalesMenu.h"
 
+#include <QHash>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
+class CapsLock;
+class DepositRefund;
 class Dialogs;
+class SupervisorBand;
 class Installation;
 class PictureKeys;
 class ScanSafeDialogs;
@@ -44,8 +50,27 @@ public:
     SaleScreen* quickScreen() const { return m_quick.get(); }
     ScreenSwitch* screenSwitch() const { return m_switch.get(); }
 
+    SalesMenu* menu() const { return m_menu; }
+    SupervisorBand* band() const { return m_band.get(); }
+
+    // What a menu button opens where its window is built elsewhere (the
+    // accounts, the records, the manager password window): the button stays
+    // disabled until one is set. May be set before the screen first opens.
+    // The opener gets the sales window to open over.
+    void setOpener(SalesMenu::Target target, std::function<void(QWidget* salesWindow)> opener);
+
+    // Before a window over the shared tables opens, the screen's open work is
+    // committed so that the window sees its latest rows.
+    void commitOpenWork();
+    // A window or panel closed: the scanner's next character lands in the barcode box.
+    void takeKeyboardBack();
+
 private:
     void openQuickSale(const SignedInUser& user);
+    void buildMenu(const SignedInUser& user);
+    void installOpener(SalesMenu::Target target);
+    // Opens a window beside the screen, or raises it where it is open already.
+    void besideScreen(QPointer<QWidget>& window, const std::function<QWidget*()>& make);
 
     Dialogs& m_dialogs;
     const Installation& m_installation;
@@ -70,4 +95,10 @@ private:
     std::unique_ptr<TAnaform1> m_quickWindow;
     std::unique_ptr<ScreenSwitch> m_switch;
     SalesCashButtons* m_cashButtons = nullptr; // owned by the window
+    std::unique_ptr<CapsLock> m_caps;
+    std::unique_ptr<SupervisorBand> m_band;
+    std::unique_ptr<DepositRefund> m_deposit;
+    SalesMenu* m_menu = nullptr; // owned by the window
+    QHash<SalesMenu::Target, std::function<void(QWidget*)>> m_openers;
+    QPointer<QWidget> m_priceCheck, m_receiving, m_groups;
 };

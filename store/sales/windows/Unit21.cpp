@@ -55,6 +55,7 @@ TAnaform1::TAnaform1(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 1);
     middle->addWidget(rightSide);
+    m_middle = middle;
 
     QGridLayout* commands = commandButtons();
     addCommand(Btn_Tamekran);

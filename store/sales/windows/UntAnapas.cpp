@@ -148,6 +148,7 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 3);
     middle->addWidget(rightSide);
+    m_middle = middle;
 
     // The completion keys along the bottom.
     auto* keys = new QGridLayout;

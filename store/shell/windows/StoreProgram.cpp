@@ -10,6 +10,7 @@
 #include "store/shell/MainMenu.h"
 #include "store/shell/ProcessEnd.h"
 #include "store/shell/ProgramExit.h"
+#include "store/shell/windows/TForm17.h"
 #include "store/shell/windows/TForm22.h"
 #include "store/shell/windows/Tanamenu.h"
 #include "store/shell/windows/sifreiste.h"
@@ -84,6 +85,10 @@ bool StoreProgram::start()
         m_ownSales = std::make_unique<SalesHandOver>(
             m_s.dialogs, m_s.installation, m_s.databasePassword, [this] { m_exit->run(); }, m_s.pdfFolder);
         sales = m_ownSales.get();
+        m_ownSales->setOpener(SalesMenu::Target::PasswordChange, [this](QWidget* salesWindow) {
+            TForm17 change(m_ownSales->database(), m_s.dialogs, salesWindow);
+            change.exec();
+        });
     }
     m_menu =
         std::make_unique<MainMenu>(*m_menuDb, MainMenu::Services{m_s.dialogs, m_s.installation, m_s.launcher,

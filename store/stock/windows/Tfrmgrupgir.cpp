@@ -3,6 +3,7 @@
 #include "common/ui/TurkishText.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/stock/GroupList.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,12 @@ Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
     Grd_Gruplar->setSelectionMode(QAbstractItemView::SingleSelection);
     Grd_Gruplar->horizontalHeader()->setStretchLastSection(true);
     Grd_Gruplar->setAccessibleName(u"Gruplar"_s);
+    Nav_Gruplar = new RecordNavigator(dialogs, this);
+    Nav_Gruplar->setObjectName(u"Nav_Gruplar"_s);
+    Nav_Gruplar->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Refresh);
+    Nav_Gruplar->setRows({[this] { return int(m_groups->groups().size()); },
+                          [this] { return m_groups->current(); },
+                          [this](int row) { m_groups->setCurrent(row); }, [this] { m_groups->reread(); }});
     Btn_GrupGir = namedButton(u"&GRUP GİR"_s, u"Btn_GrupGir"_s, this);
     Btn_GrupSil = namedButton(u"GRUP SİL"_s, u"Btn_GrupSil"_s, this);
     Btn_Kapat = namedButton(u"KAPAT"_s, u"Btn_Kapat"_s, this);
@@ -45,6 +52,7 @@ Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
     layout->addWidget(Edt_GrupAdi);
     layout->addWidget(gridLabel);
     layout->addWidget(Grd_Gruplar);
+    layout->addWidget(Nav_Gruplar);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Btn_GrupGir, Btn_GrupSil, Btn_Kapat})
         buttons->addWidget(b);
@@ -52,6 +60,8 @@ Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
 
     connect(m_groups, &GroupList::changed, this, &Tfrmgrupgir::fill);
     connect(m_groups, &GroupList::currentChanged, this, &Tfrmgrupgir::showCurrent);
+    connect(m_groups, &GroupList::changed, Nav_Gruplar, &RecordNavigator::rowsChanged);
+    connect(m_groups, &GroupList::currentChanged, Nav_Gruplar, &RecordNavigator::rowsChanged);
     connect(Grd_Gruplar, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row != m_groups->current())
             m_groups->setCurrent(row);

@@ -5,6 +5,7 @@
 class Database;
 class Dialogs;
 class GroupList;
+class RecordNavigator;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -19,6 +20,7 @@ public:
 
     QLineEdit* Edt_GrupAdi;
     QTableWidget* Grd_Gruplar;
+    RecordNavigator* Nav_Gruplar;
     QPushButton* Btn_GrupGir;
     QPushButton* Btn_GrupSil;
     QPushButton* Btn_Kapat;

@@ -3,6 +3,7 @@
 #include "common/database/Schema.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/stock/GoodsReceiving.h"
 
 #include <QCloseEvent>
@@ -50,6 +51,19 @@ Tfrmmalgir::Tfrmmalgir(Database& db, Dialogs& dialogs, QWidget* parent)
     field(Edt_AlisFiyati, u"Edt_AlisFiyati"_s, u"Alış Fiyatı"_s, true);
     Edt_UrunAdi->setMaxLength(storeSchema().width(u"STOK"_s, u"STK_ADI"_s));
 
+    Nav_Stok = new RecordNavigator(dialogs, this);
+    Nav_Stok->setObjectName(u"Nav_Stok"_s);
+    Nav_Stok->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Refresh);
+    Nav_Stok->setSteps({[this](RecordNavigator::Button b) {
+                            using S = StockCatalog::Step;
+                            m_receiving->step(b == RecordNavigator::First   ? S::First
+                                              : b == RecordNavigator::Prior ? S::Prior
+                                              : b == RecordNavigator::Next  ? S::Next
+                                                                            : S::Last);
+                        },
+                        {},
+                        [this] { m_receiving->choose(m_receiving->currentId()); },
+                        [] { return false; }});
     Btn_AdetGir = namedButton(u"Adet gram &Gir"_s, u"Btn_AdetGir"_s, this);
     Btn_FireGir = namedButton(u"Fire Gir"_s, u"Btn_FireGir"_s, this);
     Btn_Sifirla = namedButton(u"Stok &Sıfırla"_s, u"Btn_Sifirla"_s, this);
@@ -62,6 +76,7 @@ Tfrmmalgir::Tfrmmalgir(Database& db, Dialogs& dialogs, QWidget* parent)
     top->addWidget(Lbl_Okut);
     layout->addLayout(top);
     layout->addWidget(item);
+    layout->addWidget(Nav_Stok);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Btn_AdetGir, Btn_FireGir, Btn_Sifirla, Btn_UrunAra, Btn_Kapat})
         buttons->addWidget(b);

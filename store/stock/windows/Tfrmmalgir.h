@@ -5,6 +5,7 @@
 class Database;
 class Dialogs;
 class GoodsReceiving;
+class RecordNavigator;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +25,7 @@ public:
     QLineEdit* Edt_UrunAdi;
     QLineEdit* Edt_StokMevcutu;
     QLineEdit* Edt_AlisFiyati;
+    RecordNavigator* Nav_Stok;
     QPushButton* Btn_AdetGir;
     QPushButton* Btn_FireGir;
     QPushButton* Btn_Sifirla;

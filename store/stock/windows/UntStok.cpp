@@ -2,6 +2,7 @@
 
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/stock/GroupList.h"
 #include "store/stock/windows/TForm15.h"
 #include "store/stock/windows/Tfrmgrupgir.h"
@@ -16,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -124,18 +127,39 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     Btn_ResimliTus = namedButton(u"Resimli tuşlara ürün gir Resim Gir"_s, u"Btn_ResimliTus"_s, this);
     Btn_Kapat = namedButton(u"Kapat"_s, u"Btn_Kapat"_s, this);
 
-    auto* nav = new QHBoxLayout;
-    const auto navButton = [&](const QString& caption, const QString& name, auto&& slot) {
-        QPushButton* b = namedButton(caption, name, this);
-        nav->addWidget(b);
-        connect(b, &QPushButton::clicked, this, slot);
+    auto* pictures = new QHBoxLayout;
+    const auto picture = [&](QToolButton*& member, const QString& name, QStyle::StandardPixmap icon,
+                             QPushButton* standsFor) {
+        member = new QToolButton(this);
+        member->setObjectName(name);
+        member->setIcon(style()->standardIcon(icon));
+        member->setIconSize(QSize(32, 32));
+        member->setAutoRaise(true);
+        const QString caption = QString(standsFor->text()).remove(u'&').simplified();
+        member->setToolTip(caption);
+        member->setAccessibleName(caption);
+        connect(member, &QToolButton::clicked, standsFor, &QPushButton::click);
+        pictures->addWidget(member);
     };
-    navButton(u"İlk"_s, u"Btn_Ilk"_s, [this] { m_form->navigate(StockCatalog::Step::First); });
-    navButton(u"Önceki"_s, u"Btn_Onceki"_s, [this] { m_form->navigate(StockCatalog::Step::Prior); });
-    navButton(u"Sonraki"_s, u"Btn_Sonraki"_s, [this] { m_form->navigate(StockCatalog::Step::Next); });
-    navButton(u"Son"_s, u"Btn_Son"_s, [this] { m_form->navigate(StockCatalog::Step::Last); });
-    navButton(u"İptal"_s, u"Btn_Iptal"_s, [this] { m_form->cancel(); });
-    navButton(u"Yenile"_s, u"Btn_Yenile"_s, [this] { m_form->refresh(); });
+    picture(Img_YeniUrun, u"Img_YeniUrun"_s, QStyle::SP_FileIcon, Btn_YeniUrun);
+    picture(Img_ResimliTus, u"Img_ResimliTus"_s, QStyle::SP_DirOpenIcon, Btn_ResimliTus);
+    picture(Img_EksiSifirla, u"Img_EksiSifirla"_s, QStyle::SP_BrowserReload, Btn_EksiSifirla);
+    picture(Img_Kaydet, u"Img_Kaydet"_s, QStyle::SP_DialogSaveButton, Btn_Kaydet);
+    pictures->addStretch();
+
+    Nav_Stok = new RecordNavigator(dialogs, this);
+    Nav_Stok->setObjectName(u"Nav_Stok"_s);
+    Nav_Stok->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Cancel |
+                                RecordNavigator::Refresh);
+    Nav_Stok->setSteps({[this](RecordNavigator::Button b) {
+                            using S = StockCatalog::Step;
+                            m_form->navigate(b == RecordNavigator::First   ? S::First
+                                             : b == RecordNavigator::Prior ? S::Prior
+                                             : b == RecordNavigator::Next  ? S::Next
+                                                                           : S::Last);
+                        },
+                        [this] { m_form->cancel(); }, [this] { m_form->refresh(); },
+                        [this] { return m_form->mode() != StockItemForm::Mode::Browsing; }});
 
     auto* info = new QGridLayout;
     info->addWidget(countLabel, 0, 0);
@@ -163,8 +187,9 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
         buttons->addWidget(all[i], i / 2, i % 2);
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
-    left->addLayout(nav);
+    left->addWidget(Nav_Stok);
     auto* right = new QVBoxLayout;
+    right->addLayout(pictures);
     right->addLayout(buttons);
     right->addLayout(info);
     right->addLayout(help);
@@ -255,6 +280,8 @@ void TFrmStok::showFields()
 void TFrmStok::showState()
 {
     Btn_Kaydet->setVisible(m_form->saveVisible());
+    Nav_Stok->rowsChanged();
+    Img_Kaydet->setVisible(m_form->saveVisible());
     Btn_GrupGir->setVisible(m_form->groupButtonVisible());
 }
 

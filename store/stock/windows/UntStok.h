@@ -15,6 +15,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class RecordNavigator;
 class TForm15;
 
 // The stock window: items created, corrected and deleted, the operations on
@@ -58,6 +59,12 @@ public:
     QPushButton* Btn_StokIncele;
     QPushButton* Btn_ResimliTus;
     QPushButton* Btn_Kapat;
+    RecordNavigator* Nav_Stok;
+    // Pictures standing for the new/edit, picture-key, negative-stock and save buttons.
+    QToolButton* Img_YeniUrun;
+    QToolButton* Img_ResimliTus;
+    QToolButton* Img_EksiSifirla;
+    QToolButton* Img_Kaydet;
 
 signals:
     void closed();          // the sales screen re-reads its stock and takes the keyboard back

@@ -44,6 +44,8 @@ private slots:
     void databaseErrorIsShownNotThrown();
     void hiddenButtons();
     void everyButtonNamed();
+    void walksGridRows_data();
+    void walksGridRows();
 
 private:
     std::unique_ptr<Database> m_db;
@@ -231,6 +233,58 @@ void TestRecordNavigator::everyButtonNamed()
         names << name;
     }
     QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+}
+
+void TestRecordNavigator::walksGridRows_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QStringList>("enabledAfter");
+
+    const QStringList all = {u"First"_s, u"Prior"_s, u"Next"_s, u"Last"_s, u"Refresh"_s};
+    QTest::newRow("next from the first") << 3 << 0 << int(B::Next) << 1 << all;
+    QTest::newRow("next to the last")
+        << 3 << 1 << int(B::Next) << 2 << QStringList{u"First"_s, u"Prior"_s, u"Refresh"_s};
+    QTest::newRow("prior to the first")
+        << 3 << 1 << int(B::Prior) << 0 << QStringList{u"Next"_s, u"Last"_s, u"Refresh"_s};
+    QTest::newRow("last") << 5 << 0 << int(B::Last) << 4 << QStringList{u"First"_s, u"Prior"_s, u"Refresh"_s};
+    QTest::newRow("first") << 5 << 3 << int(B::First) << 0 << QStringList{u"Next"_s, u"Last"_s, u"Refresh"_s};
+    QTest::newRow("next with none current")
+        << 2 << -1 << int(B::Next) << 0 << QStringList{u"Next"_s, u"Last"_s, u"Refresh"_s};
+    QTest::newRow("no rows: only refresh") << 0 << -1 << int(B::Next) << -1 << QStringList{u"Refresh"_s};
+    // The editing buttons have nothing to edit in a listing.
+    QTest::newRow("insert refused") << 3 << 1 << int(B::Insert) << 1 << all;
+}
+
+void TestRecordNavigator::walksGridRows()
+{
+    QFETCH(int, count);
+    QFETCH(int, current);
+    QFETCH(int, button);
+    QFETCH(int, after);
+    QFETCH(QStringList, enabledAfter);
+
+    ScriptedDialogs dialogs;
+    RecordNavigator nav(dialogs);
+    int row = current;
+    int refreshed = 0;
+    QList<int> moves;
+    nav.setRows({[&] { return count; }, [&] { return row; },
+                 [&](int to) {
+                     moves << to;
+                     row = to;
+                 },
+                 [&] { ++refreshed; }});
+    nav.press(B(button));
+    QCOMPARE(row, after);
+    QCOMPARE(enabled(nav), enabledAfter);
+    QVERIFY(moves.size() <= 1);
+    for (int to : moves)
+        QVERIFY(to >= 0 && to < count);
+    nav.press(B::Refresh);
+    QCOMPARE(refreshed, 1);
 }
 
 QTEST_MAIN(TestRecordNavigator)

@@ -2,6 +2,8 @@
 #include "PdfText.h"
 #include "WidgetChecks.h"
 #include "common/report/ReportOutput.h"
+#include "common/report/windows/PrinterSetup.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/cash/windows/Tfrmkasa.h"
 #include "store/cash/windows/Tgungunsatis.h"
@@ -9,9 +11,26 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+
+// The printer dialog as a test answers it: accepted, the pages go to a PDF file.
+struct ScriptedPrinterSetup : PrinterSetup {
+    bool accept = true;
+    QString file;
+    int asked = 0;
+    bool choose(QPrinter& printer, QWidget*) override
+    {
+        ++asked;
+        if (accept) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+        }
+        return accept;
+    }
+};
 
 // The cash window and the day-by-day window driven through their buttons.
 class TestCashWindows : public QObject {
@@ -198,6 +217,79 @@ private slots:
         QTRY_VERIFY(!buttons.cashWindow());
         QCOMPARE(f->count(u"GUNGUNSATIS"_qs), message.isEmpty() ? 1 : 0);
         QCOMPARE(f->running()[0], message.isEmpty() ? 50.0 : 100.0);
+    }
+
+    void printerButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("Yazıcı Özellikleri") << u"Btn_YaziciOzellikleri"_qs << true << false;
+        QTest::newRow("Sayfayı Yazdır") << u"Btn_SayfayiYazdir"_qs << true << true;
+        QTest::newRow("Sayfayı Yazdır, dialog cancelled") << u"Btn_SayfayiYazdir"_qs << false << false;
+    }
+    void printerButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, accept);
+        QFETCH(bool, printed);
+        ReportOutput output(f->dialogs);
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        ScriptedPrinterSetup setup;
+        setup.accept = accept;
+        setup.file = QDir(testdb::tempFolder()).filePath(u"sayfa.pdf"_qs);
+        window.setPrinterSetup(&setup);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        click(window, button.toLatin1().constData());
+        QCOMPARE(setup.asked, 1);
+        QCOMPARE(QFileInfo(setup.file).size() > 0, printed);
+    }
+
+    // The detail grid's navigator walks the listed rows and lists them again.
+    void detailNavigator()
+    {
+        ReportOutput output(f->dialogs);
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        const auto addDetail = [this](double amount) {
+            f->db.execute(
+                QStringLiteral("INSERT INTO KASASETAY (KASDID, TARIH, ISLEMSEK, ISLEMTUR, TUTAR, KASIYER) "
+                               "VALUES (?, ?, 'giris', 'tahsilat', ?, 'AYSE')"),
+                {f->db.nextKey(QStringLiteral("KASASETAY_KASDID_GEN")), f->clock.workingDate(), amount});
+            f->db.commit();
+        };
+        for (double amount : {1.0, 2.0, 3.0})
+            addDetail(amount);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RecordNavigator* nav = window.Nav_KasaDetay;
+        QCOMPARE(window.Grd_KasaDetay->model()->rowCount(), 3);
+        QVERIFY(!nav->button(RecordNavigator::Insert)->isVisible());
+        nav->press(RecordNavigator::Last);
+        QCOMPARE(window.Grd_KasaDetay->currentIndex().row(), 2);
+        QVERIFY(!nav->button(RecordNavigator::Next)->isEnabled());
+        nav->press(RecordNavigator::Prior);
+        QCOMPARE(window.Grd_KasaDetay->currentIndex().row(), 1);
+        addDetail(4);
+        nav->press(RecordNavigator::Refresh);
+        QCOMPARE(window.Grd_KasaDetay->model()->rowCount(), 4);
+        QVERIFY(nav->button(RecordNavigator::Last)->isEnabled());
+    }
+
+    // Another window becoming active takes the keyboard back to the sales screen.
+    void dayByDayWindowGivesWay()
+    {
+        ReportOutput output(f->dialogs);
+        QWidget sales;
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+        QSignalSpy reset(&buttons, &SalesCashButtons::barcodeReset);
+        sales.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sales));
+        buttons.openDayWindow();
+        QVERIFY(QTest::qWaitForWindowActive(buttons.dayWindow()));
+        QCOMPARE(reset.count(), 0);
+        sales.activateWindow();
+        QTRY_COMPARE(reset.count(), 1);
     }
 
     void dayByDayWindow()

@@ -5,6 +5,7 @@
 #include "common/database/Database.h"
 #include "common/platform/CapsLock.h"
 #include "common/platform/Clock.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/stock/windows/StockListModel.h"
 #include "store/stock/windows/TForm15.h"
 #include "store/stock/windows/Tfiyatsor.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +104,59 @@ private slots:
         QCOMPARE(dialogs.lastMessage(), u"BU GRUP ZATEN KAYITLI"_s);
     }
 
+    void groupNavigator()
+    {
+        Tfrmgrupgir window(*db, dialogs);
+        for (const QString& name : {u"BAKLİYAT"_s, u"İÇECEK"_s}) {
+            dialogs.answerText(name);
+            QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
+        }
+        window.show();
+        const int rows = window.Grd_Gruplar->rowCount();
+        QVERIFY(rows >= 2);
+        RecordNavigator* nav = window.Nav_Gruplar;
+        nav->press(RecordNavigator::First);
+        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->item(0, 0)->text());
+        QVERIFY(!nav->button(RecordNavigator::Prior)->isEnabled());
+        nav->press(RecordNavigator::Next);
+        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->item(1, 0)->text());
+        nav->press(RecordNavigator::Last);
+        QCOMPARE(window.Grd_Gruplar->currentRow(), rows - 1);
+        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->item(rows - 1, 0)->text());
+        QVERIFY(!nav->button(RecordNavigator::Next)->isEnabled());
+        // A group another till added shows once the list is read again.
+        db->execute(u"INSERT INTO GRUB (GRUBIDN, GRUP_ADI) VALUES (?, 'ZZZ')"_s,
+                    {db->nextKey(u"GRUB_GRUBIDN_GEN"_s)});
+        db->commit();
+        nav->press(RecordNavigator::Refresh);
+        QCOMPARE(window.Grd_Gruplar->rowCount(), rows + 1);
+    }
+
+    void goodsReceivingNavigator()
+    {
+        for (const auto& [code, name] :
+             {std::pair{u"3"_s, u"CAY"_s}, {u"1"_s, u"AYRAN"_s}, {u"2"_s, u"BULGUR"_s}})
+            stockItem(code, name).type(u"ADET"_s).prices(1, 2).stock(5).add(*db);
+        db->commit();
+        Tfrmmalgir window(*db, dialogs);
+        window.show();
+        RecordNavigator* nav = window.Nav_Stok;
+        nav->press(RecordNavigator::First);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"AYRAN"_s);
+        nav->press(RecordNavigator::Next);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"BULGUR"_s);
+        nav->press(RecordNavigator::Last);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"CAY"_s);
+        QCOMPARE(window.Edt_UrunBarkodu->text(), u"3"_s);
+        nav->press(RecordNavigator::Prior);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"BULGUR"_s);
+        // Goods received elsewhere show once the item is read again.
+        db->execute(u"UPDATE STOK SET STOK_MEVCUTU = 9 WHERE STOK_BARKOD = '2'"_s);
+        db->commit();
+        nav->press(RecordNavigator::Refresh);
+        QCOMPARE(window.Edt_StokMevcutu->text(), u"9"_s);
+    }
+
     void goodsReceivingWindow()
     {
         stockItem(u"2700123"_s, u"PEYNİR"_s).type(u"KİLO"_s).prices(50, 80).stock(1500).add(*db);
@@ -155,6 +210,96 @@ private slots:
         QCOMPARE(window.Edt_UrunAdi->text(), u"İNCİR"_s);
         QCOMPARE(window.Edt_Mevcutu->text(), u"7"_s);
         QVERIFY(dialogs.messages().isEmpty());
+    }
+
+    // Each picture does what the button it stands for does.
+    void stockWindowPictures_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("asked"); // the first question it leads to
+        QTest::newRow("new/edit") << u"Img_YeniUrun"_s << u"barkod"_s;
+        QTest::newRow("picture key") << u"Img_ResimliTus"_s << u"tuş no"_s;
+        QTest::newRow("negative stock")
+            << u"Img_EksiSifirla"_s << u" DİKKAT TÜM  EKSİ STOK MEVCUTU SAYILARI SIFIRLANACAK !!!!!!!!!"_s;
+    }
+    void stockWindowPictures()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, asked);
+        FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 0))};
+        CapsOn caps;
+        TFrmStok window(*db, dialogs, clock, caps, u"/tmp"_s);
+        window.show();
+        QVERIFY(!window.Img_Kaydet->isVisible());
+        if (picture == u"Img_EksiSifirla")
+            dialogs.answerNo();
+        else
+            dialogs.answerCancel();
+        QTest::mouseClick(window.findChild<QToolButton*>(picture), Qt::LeftButton);
+        QVERIFY(!dialogs.shown().isEmpty());
+        QCOMPARE(dialogs.shown().first().text, asked);
+    }
+
+    // The record buttons walk the items in name order; while an item is being
+    // corrected only cancel and refresh answer.
+    void stockWindowNavigator()
+    {
+        FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 0))};
+        CapsOn caps;
+        for (const auto& [code, name] :
+             {std::pair{u"3"_s, u"CAY"_s}, {u"1"_s, u"AYRAN"_s}, {u"2"_s, u"BULGUR"_s}})
+            stockItem(code, name).type(u"ADET"_s).prices(1, 2).stock(5).add(*db);
+        db->commit();
+        TFrmStok window(*db, dialogs, clock, caps, u"/tmp"_s);
+        window.show();
+        RecordNavigator* nav = window.Nav_Stok;
+        QVERIFY(!nav->button(RecordNavigator::Insert)->isVisible());
+        nav->press(RecordNavigator::First);
+        QCOMPARE(window.Edt_Adi->text(), u"AYRAN"_s);
+        nav->press(RecordNavigator::Next);
+        QCOMPARE(window.Edt_Adi->text(), u"BULGUR"_s);
+        nav->press(RecordNavigator::Last);
+        QCOMPARE(window.Edt_Adi->text(), u"CAY"_s);
+        nav->press(RecordNavigator::Prior);
+        QCOMPARE(window.Edt_Adi->text(), u"BULGUR"_s);
+        QVERIFY(!nav->button(RecordNavigator::Cancel)->isEnabled());
+
+        dialogs.answerText(u"1"_s);
+        QTest::mouseClick(window.Btn_YeniUrun, Qt::LeftButton);
+        QCOMPARE(window.Edt_Adi->text(), u"AYRAN"_s);
+        QVERIFY(!nav->button(RecordNavigator::Next)->isEnabled());
+        QVERIFY(nav->button(RecordNavigator::Cancel)->isEnabled());
+        QTRY_VERIFY(window.Edt_Adi->hasFocus());
+        QTest::keyClicks(window.Edt_Adi, u"X"_s);
+        nav->press(RecordNavigator::Cancel);
+        QVERIFY(!window.Btn_Kaydet->isVisible());
+        QVERIFY(nav->button(RecordNavigator::Next)->isEnabled());
+        QCOMPARE(db->queryOne(u"SELECT STK_ADI FROM STOK WHERE STOK_BARKOD = '1'"_s)->text(u"STK_ADI"_s),
+                 u"AYRAN"_s);
+        nav->press(RecordNavigator::Refresh);
+        QCOMPARE(window.Lbl_UrunSayisi->text(), u"3"_s);
+    }
+
+    // "Kaydet"'s picture shows and saves with it.
+    void stockWindowSavePicture()
+    {
+        FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 0))};
+        CapsOn caps;
+        stockItem(u"8693"_s, u"SU"_s).type(u"ADET"_s).prices(1, 2).stock(5).add(*db);
+        db->commit();
+        TFrmStok window(*db, dialogs, clock, caps, u"/tmp"_s);
+        window.show();
+        dialogs.answerText(u"8693"_s);
+        QTest::mouseClick(window.Img_YeniUrun, Qt::LeftButton);
+        QVERIFY(window.Img_Kaydet->isVisible());
+        QTRY_VERIFY(window.Edt_Adi->hasFocus());
+        window.Edt_Adi->selectAll();
+        QTest::keyClicks(window.Edt_Adi, u"SODA"_s);
+        dialogs.answerNo(); // no further item
+        QTest::mouseClick(window.Img_Kaydet, Qt::LeftButton);
+        QCOMPARE(db->queryOne(u"SELECT STK_ADI FROM STOK WHERE STOK_BARKOD = '8693'"_s)->text(u"STK_ADI"_s),
+                 u"SODA"_s);
+        QVERIFY(!window.Img_Kaydet->isVisible());
     }
 
     // A new item entered with Enter from field to field, saved on leaving the group.

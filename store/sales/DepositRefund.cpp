@@ -1,0 +1,41 @@
+#include "DepositRefund.h"
+
+#include "common/database/Database.h"
+#include "common/platform/Clock.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/Numbers.h"
+#include "store/cash/CashBook.h"
+
+DepositRefund::DepositRefund(Database& db, Dialogs& dialogs, const Clock& clock, QString cashier)
+    : m_db(db), m_dialogs(dialogs), m_clock(clock), m_cashier(std::move(cashier))
+{
+}
+
+bool DepositRefund::run(int receiptNo)
+{
+    const QString typed = m_dialogs.input(QStringLiteral("Depozito alımı"), QStringLiteral("Ödenen Miktar"))
+                              .value_or(QString());
+    // A negative amount or one with more decimals than money has is no amount either.
+    const std::optional<double> amount = readTyped(typed, TypedNumber::Money);
+    if (!amount || *amount == 0) {
+        m_dialogs.message(QStringLiteral("gecersiz bir deger girdiniz işlem iptal edilecek"));
+        return false;
+    }
+    try {
+        Savepoint together(m_db);
+        CashBook(m_db, m_clock)
+            .change(InPlaceChange::of(InPlaceOperation::DepositRefund, *amount),
+                    CashDetail{*amount, {}, m_cashier, {}, 0});
+        m_db.execute(
+            QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SAT_SEKLI, TUTAR, KIME, KASIYER) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {m_db.nextKey(QStringLiteral("GEN_SATIS_ID")), receiptNo, m_clock.workingDate(),
+             QStringLiteral("cikis"), *amount, QStringLiteral("depozito alımı"), m_cashier});
+        together.release();
+        m_db.commit();
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,81 @@
+#include "SupervisorBand.h"
+
+#include "Logging.h"
+#include "common/database/Database.h"
+#include "common/ui/Dialogs.h"
+#include "store/shell/ManagerPassword.h"
+
+SupervisorBand::SupervisorBand(Database& db, Dialogs& dialogs, const Clock& clock, Rights rights,
+                               QObject* parent)
+    : QObject(parent), m_db(db), m_dialogs(dialogs), m_clock(clock), m_rights(rights),
+      m_modeBoxShown(rights.testFlag(Right::Alis))
+{
+}
+
+void SupervisorBand::screenShown()
+{
+    m_open = false;
+    m_modeBoxShown = m_rights.testFlag(Right::Alis);
+    try {
+        m_password = ManagerPassword::read(m_db);
+    } catch (const DatabaseError& e) {
+        // Unread is not empty: an empty password would let a cancelled box in.
+        m_password.reset();
+        qCWarning(lcSales) << "manager password not read:" << e.text();
+        m_dialogs.error(e.text());
+    }
+    emit changed();
+}
+
+bool SupervisorBand::open()
+{
+    if (!m_password) {
+        m_dialogs.message(QStringLiteral("yetkili degilsiniz"));
+        return false;
+    }
+    if (!ManagerPassword::check(m_dialogs, *m_password))
+        return false;
+    m_open = true;
+    readTotals();
+    emit changed();
+    return true;
+}
+
+void SupervisorBand::close()
+{
+    m_open = false;
+    m_modeBoxShown = m_rights.testFlag(Right::StokGirisi);
+    emit changed();
+}
+
+void SupervisorBand::readTotals()
+{
+    try {
+        m_totals = CashBook(m_db, m_clock).newest();
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+    }
+}
+
+bool SupervisorBand::visible(Control control) const
+{
+    if (m_open)
+        return true;
+    switch (control) {
+    case Control::StockEntry:
+    case Control::GoodsReceiving:
+        return m_rights.testFlag(Right::StokGirisi);
+    case Control::Customers:
+        return m_rights.testFlag(Right::Tahsilat);
+    case Control::Suppliers:
+        return m_rights.testFlag(Right::Alis);
+    case Control::DayEnd:
+        return m_rights.testFlag(Right::Guncelleme);
+    case Control::ModeBox:
+        return m_modeBoxShown;
+    case Control::PasswordChange:
+    case Control::CashTotals:
+        return false;
+    }
+    return false;
+}
