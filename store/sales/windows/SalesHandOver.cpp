@@ -1,5 +1,12 @@
 #include "store/sales/windows/SalesHandOver.h"
 
+#include "store/accounts/customers/windows/TForm16.h"
+#include "store/accounts/customers/windows/Tmusteri.h"
+#include "store/accounts/suppliers/windows/Tfirma.h"
+#include "store/cash/records/windows/Tfrmkayit.h"
+#include "store/cash/records/windows/Tfrmsatis.h"
+#include "store/shell/ManagerPassword.h"
+
 #include "common/platform/Installation.h"
 #include "common/platform/Keyboard.h"
 #include "common/platform/SystemSounds.h"
@@ -48,6 +55,8 @@ SalesHandOver::~SalesHandOver()
     delete m_priceCheck;
     delete m_receiving;
     delete m_groups;
+    delete m_soldItems;
+    delete m_records;
     m_switch.reset();
     m_quickWindow.reset();
     m_quick.reset();
@@ -275,7 +284,48 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
         m_menu->showBand();
         takeKeyboardBack();
     });
+    openAccountsAndRecords(user);
     for (T target :
          {T::SoldItems, T::Records, T::Suppliers, T::Customers, T::CustomerList, T::PasswordChange})
         installOpener(target);
+}
+
+void SalesHandOver::openAccountsAndRecords(const SignedInUser& user)
+{
+    using T = SalesMenu::Target;
+    setOpener(T::Customers, [this, user](QWidget* w) {
+        Tmusteri customers(m_db, m_dialogs, m_clock, *m_output, user.userName, w);
+        customers.exec();
+        takeKeyboardBack();
+    });
+    setOpener(T::CustomerList, [this](QWidget* w) {
+        TForm16 list(m_db, m_dialogs, w);
+        list.exec();
+        takeKeyboardBack();
+    });
+    setOpener(T::Suppliers, [this, user](QWidget* w) {
+        Tfirma suppliers(m_db, m_dialogs, m_clock, user, *m_output, w);
+        suppliers.exec();
+        takeKeyboardBack();
+    });
+    // The record windows stand beside the screen; the manager password is read as each opens.
+    const auto records = [this](QPointer<QWidget>& window, auto make) {
+        besideScreen(window, [this, make] {
+            auto* r = make(ManagerPassword::read(m_db));
+            r->setWindowFlag(Qt::Window);
+            QObject::connect(r, &RecordWindow::barcodeFocusWanted, m_window.get(),
+                             [this] { takeKeyboardBack(); });
+            return r;
+        });
+    };
+    setOpener(T::SoldItems, [this, records](QWidget* w) {
+        records(m_soldItems, [this, w](const QString& password) {
+            return new Tfrmkayit(m_db, m_clock, m_dialogs, password, w);
+        });
+    });
+    setOpener(T::Records, [this, records](QWidget* w) {
+        records(m_records, [this, w](const QString& password) {
+            return new Tfrmsatis(m_db, m_clock, m_dialogs, password, w);
+        });
+    });
 }

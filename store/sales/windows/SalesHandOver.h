@@ -68,6 +68,7 @@ public:
 private:
     void openQuickSale(const SignedInUser& user);
     void buildMenu(const SignedInUser& user);
+    void openAccountsAndRecords(const SignedInUser& user);
     void installOpener(SalesMenu::Target target);
     // Opens a window beside the screen, or raises it where it is open already.
     void besideScreen(QPointer<QWidget>& window, const std::function<QWidget*()>& make);
@@ -100,5 +101,5 @@ private:
     std::unique_ptr<DepositRefund> m_deposit;
     SalesMenu* m_menu = nullptr; // owned by the window
     QHash<SalesMenu::Target, std::function<void(QWidget*)>> m_openers;
-    QPointer<QWidget> m_priceCheck, m_receiving, m_groups;
+    QPointer<QWidget> m_priceCheck, m_receiving, m_groups, m_soldItems, m_records;
 };

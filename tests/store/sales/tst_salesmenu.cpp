@@ -118,7 +118,7 @@ private slots:
     void bandFollowsTheRights();
     void wrongPasswordShowsNothing();
     void depositRefundFromTheMenu();
-    void hooksEnableTheirButtons();
+    void openersCanBeReplaced();
     void stockWindowRefusedWithAnOpenReceipt();
     void dayWindowGivesWayToTheScreen();
     void pictureChangeFromTheStockPanel();
@@ -165,6 +165,16 @@ void TestSalesMenu::opensItsWindow_data()
         << false;
     QTest::newRow("Kısayol Tuşları") << false << QString() << QString() << u"Btn_Kisayol"_s << u"Form34"_s
                                      << true;
+    QTest::newRow("&Müşteriler") << true << u"Btn_Cariler"_s << u"Pnl_Cariler"_s << u"Btn_Musteriler"_s
+                                 << u"Tmusteri"_s << true;
+    QTest::newRow("Cari liste alacaklarımız")
+        << false << u"Btn_Cariler"_s << u"Pnl_Cariler"_s << u"Btn_CariListe"_s << u"TForm16"_s << true;
+    QTest::newRow("&Firma/Tedarikçiler")
+        << true << u"Btn_Cariler"_s << u"Pnl_Cariler"_s << u"Btn_Firmalar"_s << u"Tfirma"_s << true;
+    QTest::newRow("Satılan ürünleri incele") << false << u"Btn_SatislariIncele"_s << u"Pnl_SatisInceleme"_s
+                                             << u"Btn_SatilanUrunler"_s << u"Tfrmkayit"_s << false;
+    QTest::newRow("Satışları incele") << false << u"Btn_SatislariIncele"_s << u"Pnl_SatisInceleme"_s
+                                      << u"Btn_Satislar"_s << u"Tfrmsatis"_s << false;
     QTest::newRow("Yetkili şif değiştir ")
         << true << u"Btn_MenuAyarlar"_s << u"Pnl_Ayarlar"_s << u"Btn_SifreDegistir"_s << u"TForm17"_s << true;
 }
@@ -326,7 +336,7 @@ void TestSalesMenu::depositRefundFromTheMenu()
     QVERIFY(t->window()->Edt_Barkod->text().isEmpty());
 }
 
-void TestSalesMenu::hooksEnableTheirButtons()
+void TestSalesMenu::openersCanBeReplaced()
 {
     t = std::make_unique<Till>();
     const QList<std::pair<Target, const char*>> hooks = {{Target::Customers, "Btn_Musteriler"},
@@ -334,8 +344,7 @@ void TestSalesMenu::hooksEnableTheirButtons()
                                                          {Target::CustomerList, "Btn_CariListe"},
                                                          {Target::SoldItems, "Btn_SatilanUrunler"},
                                                          {Target::Records, "Btn_Satislar"}};
-    for (const auto& [target, name] : hooks)
-        QVERIFY2(!t->control(QLatin1String(name))->isEnabled(), name);
+    // The hand-over sets every opener; one set later takes its place.
     for (const auto& [target, name] : hooks) {
         QWidget* over = nullptr;
         t->sales->setOpener(target, [&over](QWidget* w) { over = w; });
