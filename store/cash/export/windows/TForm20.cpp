@@ -1,5 +1,7 @@
 #include "TForm20.h"
 
+#include "common/platform/Clock.h"
+#include "common/report/ReportOutput.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
@@ -7,6 +9,7 @@
 #include "store/cash/export/StockExport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -58,7 +61,8 @@ QString nameOf(StockView view)
 
 TForm20::TForm20(Database& db, Dialogs& dialogs, FileOpener& opener, const Clock& clock,
                  const QString& folder, QWidget* parent)
-    : QDialog(parent), m_export(new StockExport(db, dialogs, opener, clock, folder, this)), m_dialogs(dialogs)
+    : QDialog(parent), m_export(new StockExport(db, dialogs, opener, clock, folder, this)),
+      m_dialogs(dialogs), m_clock(clock)
 {
     setObjectName(u"TForm20"_s);
     setWindowTitle(u"Excel e Aktar "_s);
@@ -159,16 +163,32 @@ void TForm20::showList()
 
 void TForm20::printWindow()
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
+    const QString env = ReportOutput::environmentFolder();
+    const QString pdfFolder = env.isEmpty() ? m_pdfFolder : env;
+    std::unique_ptr<QPrinter> printer;
+    if (!pdfFolder.isEmpty()) {
+        if (!QDir().mkpath(pdfFolder)) {
+            m_dialogs.error(u"PDF klasörü oluşturulamadı: %1"_s.arg(QDir::toNativeSeparators(pdfFolder)));
+            return;
+        }
+        printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        m_lastPdf =
+            QDir(pdfFolder).filePath(m_clock.now().toString(u"'stok_listesi_'yyyy-MM-dd_HH-mm-ss'.pdf'"_s));
+        printer->setOutputFileName(m_lastPdf);
+    } else if (QPrinterInfo::defaultPrinter().isNull()) {
         m_dialogs.error(u"Yazıcı bulunamadı."_s);
         return;
+    } else {
+        printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
     }
-    QPrinter printer(QPrinterInfo::defaultPrinter());
+    printer->setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(printer.get())) {
         m_dialogs.error(u"Yazıcıya yazılamadı."_s);
         return;
     }
+    // The window as drawn on the screen, as large as the page allows.
     const QRect page = painter.viewport();
     const double scale = qMin(double(page.width()) / width(), double(page.height()) / height());
     painter.scale(scale, scale);

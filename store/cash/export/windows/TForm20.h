@@ -24,6 +24,11 @@ public:
             QWidget* parent = nullptr);
 
     StockExport& exporter() { return *m_export; }
+    // "Yazdır" writes the window into this folder as a PDF file instead of
+    // printing it (the printing setting; TEZVAN_PDF_DIR wins).
+    void setPdfFolder(const QString& folder) { m_pdfFolder = folder; }
+    // The PDF file the last "Yazdır" wrote.
+    const QString& lastPdf() const { return m_lastPdf; }
 
     QTableView* Grd_Stok;
     RecordNavigator* Nav_Stok;
@@ -44,4 +49,7 @@ private:
     StockExport* m_export;
     Dialogs& m_dialogs;
     RecordTableModel* m_model = nullptr;
+    const Clock& m_clock;
+    QString m_pdfFolder;
+    QString m_lastPdf;
 };

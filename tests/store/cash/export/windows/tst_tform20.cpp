@@ -11,8 +11,10 @@
 #include "store/cash/export/windows/TForm20.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -78,6 +80,20 @@ private slots:
         QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
         QCOMPARE(s.rows.size(), 2);
         QCOMPARE(s.rowTexts(1).at(1), u"DANA KIYMA"_s);
+
+        // Without a printer, "Yazdır" puts the window as drawn into the PDF folder.
+        qunsetenv("TEZVAN_PDF_DIR");
+        w.setPdfFolder(testdb::tempFolder());
+        QTest::mouseClick(w.findChild<QPushButton*>(u"Btn_Yazdir"_s), Qt::LeftButton);
+        QProcess info;
+        info.start(u"pdfinfo"_s, {w.lastPdf()});
+        QVERIFY(info.waitForFinished());
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(pages.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(pages));
+        const QRegularExpressionMatch size =
+            QRegularExpression(u"Page size:\\s+([0-9.]+) x ([0-9.]+)"_s).match(pages);
+        QVERIFY(size.hasMatch());
+        QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble()); // landscape
 
         QTest::mouseClick(w.findChild<QPushButton*>(u"Btn_Kapat"_s), Qt::LeftButton);
         QVERIFY(!w.isVisible());
