@@ -1,6 +1,7 @@
 #include "store/stock/windows/UntStok.h"
 
 #include "common/platform/Settings.h"
+#include "common/report/ReportOutput.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/FocusColors.h"
 #include "store/cash/export/StockExport.h"
@@ -200,7 +201,9 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     connect(Btn_StokIncele, &QPushButton::clicked, this, &TFrmStok::exportRequested);
     connect(this, &TFrmStok::exportRequested, this, [this] {
         DesktopFileOpener opener;
-        TForm20 exportWindow(m_db, m_dialogs, opener, m_clock, StockExport::folderFor(Settings()), this);
+        const Settings settings;
+        TForm20 exportWindow(m_db, m_dialogs, opener, m_clock, StockExport::folderFor(settings), this);
+        exportWindow.setPdfFolder(settings.value(ReportOutput::settingKey()).toString());
         exportWindow.exec();
     });
     connect(Btn_GrupGir, &QPushButton::clicked, this, [this] {
