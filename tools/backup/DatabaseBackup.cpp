@@ -89,11 +89,15 @@ struct Service {
         statusObject->dispose();
     }
 
-    void start(IXpbBuilder* spb) { svc->start(&st, spb->getBufferLength(&st), spb->getBuffer(&st)); }
-    IXpbBuilder* action(unsigned char tag)
+    struct Dispose {
+        void operator()(IXpbBuilder* b) const { b->dispose(); }
+    };
+    using Builder = std::unique_ptr<IXpbBuilder, Dispose>;
+
+    void start(const Builder& spb) { svc->start(&st, spb->getBufferLength(&st), spb->getBuffer(&st)); }
+    Builder action(unsigned char tag)
     {
-        IXpbBuilder* spb =
-            master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+        Builder spb(master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0));
         spb->insertTag(&st, tag);
         return spb;
     }
@@ -160,13 +164,12 @@ void backupDatabase(const QString& database, const QString& output, const QStrin
     try {
         guarded([&] {
             Service service(target, password);
-            IXpbBuilder* spb = service.action(isc_action_svc_backup);
+            const Service::Builder spb = service.action(isc_action_svc_backup);
             spb->insertString(&service.st, isc_spb_dbname, target.file.constData());
             // The engine streams the backup to this process, so that the file
             // lands here also when the database is on a server.
             spb->insertString(&service.st, isc_spb_bkp_file, "stdout");
             service.start(spb);
-            spb->dispose();
             bool written = true;
             service.drain(isc_info_svc_to_eof, [&](const char* data, unsigned length) {
                 written = written && out.write(data, length) == qint64(length);
@@ -198,14 +201,13 @@ void restoreDatabase(const QString& input, const QString& database, const QStrin
     try {
         guarded([&] {
             Service service(target, password);
-            IXpbBuilder* spb = service.action(isc_action_svc_restore);
+            const Service::Builder spb = service.action(isc_action_svc_restore);
             spb->insertString(&service.st, isc_spb_bkp_file, backupFile.constData());
             spb->insertString(&service.st, isc_spb_dbname, target.file.constData());
             // Create, never replace: an existing database is refused by the engine too.
             spb->insertInt(&service.st, isc_spb_options, isc_spb_res_create);
             spb->insertTag(&service.st, isc_spb_verbose);
             service.start(spb);
-            spb->dispose();
             service.drain(isc_info_svc_line, [](const char*, unsigned) {});
         });
     } catch (const DatabaseError&) {
