@@ -5,15 +5,26 @@
 #include "common/platform/Clock.h"
 #include "common/platform/Settings.h"
 #include "common/platform/SingleInstance.h"
+#include "common/platform/TerminationSignal.h"
 #include "common/ui/windows/QtDialogs.h"
 #include "common/ui/windows/QtTranslations.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QThread>
+#include <csignal>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
+    // A shutdown ends the program at its next event, not the engine's way
+    // (which would leave it running on dead connections).
+    TerminationSignal::install([] {
+        if (!qApp)
+            std::_Exit(128 + SIGTERM);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    });
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("otoyedek"));
     installQtTranslations(app);
