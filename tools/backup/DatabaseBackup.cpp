@@ -6,8 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <firebird/Interface.h>
 #include <memory>
+
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 using namespace Firebird;
 using namespace Qt::StringLiterals;
@@ -51,6 +57,28 @@ Target targetOf(const QString& database)
     const qsizetype from = database.startsWith(u'[') ? database.indexOf(u']') : 0;
     const qsizetype colon = database.indexOf(u':', qMax<qsizetype>(from, 0));
     return {(database.left(colon) + u":service_mgr"_s).toUtf8(), database.mid(colon + 1).toUtf8(), true};
+}
+
+// The engine's service thread lives on for a moment after the service has
+// ended and been detached. Were the engine's plugins unloaded under it as the
+// process ends, it would crash there; so once a service has run, the plugins
+// loaded by then stay loaded until the process is gone.
+void keepPluginsLoaded()
+{
+#ifdef Q_OS_LINUX
+    // Named first and opened after: the loader's lock is held during the walk.
+    QList<QByteArray> plugins;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const char* name = info->dlpi_name;
+            if (name && std::strstr(name, "/firebird/") && std::strstr(name, "/plugins/"))
+                static_cast<QList<QByteArray>*>(found)->append(name);
+            return 0;
+        },
+        &plugins);
+    for (const QByteArray& name : plugins)
+        dlopen(name.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 struct Service {
@@ -170,6 +198,7 @@ void backupDatabase(const QString& database, const QString& output, const QStrin
             // lands here also when the database is on a server.
             spb->insertString(&service.st, isc_spb_bkp_file, "stdout");
             service.start(spb);
+            keepPluginsLoaded();
             bool written = true;
             service.drain(isc_info_svc_to_eof, [&](const char* data, unsigned length) {
                 written = written && out.write(data, length) == qint64(length);
@@ -208,6 +237,7 @@ void restoreDatabase(const QString& input, const QString& database, const QStrin
             spb->insertInt(&service.st, isc_spb_options, isc_spb_res_create);
             spb->insertTag(&service.st, isc_spb_verbose);
             service.start(spb);
+            keepPluginsLoaded();
             service.drain(isc_info_svc_line, [](const char*, unsigned) {});
         });
     } catch (const DatabaseError&) {
