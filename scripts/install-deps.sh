@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libgl-dev libx11-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libxlsxwriter-dev
+  python3-openpyxl
   libzint-dev zint libzxing-dev poppler-utils socat
   fonts-dejavu-core fonts-liberation2 fonts-liberation fonts-wine
   qt6-translations-l10n

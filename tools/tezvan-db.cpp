@@ -4,6 +4,7 @@
 #include "common/database/Database.h"
 #include "common/database/Schema.h"
 #include "common/platform/Settings.h"
+#include "tools/backup/DatabaseBackup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -232,7 +233,11 @@ const QString usageText =
                    "                   [--passwords-from-stdin | --password-file DOSYA |\n"
                    "                    --admin-password SIFRE --manager-password SIFRE]\n"
                    "  tezvan-db check YOL\n"
+                   "  tezvan-db backup YOL YEDEK.fbk\n"
+                   "  tezvan-db restore YEDEK.fbk YOL\n"
                    "YOL: yerel dosya ya da sunucu yolu (sunucu/3050:/klasor/dosya.fdb).\n"
+                   "  Yedek dosyası bu makineye yazılır; sunucuya geri yüklerken yedek dosyası\n"
+                   "  sunucudaki yoludur. Var olan bir dosyanın üzerine yazılmaz.\n"
                    "Şifreler: ilk kullanıcının ve yöneticinin şifresi, bu sırayla.\n"
                    "  Uçbirimde verilmeyen şifreler ekrana yazılmadan sorulur.\n"
                    "  Betikler için --passwords-from-stdin (standart girdiden iki satır) ya da\n"
@@ -358,6 +363,32 @@ int check(const QString& path)
     }
 }
 
+int backupVerb(const QString& database, const QString& output)
+{
+    try {
+        backup::backupDatabase(database, output, Settings().databasePassword());
+    } catch (const DatabaseError& e) {
+        err() << QStringLiteral("Yedek alınamadı: %1\n").arg(e.text());
+        return 1;
+    }
+    out() << QStringLiteral("%1 yedeklendi: %2 (%3 bayt)\n")
+                 .arg(database, output)
+                 .arg(QFileInfo(output).size());
+    return 0;
+}
+
+int restoreVerb(const QString& input, const QString& database)
+{
+    try {
+        backup::restoreDatabase(input, database, Settings().databasePassword());
+    } catch (const DatabaseError& e) {
+        err() << QStringLiteral("Geri yüklenemedi: %1\n").arg(e.text());
+        return 1;
+    }
+    out() << QStringLiteral("%1 geri yüklendi: %2\n").arg(input, database);
+    return 0;
+}
+
 int run(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -383,7 +414,8 @@ int run(const QStringList& arguments)
                                       QStringLiteral("YOL"));
     parser.addOptions(
         {help, adminUser, adminPassword, managerPassword, fromStdin, passwordFile, demoOption, dataPath});
-    parser.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("create ya da check"));
+    parser.addPositionalArgument(QStringLiteral("komut"),
+                                 QStringLiteral("create, check, backup ya da restore"));
     parser.addPositionalArgument(QStringLiteral("yol"), QStringLiteral("veritabanı"));
     if (!parser.parse(arguments))
         return usage(parser.errorText());
@@ -392,9 +424,19 @@ int run(const QStringList& arguments)
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
+    const QString command = positional.value(0);
+    if (command == QLatin1String("backup") || command == QLatin1String("restore")) {
+        if (positional.size() != 3)
+            return usage(QStringLiteral("%1 iki yol alır.").arg(command));
+        for (const QCommandLineOption& o :
+             {adminUser, adminPassword, managerPassword, fromStdin, passwordFile, demoOption, dataPath})
+            if (parser.isSet(o))
+                return usage(QStringLiteral("%1 --%2 almaz.").arg(command, o.names().constFirst()));
+        return command == QLatin1String("backup") ? backupVerb(positional.at(1), positional.at(2))
+                                                  : restoreVerb(positional.at(1), positional.at(2));
+    }
     if (positional.size() != 2)
         return usage();
-    const QString& command = positional.at(0);
     if (command == QLatin1String("check")) {
         for (const QCommandLineOption& o :
              {adminUser, adminPassword, managerPassword, fromStdin, passwordFile, demoOption, dataPath})

@@ -125,7 +125,7 @@ QString Installation::databaseInstaller() const
 
 QString Installation::backupTool() const
 {
-    return program(u"otoyedek\\otoyedek.exe"_s);
+    return installedOrBeside(u"otoyedek\\otoyedek.exe"_s, u"otoyedek.exe"_s);
 }
 
 QString Installation::cameraProgram() const
@@ -135,9 +135,14 @@ QString Installation::cameraProgram() const
 
 QString Installation::labelProgram() const
 {
-    const QString installed = program(u"Barkod\\Narvo\\Etikon.exe"_s);
+    return installedOrBeside(u"Barkod\\Narvo\\Etikon.exe"_s, u"Etikon.exe"_s);
+}
+
+QString Installation::installedOrBeside(const QString& windowsName, const QString& besideName) const
+{
+    const QString installed = program(windowsName);
     if (QFileInfo(installed).isFile() || m_programFolder.isEmpty())
         return installed;
-    const QString beside = FileLookup::below(m_programFolder, programName(u"Etikon.exe"_s));
+    const QString beside = FileLookup::below(m_programFolder, programName(besideName));
     return QFileInfo(beside).isFile() ? beside : installed;
 }

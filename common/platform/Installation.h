@@ -41,13 +41,17 @@ public:
     QString pictureFolder() const;     // "resim"
     QString defaultPicture() const;    // "resim\resim.bmp"
     QString databaseInstaller() const; // "fbcl.exe"
-    QString backupTool() const;        // "otoyedek\otoyedek.exe"
-    QString cameraProgram() const;     // "kameraky\kamera.exe"
+    // "otoyedek\otoyedek.exe"; where that is missing, the backup program
+    // beside the running program.
+    QString backupTool() const;
+    QString cameraProgram() const; // "kameraky\kamera.exe"
     // "Barkod\Narvo\Etikon.exe"; where that is missing, the label program
     // beside the running program (a build tree or a package install).
     QString labelProgram() const;
 
 private:
+    QString installedOrBeside(const QString& windowsName, const QString& besideName) const;
+
     QString m_folder;
     QString m_programFolder;
 };

@@ -1,8 +1,13 @@
 #include "store/stock/windows/UntStok.h"
 
+#include "common/platform/Settings.h"
+#include "common/report/ReportOutput.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "store/cash/export/StockExport.h"
+#include "store/cash/export/windows/DesktopFileOpener.h"
+#include "store/cash/export/windows/TForm20.h"
 #include "store/stock/GroupList.h"
 #include "store/stock/windows/TForm15.h"
 #include "store/stock/windows/Tfrmgrupgir.h"
@@ -27,7 +32,7 @@ using F = StockItemForm::Field;
 TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock& capsLock,
                    QString pictureFolder, QWidget* parent)
     : QDialog(parent), m_form(new StockItemForm(db, dialogs, clock, std::move(pictureFolder), this)),
-      m_db(db), m_dialogs(dialogs), m_caps(capsLock)
+      m_db(db), m_dialogs(dialogs), m_caps(capsLock), m_clock(clock)
 {
     setObjectName(u"TFrmStok"_s);
     setWindowTitle(u"Yeni ürün girişi ve  ürünlerde degişiklik yapmak için (Yeni Ürün Girişi ve "
@@ -219,6 +224,13 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     connect(Btn_StokDegeri, &QPushButton::clicked, m_form, &StockItemForm::computeValue);
     connect(Btn_ResimliTus, &QPushButton::clicked, m_form, &StockItemForm::assignPictureKey);
     connect(Btn_StokIncele, &QPushButton::clicked, this, &TFrmStok::exportRequested);
+    connect(this, &TFrmStok::exportRequested, this, [this] {
+        DesktopFileOpener opener;
+        const Settings settings;
+        TForm20 exportWindow(m_db, m_dialogs, opener, m_clock, StockExport::folderFor(settings), this);
+        exportWindow.setPdfFolder(settings.value(ReportOutput::settingKey()).toString());
+        exportWindow.exec();
+    });
     connect(Btn_GrupGir, &QPushButton::clicked, this, [this] {
         Tfrmgrupgir groups(m_db, m_dialogs, this);
         groups.setWindowModality(Qt::ApplicationModal);

@@ -88,6 +88,7 @@ private:
     Database& m_db;
     Dialogs& m_dialogs;
     CapsLock& m_caps;
+    const Clock& m_clock;
     std::array<QWidget*, StockItemForm::fieldCount> m_widgets{};
     TForm15* m_list = nullptr;
     bool m_showing = false;

@@ -36,6 +36,7 @@ private slots:
     void storedPaths();
     void localAndDefaultDatabaseMeet_data();
     void localAndDefaultDatabaseMeet();
+    void labelProgramFallsBackToProgramFolder_data();
     void labelProgramFallsBackToProgramFolder();
 };
 
@@ -165,16 +166,29 @@ void TestInstallation::localAndDefaultDatabaseMeet()
         QCOMPARE(inst.localDatabase(), inst.storeDatabase());
 }
 
+void TestInstallation::labelProgramFallsBackToProgramFolder_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("beside");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("label program") << u"label"_s << u"Etikon"_s << u"Barkod/Narvo/Etikon"_s;
+    QTest::newRow("backup program") << u"backup"_s << u"otoyedek"_s << u"otoyedek/otoyedek"_s;
+}
+
 void TestInstallation::labelProgramFallsBackToProgramFolder()
 {
+    QFETCH(QString, which);
+    QFETCH(QString, beside);
+    QFETCH(QString, installed);
+    const auto program = [&](const Installation& inst) {
+        return which == u"label"_s ? inst.labelProgram() : inst.backupTool();
+    };
     QTemporaryDir home, programDir;
-    createAll(programDir.path(), {u"Etikon"_s});
-    QCOMPARE(Installation(home.path(), programDir.path()).labelProgram(),
-             QDir(programDir.path()).filePath(u"Etikon"_s));
-    // An installed label program is preferred to the one beside us.
-    createAll(home.path(), {u"Barkod/Narvo/Etikon"_s});
-    QCOMPARE(Installation(home.path(), programDir.path()).labelProgram(),
-             QDir(home.path()).filePath(u"Barkod/Narvo/Etikon"_s));
+    createAll(programDir.path(), {beside});
+    QCOMPARE(program(Installation(home.path(), programDir.path())), QDir(programDir.path()).filePath(beside));
+    // An installed program is preferred to the one beside us.
+    createAll(home.path(), {installed});
+    QCOMPARE(program(Installation(home.path(), programDir.path())), QDir(home.path()).filePath(installed));
 }
 
 QTEST_GUILESS_MAIN(TestInstallation)

@@ -6,6 +6,7 @@
 #include "common/platform/CapsLock.h"
 #include "common/platform/Clock.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "store/cash/export/windows/TForm20.h"
 #include "store/stock/windows/StockListModel.h"
 #include "store/stock/windows/TForm15.h"
 #include "store/stock/windows/Tfiyatsor.h"
@@ -365,6 +366,33 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Escape);
         QCOMPARE(closed.size(), 1);
         QVERIFY(!window.isVisible());
+    }
+
+    // "Stok İncele" opens the export window modally over the stock window.
+    void stockExamineOpensTheExportWindow()
+    {
+        qputenv("TEZVAN_SETTINGS", (testdb::tempFolder() + u"/Tezvan.ini"_s).toUtf8());
+        stockItem(u"8691"_s, u"AYRAN"_s).add(*db);
+        db->commit();
+        FixedClock clock;
+        CapsOn caps;
+        TFrmStok window(*db, dialogs, clock, caps, u"/tmp"_s);
+        window.show();
+        QString seen;
+        int rows = -1;
+        QTimer::singleShot(0, &window, [&] {
+            auto* exportWindow = qobject_cast<TForm20*>(QApplication::activeModalWidget());
+            if (!exportWindow)
+                return;
+            seen = exportWindow->windowTitle();
+            rows = exportWindow->Grd_Stok->model()->rowCount();
+            QTest::mouseClick(exportWindow->Btn_Kapat, Qt::LeftButton);
+        });
+        QTest::mouseClick(window.Btn_StokIncele, Qt::LeftButton);
+        QCOMPARE(seen, u"Excel e Aktar "_s);
+        QCOMPARE(rows, 1);
+        QVERIFY(window.isVisible());
+        qunsetenv("TEZVAN_SETTINGS");
     }
 };
 

@@ -1,0 +1,160 @@
+#include "StockExport.h"
+
+#include "FileOpener.h"
+#include "XlsxSheet.h"
+#include "common/database/Database.h"
+#include "common/database/RecordList.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Settings.h"
+#include "common/ui/Dialogs.h"
+#include "store/cash/Logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The lists are read-only; the barcode, which every list shows first, keeps
+// the current row across a refresh.
+QString keyOf(StockView view)
+{
+    return stockView(view).grid.constFirst().name;
+}
+
+} // namespace
+
+StockExport::StockExport(Database& db, Dialogs& dialogs, FileOpener& opener, const Clock& clock,
+                         QString folder, QObject* parent)
+    : QObject(parent), m_db(db), m_dialogs(dialogs), m_opener(opener), m_clock(clock),
+      m_folder(std::move(folder)), m_list(new RecordList(db, stockView(StockView::Opening).sql, u"STOK"_s,
+                                                         keyOf(StockView::Opening), {}, this))
+{
+}
+
+StockExport::~StockExport() = default;
+
+QString StockExport::folderSetting()
+{
+    return u"Export/Folder"_s;
+}
+
+QString StockExport::folderFor(const Settings& settings)
+{
+    const QString chosen = settings.value(folderSetting()).toString().trimmed();
+    const Installation installation = settings.installation();
+    if (!chosen.isEmpty())
+        return installation.resolvePath(chosen);
+    return installation.file(u"aktarilan"_s);
+}
+
+void StockExport::open()
+{
+    choose(StockView::Opening);
+}
+
+void StockExport::choose(StockView view)
+{
+    const StockViewDef& def = stockView(view);
+    try {
+        m_list->close();
+        m_list->deleteLater();
+        m_list = new RecordList(m_db, def.sql, u"STOK"_s, keyOf(view), {}, this);
+        m_list->setParams(def.params);
+        m_view = view;
+        m_list->open();
+        m_list->applyUpdates();
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+    }
+    emit viewChanged(def.key);
+}
+
+std::optional<QString> StockExport::newFile(const QString& stem)
+{
+    if (!QDir().mkpath(m_folder)) {
+        m_dialogs.error(u"Aktarma klasörü oluşturulamadı: %1"_s.arg(QDir::toNativeSeparators(m_folder)));
+        return std::nullopt;
+    }
+    const QString dated = stem + m_clock.now().toString(u"_yyyy-MM-dd_HH-mm-ss"_s);
+    QString path = QDir(m_folder).filePath(dated + u".xlsx"_s);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(m_folder).filePath(u"%1_%2.xlsx"_s.arg(dated).arg(n));
+    return path;
+}
+
+void StockExport::hand(const QString& path, const QString& what)
+{
+    m_dialogs.message(u"%1 %2 dosyasına yazıldı."_s.arg(what, QDir::toNativeSeparators(path)));
+    if (!m_opener.open(path))
+        qCInfo(lcCash, "no desktop program opened %s", qPrintable(path));
+}
+
+std::optional<QString> StockExport::exportList()
+{
+    const std::optional<QString> path = newFile(u"stok"_s);
+    if (!path)
+        return std::nullopt;
+    const QList<StockColumn>& columns = definition().exported;
+    const int rows = m_list->isOpen() ? m_list->count() : 0;
+    const int total = int(columns.size()) + rows;
+    int done = 0;
+    emit progress(0, total);
+
+    QString failure;
+    {
+        XlsxSheet sheet(*path, u"Stok"_s);
+        for (int c = 0; c < columns.size(); ++c) {
+            sheet.text(0, c, columns[c].title);
+            emit progress(++done, total);
+        }
+        sheet.freezeTopRow();
+        try {
+            const int step = qMax(1, rows / 200); // the bar moves without a repaint per row
+            for (int r = 0; r < rows; ++r) {
+                const Row& row = m_list->row(r);
+                for (int c = 0; c < columns.size(); ++c) {
+                    const StockColumn& col = columns[c];
+                    const QVariant v = row.value(col.name);
+                    if (col.kind == XlsxSheet::Kind::Text)
+                        sheet.text(r + 1, c, v.toString());
+                    else if (!v.isNull())
+                        sheet.number(r + 1, c, v.toDouble(), col.kind);
+                }
+                ++done;
+                if (done % step == 0 || r == rows - 1)
+                    emit progress(done, total);
+            }
+        } catch (const DatabaseError& e) {
+            failure = e.text();
+        }
+        if (failure.isEmpty() && !sheet.close(&failure) && failure.isEmpty())
+            failure = u"bilinmeyen hata"_s;
+    }
+    emit progress(0, 0);
+    if (!failure.isEmpty()) {
+        QFile::remove(*path);
+        m_dialogs.error(u"Excel dosyası yazılamadı (%1): %2"_s.arg(QDir::toNativeSeparators(*path), failure));
+        return std::nullopt;
+    }
+    hand(*path, u"Stok listesi"_s);
+    return path;
+}
+
+std::optional<QString> StockExport::emptyWorkbook()
+{
+    const std::optional<QString> path = newFile(u"bos"_s);
+    if (!path)
+        return std::nullopt;
+    QString failure;
+    XlsxSheet sheet(*path, u"Sayfa1"_s);
+    if (!sheet.close(&failure)) {
+        QFile::remove(*path);
+        m_dialogs.error(u"Excel dosyası yazılamadı (%1): %2"_s.arg(QDir::toNativeSeparators(*path), failure));
+        return std::nullopt;
+    }
+    hand(*path, u"Boş Excel sayfası"_s);
+    return path;
+}

@@ -1,0 +1,251 @@
+#include "DatabaseBackup.h"
+
+#include "common/database/DatabaseError.h"
+#include "common/database/DatabasePath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+#include <firebird/Interface.h>
+#include <memory>
+
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+using namespace Firebird;
+using namespace Qt::StringLiterals;
+
+namespace backup {
+namespace {
+
+IMaster* master()
+{
+    static IMaster* m = fb_get_master_interface();
+    return m;
+}
+
+DatabaseError errorFrom(const IStatus* status)
+{
+    char text[4096] = {};
+    master()->getUtilInterface()->formatStatus(text, sizeof text - 1, const_cast<IStatus*>(status));
+    QList<long> codes;
+    for (const intptr_t* v = status->getErrors(); v && *v != isc_arg_end;) {
+        if (v[0] == isc_arg_gds)
+            codes << long(v[1]);
+        v += v[0] == isc_arg_cstring ? 3 : 2;
+    }
+    return DatabaseError(QString::fromUtf8(text).trimmed(), codes);
+}
+
+// Where the service manager lives and the database's name as it knows it.
+struct Target {
+    QByteArray service;
+    QByteArray file;
+    bool server = false;
+};
+
+Target targetOf(const QString& database)
+{
+    if (!DatabasePath::isServerPath(database))
+        return {"service_mgr", QFileInfo(DatabasePath::resolveLocal(database)).absoluteFilePath().toUtf8(),
+                false};
+    // "host/3050:/path", "host:/path", "[::1]/3050:/path": the host part ends at
+    // the first colon after any bracketed address.
+    const qsizetype from = database.startsWith(u'[') ? database.indexOf(u']') : 0;
+    const qsizetype colon = database.indexOf(u':', qMax<qsizetype>(from, 0));
+    return {(database.left(colon) + u":service_mgr"_s).toUtf8(), database.mid(colon + 1).toUtf8(), true};
+}
+
+// The engine's service thread lives on for a moment after the service has
+// ended and been detached. Were the engine's plugins unloaded under it as the
+// process ends, it would crash there; so once a service has run, the plugins
+// loaded by then stay loaded until the process is gone.
+void keepPluginsLoaded()
+{
+#ifdef Q_OS_LINUX
+    // Named first and opened after: the loader's lock is held during the walk.
+    QList<QByteArray> plugins;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const char* name = info->dlpi_name;
+            if (name && std::strstr(name, "/firebird/") && std::strstr(name, "/plugins/"))
+                static_cast<QList<QByteArray>*>(found)->append(name);
+            return 0;
+        },
+        &plugins);
+    for (const QByteArray& name : plugins)
+        dlopen(name.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+struct Service {
+    IStatus* statusObject = master()->getStatus();
+    ThrowStatusWrapper st{statusObject};
+    IService* svc = nullptr;
+
+    Service(const Target& target, const QString& password)
+    {
+        IXpbBuilder* spb =
+            master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
+        spb->insertString(&st, isc_spb_user_name, "SYSDBA");
+        spb->insertString(&st, isc_spb_password, password.toUtf8().constData());
+        spb->insertTag(&st, isc_spb_utf8_filename);
+        IProvider* provider = master()->getDispatcher();
+        try {
+            svc = provider->attachServiceManager(&st, target.service.constData(), spb->getBufferLength(&st),
+                                                 spb->getBuffer(&st));
+        } catch (...) {
+            spb->dispose();
+            provider->release();
+            throw;
+        }
+        spb->dispose();
+        provider->release();
+    }
+    ~Service()
+    {
+        if (svc) {
+            try {
+                svc->detach(&st);
+            } catch (const FbException&) {
+                svc->release();
+            }
+        }
+        statusObject->dispose();
+    }
+
+    struct Dispose {
+        void operator()(IXpbBuilder* b) const { b->dispose(); }
+    };
+    using Builder = std::unique_ptr<IXpbBuilder, Dispose>;
+
+    void start(const Builder& spb) { svc->start(&st, spb->getBufferLength(&st), spb->getBuffer(&st)); }
+    Builder action(unsigned char tag)
+    {
+        Builder spb(master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0));
+        spb->insertTag(&st, tag);
+        return spb;
+    }
+
+    // Reads what the running service sends until it ends; each chunk of
+    // output goes to sink. The engine's error, if the service failed, is
+    // thrown from the last query.
+    template <typename Sink> void drain(unsigned char item, Sink&& sink)
+    {
+        // The engine measures the answer in 16 bits.
+        std::vector<unsigned char> buffer(32 * 1024);
+        const unsigned char request[] = {item};
+        for (;;) {
+            svc->query(&st, 0, nullptr, sizeof request, request, unsigned(buffer.size()), buffer.data());
+            const unsigned char* p = buffer.data();
+            const unsigned char* const end = p + buffer.size();
+            bool more = false;
+            unsigned total = 0;
+            while (p < end && *p != isc_info_end) {
+                const unsigned char tag = *p++;
+                // Whatever follows these is not part of the answer.
+                if (tag == isc_info_truncated || tag == isc_info_data_not_ready) {
+                    more = true;
+                    break;
+                }
+                if (tag == isc_info_svc_timeout)
+                    continue;
+                if (end - p < 2)
+                    break;
+                const unsigned length = qMin(unsigned(p[0]) | unsigned(p[1]) << 8, unsigned(end - p - 2));
+                p += 2;
+                sink(reinterpret_cast<const char*>(p), length);
+                p += length;
+                total += length;
+                more = more || length > 0;
+            }
+            if (!more && total == 0)
+                return;
+        }
+    }
+};
+
+template <typename F> void guarded(F&& f)
+{
+    try {
+        f();
+    } catch (const FbException& e) {
+        throw errorFrom(e.getStatus());
+    }
+}
+
+} // namespace
+
+void backupDatabase(const QString& database, const QString& output, const QString& password)
+{
+    const Target target = targetOf(database);
+    if (!target.server && !QFileInfo(QString::fromUtf8(target.file)).isFile())
+        throw DatabaseError(u"Veritabanı bulunamadı: %1"_s.arg(database));
+    QFile out(output);
+    if (out.exists())
+        throw DatabaseError(u"%1 zaten var; üzerine yazılmaz."_s.arg(output));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw DatabaseError(u"%1 yazılamıyor: %2"_s.arg(output, out.errorString()));
+    try {
+        guarded([&] {
+            Service service(target, password);
+            const Service::Builder spb = service.action(isc_action_svc_backup);
+            spb->insertString(&service.st, isc_spb_dbname, target.file.constData());
+            // The engine streams the backup to this process, so that the file
+            // lands here also when the database is on a server.
+            spb->insertString(&service.st, isc_spb_bkp_file, "stdout");
+            service.start(spb);
+            keepPluginsLoaded();
+            bool written = true;
+            service.drain(isc_info_svc_to_eof, [&](const char* data, unsigned length) {
+                written = written && out.write(data, length) == qint64(length);
+            });
+            if (!written)
+                throw DatabaseError(u"%1 yazılamıyor: %2"_s.arg(output, out.errorString()));
+        });
+        if (!out.flush() || out.size() == 0)
+            throw DatabaseError(u"%1 yazılamadı: %2"_s.arg(output, out.errorString()));
+        out.close();
+    } catch (...) {
+        out.close();
+        out.remove();
+        throw;
+    }
+}
+
+void restoreDatabase(const QString& input, const QString& database, const QString& password)
+{
+    const Target target = targetOf(database);
+    if (!target.server) {
+        if (!QFileInfo(input).isFile())
+            throw DatabaseError(u"Yedek dosyası bulunamadı: %1"_s.arg(input));
+        if (QFileInfo::exists(QString::fromUtf8(target.file)))
+            throw DatabaseError(u"%1 zaten var; üzerine yazılmaz."_s.arg(database));
+    }
+    const QByteArray backupFile =
+        target.server ? input.toUtf8() : QFileInfo(input).absoluteFilePath().toUtf8();
+    try {
+        guarded([&] {
+            Service service(target, password);
+            const Service::Builder spb = service.action(isc_action_svc_restore);
+            spb->insertString(&service.st, isc_spb_bkp_file, backupFile.constData());
+            spb->insertString(&service.st, isc_spb_dbname, target.file.constData());
+            // Create, never replace: an existing database is refused by the engine too.
+            spb->insertInt(&service.st, isc_spb_options, isc_spb_res_create);
+            spb->insertTag(&service.st, isc_spb_verbose);
+            service.start(spb);
+            keepPluginsLoaded();
+            service.drain(isc_info_svc_line, [](const char*, unsigned) {});
+        });
+    } catch (const DatabaseError&) {
+        // A restore that failed half-way leaves a database nobody can trust.
+        if (!target.server && QFileInfo::exists(QString::fromUtf8(target.file)))
+            QFile::remove(QString::fromUtf8(target.file));
+        throw;
+    }
+}
+
+} // namespace backup
