@@ -314,15 +314,31 @@ struct Database::Impl {
     ThrowStatusWrapper st{statusObject};
     IAttachment* att = nullptr;
     ITransaction* tra = nullptr;
+    Impl* partner = nullptr; // the attachment this one shares its transaction with
     std::unordered_map<QString, std::unique_ptr<Statement>> statements;
 
     ~Impl() { statusObject->dispose(); }
 
+    static constexpr unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                            isc_tpb_rec_version, isc_tpb_nowait};
+
     void startTransaction()
     {
-        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                            isc_tpb_rec_version, isc_tpb_nowait};
-        tra = att->startTransaction(&st, sizeof tpb, tpb);
+        if (!partner) {
+            tra = att->startTransaction(&st, sizeof tpb, tpb);
+            return;
+        }
+        IDtcStart* builder = master()->getDtc()->startBuilder(&st);
+        try {
+            builder->addWithTpb(&st, att, sizeof tpb, tpb);
+            builder->addWithTpb(&st, partner->att, sizeof tpb, tpb);
+        } catch (...) {
+            builder->dispose();
+            throw;
+        }
+        // start() disposes of the builder, also when it fails.
+        tra = builder->start(&st);
+        partner->tra = tra;
     }
 
     IXpbBuilder* connectionParams(const QString& password, bool creating, int pageSize)
@@ -430,10 +446,79 @@ bool Database::isOpen() const
     return d->att != nullptr;
 }
 
+void Database::shareTransactionWith(Database& other)
+{
+    if (&other == this || d->partner == other.d.get())
+        return;
+    if (!isOpen() || !other.isOpen())
+        throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    if (d->partner || other.d->partner)
+        throw DatabaseError(QStringLiteral("Bağlantı zaten başka bir bağlantıyla ortak çalışıyor."));
+    commit();
+    other.commit();
+    guarded([&] {
+        d->tra->commit(&d->st);
+        d->tra = nullptr;
+        other.d->tra->commit(&other.d->st);
+        other.d->tra = nullptr;
+        d->partner = other.d.get();
+        other.d->partner = d.get();
+        try {
+            d->startTransaction();
+        } catch (...) {
+            d->partner = nullptr;
+            other.d->partner = nullptr;
+            d->startTransaction();
+            other.d->startTransaction();
+            throw;
+        }
+    });
+}
+
+bool Database::sharesTransaction() const
+{
+    return d->partner != nullptr;
+}
+
+// Commits the shared transaction and gives each attachment its own again.
+void Database::endSharing()
+{
+    Impl* other = d->partner;
+    if (!other)
+        return;
+    std::optional<DatabaseError> failure;
+    try {
+        guarded([&] { d->tra->commit(&d->st); });
+    } catch (const DatabaseError& e) {
+        failure = e;
+        try {
+            guarded([&] { d->tra->rollback(&d->st); });
+        } catch (const DatabaseError&) {
+            d->tra->release();
+        }
+    }
+    d->tra = nullptr;
+    other->tra = nullptr;
+    other->partner = nullptr;
+    d->partner = nullptr;
+    guarded([&] {
+        other->tra = other->att->startTransaction(&other->st, sizeof Impl::tpb, Impl::tpb);
+        d->tra = d->att->startTransaction(&d->st, sizeof Impl::tpb, Impl::tpb);
+    });
+    if (failure)
+        throw *failure;
+}
+
 void Database::close()
 {
     if (!d->att)
         return;
+    std::optional<DatabaseError> shared;
+    try {
+        endSharing();
+    } catch (const DatabaseError& e) {
+        shared = e;
+    }
     d->releaseStatements();
     m_savepoints = 0;
     std::optional<DatabaseError> failure;
@@ -464,6 +549,8 @@ void Database::close()
         d->att = nullptr;
     }
     m_path.clear();
+    if (shared)
+        throw *shared;
     if (failure)
         throw *failure;
 }
@@ -476,6 +563,8 @@ void Database::commit()
         m_engineCalls += 2;
         d->tra->commit(&d->st);
         d->tra = nullptr;
+        if (d->partner)
+            d->partner->tra = nullptr;
         d->startTransaction();
     });
     m_savepoints = 0;
