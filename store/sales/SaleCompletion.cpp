@@ -227,7 +227,8 @@ ReceiptPort::PrintJob SaleCompletion::write(Kind kind, const SaleTotals& amounts
     // there; printed by the caller when the sale has landed.
     ReceiptPort::PrintJob receipt;
     if (s.printsReceipts())
-        receipt = s.m_receipts.readReceipt(s.m_db, s.m_profile.linesTable, satisId, s.m_user.id);
+        receipt = s.m_receipts.readReceipt(s.m_db, s.m_lines.linesDatabase(), s.m_profile.linesTable, satisId,
+                                           s.m_user.id);
     s.m_lines.clear();
     return receipt;
 }

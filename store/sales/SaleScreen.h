@@ -42,6 +42,9 @@ public:
         Sounds& sounds;
         ReceiptPort& receipts;
         const Clock& clock;
+        // The till's own file, where its open lines are kept when they are
+        // not on the data path `db`; none: on `db`.
+        Database* lines = nullptr;
     };
 
     SaleScreen(Services services, SignedInUser user, SaleProfile profile = SaleProfile::salesScreen(),
