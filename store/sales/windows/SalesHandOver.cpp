@@ -1,5 +1,6 @@
 #include "store/sales/windows/SalesHandOver.h"
 
+#include "common/database/DatabasePath.h"
 #include "common/platform/Installation.h"
 #include "common/platform/SystemSounds.h"
 #include "common/ui/Dialogs.h"
@@ -12,6 +13,7 @@
 #include "store/sales/windows/UntAnapas.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 
 SalesHandOver::SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
@@ -35,13 +37,51 @@ SalesHandOver::~SalesHandOver()
     m_screenDialogs.reset();
 }
 
+namespace {
+
+// Both name one file: a single till keeps one connection.
+bool sameFile(const QString& a, const QString& b)
+{
+    if (DatabasePath::isServerPath(a) || DatabasePath::isServerPath(b))
+        return false;
+    const QString fa = QFileInfo(DatabasePath::resolveLocal(a)).canonicalFilePath();
+    return !fa.isEmpty() && fa == QFileInfo(DatabasePath::resolveLocal(b)).canonicalFilePath();
+}
+
+} // namespace
+
+// Tills sharing a data path each keep their open receipt in their own file;
+// a line and a completion then land in both databases or in neither.
+bool SalesHandOver::openLocal(const QString& dataPath)
+{
+    const bool own = !sameFile(dataPath, m_installation.localDatabase());
+    if (m_ownLines && *m_ownLines != own) {
+        m_dialogs.error(QStringLiteral("Veri yolu değişti. Satış ekranını yeni veri yoluyla açmak için "
+                                       "programı kapatıp yeniden açın."));
+        return false;
+    }
+    m_ownLines = own;
+    if (own) {
+        m_local.open(m_installation.localDatabase(), m_password);
+        m_local.shareTransactionWith(m_db);
+    }
+    return true;
+}
+
 bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
 {
     try {
+        if (m_local.isOpen())
+            m_local.close();
         if (m_db.isOpen())
             m_db.close();
         // Stored paths may name the original installation folder ("C:\Tezvan\...").
-        m_db.open(m_installation.resolvePath(dataPath), m_password);
+        const QString resolved = m_installation.resolvePath(dataPath);
+        m_db.open(resolved, m_password);
+        if (!openLocal(resolved)) {
+            m_db.close();
+            return false;
+        }
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
         return false;
@@ -49,8 +89,10 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
     if (!m_screen) {
         // The screen's boxes hold a scan made while they are open for the barcode box.
         m_screenDialogs = std::make_unique<ScanSafeDialogs>(m_dialogs);
-        m_screen = std::make_unique<SaleScreen>(
-            SaleScreen::Services{m_db, *m_screenDialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user);
+        m_screen =
+            std::make_unique<SaleScreen>(SaleScreen::Services{m_db, *m_screenDialogs, m_devices, *m_sounds,
+                                                              *m_receipts, m_clock, &linesDatabase()},
+                                         user);
         m_pictures = std::make_unique<PictureKeys>(m_db, m_dialogs, m_installation);
         m_window = std::make_unique<TAnaform>(*m_screen, m_pictures.get());
         m_screenDialogs->setTarget(m_window->Edt_Barkod);
