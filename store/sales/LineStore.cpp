@@ -1,5 +1,6 @@
 #include "LineStore.h"
 
+#include "common/database/ConflictRetry.h"
 #include "common/database/Schema.h"
 #include "store/stock/StockStore.h"
 
@@ -272,7 +273,7 @@ AddedLine LineStore::addLine(const SaleLine& l, const JournalLine& j, std::optio
         QVariantList params = {lineParams.first(), bookParams.first()};
         params += lineParams.mid(1);
         params += bookParams.mid(1);
-        const auto row = m_db.queryOne(m_addLineSql, params);
+        const auto row = retryingConflicts([&] { return m_db.queryOne(m_addLineSql, params); });
         if (!row)
             throw DatabaseError(QStringLiteral("Satır yazılamadı."));
         added.id = row->integer(QStringLiteral("LINE_ID"));
@@ -302,7 +303,7 @@ AddedLine LineStore::addSplitLine(const QVariantList& lineParams, const QVariant
     // the data path takes the line back with it.
     Savepoint line(m_lines);
     const auto lineRow = m_lines.queryOne(m_lineOnlySql, lineParams);
-    const auto bookRow = m_db.queryOne(m_bookSql, bookParams);
+    const auto bookRow = retryingConflicts([&] { return m_db.queryOne(m_bookSql, bookParams); });
     if (!lineRow || !bookRow)
         throw DatabaseError(QStringLiteral("Satır yazılamadı."));
     line.release();

@@ -30,7 +30,7 @@ std::optional<QList<OpenLine>> SaleScreen::readLines()
 void SaleScreen::show()
 {
     guarded([&] {
-        const auto fis = m_db.queryOne(QStringLiteral("SELECT FIRST 1 FISNO FROM FIS"));
+        const auto fis = m_lines.linesDatabase().queryOne(QStringLiteral("SELECT FIRST 1 FISNO FROM FIS"));
         // Lines left open by an earlier run carry the number they were entered
         // under; a stored number behind them would hand it out a second time.
         const auto open = m_lines.linesDatabase().queryOne(
@@ -45,6 +45,16 @@ void SaleScreen::show()
     standOnLastLine();
     clearQuantity();
     clearBarcode();
+}
+
+void SaleScreen::numberFromOne()
+{
+    guarded([&] {
+        Database& counter = m_lines.linesDatabase();
+        if (counter.execute(QStringLiteral("UPDATE FIS SET FISNO = 1")) == 0)
+            counter.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, 1)"), {m_clock.now()});
+        m_db.commit();
+    });
 }
 
 void SaleScreen::activated()
