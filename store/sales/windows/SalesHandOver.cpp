@@ -108,8 +108,11 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_cashButtons->receiptNo = [this] { return m_screen->receiptNo(); };
         m_window->addButtonRow({m_cashButtons->Btn_KasaIslemleri, m_cashButtons->Btn_GunSonu,
                                 m_cashButtons->Btn_GunSonuYeniGun, m_cashButtons->Btn_GunGun});
-        QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, m_window.get(),
-                         [this] { m_screen->show(); });
+        QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, m_window.get(), [this] {
+            if (m_ownLines.value_or(false))
+                m_screen->numberFromOne();
+            m_screen->show();
+        });
         QObject::connect(m_cashButtons, &SalesCashButtons::returnFocus, m_window.get(), [this] {
             m_screen->setBarcodeText({});
             m_window->Edt_Barkod->clear();
