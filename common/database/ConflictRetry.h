@@ -2,8 +2,9 @@
 
 #include "DatabaseError.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QThread>
-#include <algorithm>
 
 // Tills on one server meet on the same rows (an item's stock, the cash
 // book's newest row); under nowait the second writer is refused at once.
@@ -27,17 +28,20 @@ inline DatabaseError persistentConflict(const DatabaseError& e, const QString& t
 // `told`: what the user reads when every attempt met a conflict; empty: the general text.
 template <class F> auto retryingConflicts(F&& f, const QString& told = {}) -> decltype(f())
 {
-    constexpr int attempts = 40;
-    for (int attempt = 1;; ++attempt) {
+    // Longer than any other till's unit takes, also with eight tills waiting
+    // on one row; short random pauses so that no till keeps losing the race.
+    constexpr qint64 patienceMs = 3000;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
         try {
             return f();
         } catch (const DatabaseError& e) {
             if (!e.isUpdateConflict())
                 throw;
-            if (attempt >= attempts)
+            if (waited.elapsed() >= patienceMs)
                 throw persistentConflict(e, told);
-            // Growing pauses, about 1.5 s in all: longer than any other till's unit takes.
-            QThread::msleep(unsigned(std::min(attempt, 10) * 4));
+            QThread::msleep(QRandomGenerator::global()->bounded(1u, 9u));
         }
     }
 }

@@ -64,8 +64,14 @@ CashBalances CashBook::lockNewest()
         [&]() -> CashBalances {
             for (;;) {
                 const auto row = m_db.queryOne(newestSql() + QStringLiteral(" WITH LOCK"));
-                if (!row)
+                if (!row) {
+                    // An empty book has no row to lock: its first writers meet
+                    // on the data path's receipt-counter row instead.
+                    m_db.queryOne(QStringLiteral("SELECT FIRST 1 FISNO FROM FIS WITH LOCK"));
+                    if (m_db.queryOne(newestSql()))
+                        continue;
                     return {};
+                }
                 const CashBalances b = balancesOf(*row);
                 // Another till may have committed a newer row between our read and our lock.
                 const auto latest =
