@@ -106,6 +106,7 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         });
         m_cashButtons = new SalesCashButtons(m_db, m_clock, m_dialogs, user, *m_output, m_window.get());
         m_cashButtons->receiptNo = [this] { return m_screen->receiptNo(); };
+        m_cashButtons->linesDatabase = &linesDatabase();
         m_window->addButtonRow({m_cashButtons->Btn_KasaIslemleri, m_cashButtons->Btn_GunSonu,
                                 m_cashButtons->Btn_GunSonuYeniGun, m_cashButtons->Btn_GunGun});
         QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, m_window.get(), [this] {
