@@ -3,8 +3,10 @@
 #include "Logging.h"
 #include "Win1254.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -314,15 +316,127 @@ struct Database::Impl {
     ThrowStatusWrapper st{statusObject};
     IAttachment* att = nullptr;
     ITransaction* tra = nullptr;
+    // The attachment whose transaction commits together with this one's.
+    Impl* partner = nullptr;
+    bool first = false;    // this side is prepared and committed first
+    QByteArray commitMark; // written with each prepare: names the pair in RDB$TRANSACTIONS
     std::unordered_map<QString, std::unique_ptr<Statement>> statements;
 
     ~Impl() { statusObject->dispose(); }
 
-    void startTransaction()
-    {
-        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+    static constexpr unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                             isc_tpb_rec_version, isc_tpb_nowait};
-        tra = att->startTransaction(&st, sizeof tpb, tpb);
+
+    void startTransaction() { tra = att->startTransaction(&st, sizeof tpb, tpb); }
+
+    // Both sides land or neither: each is prepared (from then on it survives a
+    // crash in limbo, carrying the mark), then each is committed. A crash in
+    // between is settled by settleLimbo() on the next start.
+    void commitBoth()
+    {
+        Impl* one = first ? this : partner;
+        Impl* two = first ? partner : this;
+        const auto mark = reinterpret_cast<const unsigned char*>(commitMark.constData());
+        try {
+            one->tra->prepare(&one->st, unsigned(commitMark.size()), mark);
+            two->tra->prepare(&two->st, unsigned(commitMark.size()), mark);
+        } catch (...) {
+            // Neither side has committed: both are undone, and both go on.
+            for (Impl* side : {one, two}) {
+                try {
+                    side->tra->rollback(&side->st);
+                } catch (const FbException&) {
+                    side->tra->release();
+                }
+                side->tra = nullptr;
+                side->startTransaction();
+            }
+            throw;
+        }
+        one->tra->commit(&one->st);
+        one->tra = nullptr;
+        two->tra->commit(&two->st);
+        two->tra = nullptr;
+    }
+
+    // The transactions in limbo: those prepared with `mark`, and those whose
+    // prepare never wrote its description (a crash in the middle of it).
+    struct Limbo {
+        std::vector<ISC_UINT64> marked, undescribed;
+    };
+    Limbo limbo(const QByteArray& mark)
+    {
+        std::vector<ISC_UINT64> all;
+        {
+            const unsigned char items[] = {isc_info_limbo, isc_info_end};
+            std::vector<unsigned char> info(32768);
+            att->getInfo(&st, sizeof items, items, unsigned(info.size()), info.data());
+            for (const unsigned char* p = info.data(); *p != isc_info_end && *p != isc_info_truncated;) {
+                const unsigned char item = *p++;
+                const unsigned length = unsigned(p[0]) | unsigned(p[1]) << 8;
+                p += 2;
+                if (item == isc_info_limbo) {
+                    ISC_UINT64 id = 0;
+                    std::memcpy(&id, p, std::min<unsigned>(length, sizeof id));
+                    all.push_back(id);
+                }
+                p += length;
+            }
+        }
+        Limbo out;
+        if (all.empty())
+            return out;
+        std::unordered_map<ISC_UINT64, QByteArray> described;
+        // A limbo transaction's own record versions cannot be read: they are passed over.
+        static const unsigned char readerTpb[] = {isc_tpb_version3,    isc_tpb_read,   isc_tpb_read_committed,
+                                                  isc_tpb_rec_version, isc_tpb_nowait, isc_tpb_ignore_limbo};
+        ITransaction* reader = att->startTransaction(&st, sizeof readerTpb, readerTpb);
+        try {
+            const QByteArray sql =
+                "SELECT CAST(RDB$TRANSACTION_ID AS VARCHAR(24)), CAST(RDB$TRANSACTION_DESCRIPTION "
+                "AS VARCHAR(250) CHARACTER SET OCTETS) FROM RDB$TRANSACTIONS";
+            IStatement* stmt =
+                att->prepare(&st, reader, 0, sql.constData(), 1, IStatement::PREPARE_PREFETCH_METADATA);
+            IMessageMetadata* meta = stmt->getOutputMetadata(&st);
+            std::vector<unsigned char> buffer(meta->getMessageLength(&st));
+            IResultSet* rs = stmt->openCursor(&st, reader, nullptr, nullptr, meta, 0);
+            const auto varying = [&](unsigned field) {
+                if (*reinterpret_cast<const short*>(buffer.data() + meta->getNullOffset(&st, field)))
+                    return QByteArray();
+                const unsigned offset = meta->getOffset(&st, field);
+                unsigned short length = 0;
+                std::memcpy(&length, buffer.data() + offset, sizeof length);
+                return QByteArray(reinterpret_cast<const char*>(buffer.data() + offset + 2), length);
+            };
+            while (rs->fetchNext(&st, buffer.data()) == IStatus::RESULT_OK)
+                described[varying(0).trimmed().toULongLong()] = varying(1);
+            rs->close(&st);
+            meta->release();
+            stmt->free(&st);
+            reader->commit(&st);
+        } catch (...) {
+            reader->release();
+            throw;
+        }
+        for (const ISC_UINT64 id : all) {
+            const auto it = described.find(id);
+            if (it == described.end())
+                out.undescribed.push_back(id);
+            else if (it->second == mark)
+                out.marked.push_back(id);
+        }
+        return out;
+    }
+
+    void settle(ISC_UINT64 id, bool commit)
+    {
+        unsigned char bytes[8];
+        std::memcpy(bytes, &id, sizeof bytes);
+        ITransaction* t = att->reconnectTransaction(&st, id <= 0xFFFFFFFFu ? 4 : 8, bytes);
+        if (commit)
+            t->commit(&st);
+        else
+            t->rollback(&st);
     }
 
     IXpbBuilder* connectionParams(const QString& password, bool creating, int pageSize)
@@ -430,10 +544,95 @@ bool Database::isOpen() const
     return d->att != nullptr;
 }
 
+namespace {
+
+// Names the pair of a till's two files among the transactions of a shared server.
+QByteArray markFor(const QString& firstPath, const QString& secondPath)
+{
+    const QByteArray who = QSysInfo::machineUniqueId() + '|' + QSysInfo::machineHostName().toUtf8() + '|' +
+                           firstPath.toUtf8() + '|' + secondPath.toUtf8();
+    return "tezvan " + QCryptographicHash::hash(who, QCryptographicHash::Sha1).toHex();
+}
+
+} // namespace
+
+void Database::shareTransactionWith(Database& other)
+{
+    if (&other == this || d->partner == other.d.get())
+        return;
+    if (!isOpen() || !other.isOpen())
+        throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    if (d->partner || other.d->partner)
+        throw DatabaseError(QStringLiteral("Bağlantı zaten başka bir bağlantıyla ortak çalışıyor."));
+    commit();
+    other.commit();
+    const QByteArray mark = markFor(m_path, other.m_path);
+    guarded([&] {
+        // What a crash between the two commits left behind: the first side is
+        // committed before the second, so a second side in limbo whose first
+        // side is no longer in limbo was committed on the first.
+        const Impl::Limbo first = d->limbo(mark);
+        const Impl::Limbo second = other.d->limbo(mark);
+        const bool firstInLimbo = !first.marked.empty() || !first.undescribed.empty();
+        // The second side's description is not always readable after a crash:
+        // one without it is taken for this till's, as a marked one is.
+        for (const ISC_UINT64 id : second.undescribed)
+            other.d->settle(id, !firstInLimbo);
+        for (const ISC_UINT64 id : second.marked)
+            other.d->settle(id, !firstInLimbo);
+        // The first side is this till's alone: whatever of it is in limbo was never committed.
+        for (const ISC_UINT64 id : first.marked)
+            d->settle(id, false);
+        for (const ISC_UINT64 id : first.undescribed)
+            d->settle(id, false);
+    });
+    d->partner = other.d.get();
+    other.d->partner = d.get();
+    d->first = true;
+    other.d->first = false;
+    d->commitMark = mark;
+    other.d->commitMark = mark;
+}
+
+bool Database::sharesTransaction() const
+{
+    return d->partner != nullptr;
+}
+
+// Commits both sides and lets each go on alone.
+void Database::endSharing()
+{
+    Impl* other = d->partner;
+    if (!other)
+        return;
+    std::optional<DatabaseError> failure;
+    try {
+        guarded([&] { d->commitBoth(); });
+    } catch (const DatabaseError& e) {
+        failure = e;
+    }
+    other->partner = nullptr;
+    d->partner = nullptr;
+    guarded([&] {
+        if (!other->tra)
+            other->startTransaction();
+        if (!d->tra)
+            d->startTransaction();
+    });
+    if (failure)
+        throw *failure;
+}
+
 void Database::close()
 {
     if (!d->att)
         return;
+    std::optional<DatabaseError> shared;
+    try {
+        endSharing();
+    } catch (const DatabaseError& e) {
+        shared = e;
+    }
     d->releaseStatements();
     m_savepoints = 0;
     std::optional<DatabaseError> failure;
@@ -464,6 +663,8 @@ void Database::close()
         d->att = nullptr;
     }
     m_path.clear();
+    if (shared)
+        throw *shared;
     if (failure)
         throw *failure;
 }
@@ -474,8 +675,13 @@ void Database::commit()
         throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
     guarded([&] {
         m_engineCalls += 2;
-        d->tra->commit(&d->st);
-        d->tra = nullptr;
+        if (d->partner) {
+            d->commitBoth();
+            d->partner->startTransaction();
+        } else {
+            d->tra->commit(&d->st);
+            d->tra = nullptr;
+        }
         d->startTransaction();
     });
     m_savepoints = 0;

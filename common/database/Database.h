@@ -33,6 +33,14 @@ public:
     // transaction with the same parameters is started.
     void commit();
 
+    // Makes this attachment and `other` share one transaction: a commit() of
+    // either commits the work of both or of neither (two-phase), and both go
+    // on in a new shared transaction. What is open on either is committed
+    // first. Closing either ends the sharing; the other keeps its own
+    // transaction. Joining an attachment with itself does nothing.
+    void shareTransactionWith(Database& other);
+    bool sharesTransaction() const;
+
     QList<Row> query(const QString& sql, const QVariantList& params = {});
     std::optional<Row> queryOne(const QString& sql, const QVariantList& params = {});
     // For statements without a result set; the number of rows changed.
@@ -65,6 +73,7 @@ public:
     struct Impl;
 
 private:
+    void endSharing();
     void connect(const QString& path, const QString& password, bool creating, int pageSize);
     Statement& statement(const QString& sql);
     std::unique_ptr<Impl> d;

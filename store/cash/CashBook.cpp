@@ -1,9 +1,9 @@
 #include "CashBook.h"
 
+#include "common/database/ConflictRetry.h"
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 
-#include <QThread>
 #include <cmath>
 
 namespace {
@@ -49,9 +49,6 @@ double kurus(double v)
     return std::round(v * 100) / 100 + 0.0;
 }
 
-constexpr int lockAttempts = 10;
-constexpr int lockPauseMs = 30;
-
 } // namespace
 
 CashBalances CashBook::newest()
@@ -62,28 +59,29 @@ CashBalances CashBook::newest()
 
 CashBalances CashBook::lockNewest()
 {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            const auto row = m_db.queryOne(newestSql() + QStringLiteral(" WITH LOCK"));
-            if (!row)
-                return {};
-            const CashBalances b = balancesOf(*row);
-            // Another till may have committed a newer row between our read and our lock.
-            const auto latest =
-                m_db.queryOne(QStringLiteral("SELECT FIRST 1 KASID FROM KASA ORDER BY KASID DESC"));
-            if (latest && latest->integer(QStringLiteral("KASID")) == b.kasid)
-                return b;
-        } catch (const DatabaseError& e) {
-            if (!e.isUpdateConflict())
-                throw;
-            if (attempt >= lockAttempts)
-                throw DatabaseError(QStringLiteral("Kasa defteri başka bir kasada yazılıyor; işlemi birazdan "
-                                                   "yeniden deneyin.\n%1")
-                                        .arg(e.text()),
-                                    e.gdsCodes(), e.sqlState());
-            QThread::msleep(lockPauseMs);
-        }
-    }
+    // Every writer of the book waits here for the till that holds the newest row.
+    return retryingConflicts(
+        [&]() -> CashBalances {
+            for (;;) {
+                const auto row = m_db.queryOne(newestSql() + QStringLiteral(" WITH LOCK"));
+                if (!row) {
+                    // An empty book has no row to lock: its first writers meet
+                    // on the data path's receipt-counter row instead.
+                    m_db.queryOne(QStringLiteral("SELECT FIRST 1 FISNO FROM FIS WITH LOCK"));
+                    if (m_db.queryOne(newestSql()))
+                        continue;
+                    return {};
+                }
+                const CashBalances b = balancesOf(*row);
+                // Another till may have committed a newer row between our read and our lock.
+                const auto latest =
+                    m_db.queryOne(QStringLiteral("SELECT FIRST 1 KASID FROM KASA ORDER BY KASID DESC"));
+                if (latest && latest->integer(QStringLiteral("KASID")) == b.kasid)
+                    return b;
+            }
+        },
+        QStringLiteral("Kasa defteri başka bir kasada yazılıyor; işlem kaydedilmedi, hiçbir "
+                       "şey kaybolmadı. Birkaç saniye sonra yeniden deneyin."));
 }
 
 CashBalances CashBook::append(const CashMovement& m)

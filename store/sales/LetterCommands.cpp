@@ -93,7 +93,7 @@ void LetterCommands::giveStockBack(const OpenLine& line)
         return;
     // Of the lines of a found item only scale labels leave GECICI_TKDV empty,
     // and only they moved the carcass; the mark survives a restart.
-    const auto marked = s.m_db.queryOne(
+    const auto marked = s.m_lines.linesDatabase().queryOne(
         QStringLiteral("SELECT GECICI_TKDV FROM %1 WHERE GSC_IDN = ?").arg(s.m_profile.linesTable),
         {line.id});
     if (!marked || !marked->at(0).isNull())

@@ -1,11 +1,13 @@
 #include "LineStore.h"
 
+#include "common/database/ConflictRetry.h"
 #include "common/database/Schema.h"
 #include "store/stock/StockStore.h"
 
 #include <QSet>
 
-LineStore::LineStore(Database& db, SaleProfile profile) : m_db(db), m_profile(std::move(profile))
+LineStore::LineStore(Database& db, Database& lines, SaleProfile profile)
+    : m_db(db), m_lines(lines), m_profile(std::move(profile))
 {
     // One statement for the whole line: its own savepoint makes it land whole,
     // and the server is asked once.
@@ -66,6 +68,70 @@ LineStore::LineStore(Database& db, SaleProfile profile) : m_db(db), m_profile(st
                                                                      QStringLiteral("STOCK")))
         .replace(QStringLiteral("{also}"), StockStore::moveStatement(QStringLiteral("P_ALSO"),
                                                                      QStringLiteral("P_ALSO_DELTA")));
+    // Apart, the line goes to the till's file and the stock and journal to
+    // the data path, one statement each, in the transaction the two share.
+    m_lineOnlySql = sql(
+        "EXECUTE BLOCK ("
+        "P_OLD_LINE INTEGER = ?, "
+        "P_TAR TYPE OF COLUMN {lines}.GCC_TAR = ?, "
+        "P_FIS TYPE OF COLUMN {lines}.GCC_FIS = ?, "
+        "P_BARKOD TYPE OF COLUMN {lines}.GCC_BARKOD = ?, "
+        "P_STOKNO TYPE OF COLUMN {lines}.GCC_STOKNO = ?, "
+        "P_STOKADI TYPE OF COLUMN {lines}.GCC_STOKADI = ?, "
+        "P_FIYATI TYPE OF COLUMN {lines}.GCC_FIYATI = ?, "
+        "P_ADEDI TYPE OF COLUMN {lines}.GCC_ADEDI = ?, "
+        "P_TUTARI TYPE OF COLUMN {lines}.GCC_TUTARI = ?, "
+        "P_KDVS TYPE OF COLUMN {lines}.GCC_KDVS = ?, "
+        "P_NETF TYPE OF COLUMN {lines}.GCC_NETF = ?, "
+        "P_TKDV TYPE OF COLUMN {lines}.GECICI_TKDV = ?, "
+        "P_KAR TYPE OF COLUMN {lines}.KAR = ?) "
+        "RETURNS (LINE_ID INTEGER, TUTAR DOUBLE PRECISION, "
+        "ADEDI DOUBLE PRECISION, TKDV DOUBLE PRECISION, KAR DOUBLE PRECISION, KALEM INTEGER) "
+        "AS BEGIN "
+        "IF (P_OLD_LINE IS NOT NULL) THEN DELETE FROM {lines} WHERE GSC_IDN = :P_OLD_LINE; "
+        "INSERT INTO {lines} (GSC_IDN, GCC_TAR, GCC_FIS, GCC_BARKOD, GCC_STOKNO, GCC_STOKADI, GCC_FIYATI, "
+        "GCC_ADEDI, GCC_TUTARI, GCC_KDVS, GCC_NETF, GECICI_TKDV, KAR, TKAR) "
+        "VALUES (GEN_ID({generator}, 1), :P_TAR, :P_FIS, :P_BARKOD, :P_STOKNO, :P_STOKADI, :P_FIYATI, "
+        ":P_ADEDI, :P_TUTARI, :P_KDVS, :P_NETF, :P_TKDV, :P_KAR, :P_KAR) RETURNING GSC_IDN INTO :LINE_ID; "
+        "SELECT Sum(Gcc_Tutari), Sum(Gcc_Adedi), Sum(Gcc_KDVS), Sum(kar), Count(*) FROM {lines} "
+        "INTO :TUTAR, :ADEDI, :TKDV, :KAR, :KALEM; "
+        "SUSPEND; END")
+        .replace(QStringLiteral("{generator}"), m_profile.linesGenerator);
+    m_bookSql = QStringLiteral(
+        "EXECUTE BLOCK ("
+        "P_OLD_KAY INTEGER = ?, "
+        "P_ITEM INTEGER = ?, P_DELTA DOUBLE PRECISION = ?, P_SHOWN SMALLINT = ?, "
+        "P_ALSO INTEGER = ?, P_ALSO_DELTA DOUBLE PRECISION = ?, "
+        "J_TARIH TYPE OF COLUMN GUNLUKSATIS.TARIH = ?, "
+        "J_SATISNO TYPE OF COLUMN GUNLUKSATIS.SATISNO = ?, "
+        "J_BARKOD TYPE OF COLUMN GUNLUKSATIS.BARKODNO = ?, "
+        "J_ADI TYPE OF COLUMN GUNLUKSATIS.ADI = ?, "
+        "J_FIYAT TYPE OF COLUMN GUNLUKSATIS.SATIS_FIYATI = ?, "
+        "J_ADET TYPE OF COLUMN GUNLUKSATIS.SATIS_ADEDI = ?, "
+        "J_TUTAR TYPE OF COLUMN GUNLUKSATIS.SATISTUTARI = ?, "
+        "J_KDV TYPE OF COLUMN GUNLUKSATIS.KDV = ?, "
+        "J_NETF TYPE OF COLUMN GUNLUKSATIS.NETF = ?, "
+        "J_KASIYER TYPE OF COLUMN GUNLUKSATIS.KASIYER = ?, "
+        "J_GRUP TYPE OF COLUMN GUNLUKSATIS.STK_GRUBU = ?, "
+        "J_USER TYPE OF COLUMN GUNLUKSATIS.GRUBU = ?, "
+        "J_KAYSE TYPE OF COLUMN GUNLUKSATIS.KAYSE = ?) "
+        "RETURNS (KAY INTEGER, STOCK DOUBLE PRECISION) "
+        "AS BEGIN "
+        "IF (P_OLD_KAY IS NOT NULL) THEN DELETE FROM GUNLUKSATIS WHERE KAY_IDN = :P_OLD_KAY; "
+        "IF (P_ITEM IS NOT NULL) THEN {move} "
+        "IF (P_ALSO IS NOT NULL) THEN {also} "
+        "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, SATIS_ADEDI, "
+        "SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
+        "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), :J_TARIH, :J_SATISNO, :J_BARKOD, :J_ADI, :J_FIYAT, "
+        ":J_ADET, :J_TUTAR, :J_KDV, :J_NETF, "
+        "CASE :P_SHOWN WHEN 1 THEN :STOCK WHEN 2 THEN :STOCK - :P_DELTA END, "
+        ":J_KASIYER, :J_GRUP, :J_USER, :J_KAYSE) RETURNING KAY_IDN INTO :KAY; "
+        "SUSPEND; END")
+        .replace(QStringLiteral("{move}"), StockStore::moveStatement(QStringLiteral("P_ITEM"),
+                                                                     QStringLiteral("P_DELTA"),
+                                                                     QStringLiteral("STOCK")))
+        .replace(QStringLiteral("{also}"), StockStore::moveStatement(QStringLiteral("P_ALSO"),
+                                                                     QStringLiteral("P_ALSO_DELTA")));
     // clang-format on
 }
 
@@ -87,8 +153,8 @@ void LineStore::open()
     m_journal.clear();
     QSet<int> taken;
     for (const Row& r :
-         m_db.query(sql("SELECT GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI FROM {lines} "
-                        "ORDER BY GSC_IDN DESC"))) {
+         m_lines.query(sql("SELECT GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI FROM {lines} "
+                           "ORDER BY GSC_IDN DESC"))) {
         const QList<Row> matches =
             m_db.query(journalPairingSql(),
                        {r.value(QStringLiteral("GCC_FIS")), r.value(QStringLiteral("GCC_BARKOD")),
@@ -185,35 +251,68 @@ AddedLine LineStore::addLine(const SaleLine& l, const JournalLine& j, std::optio
         shown = 2;
     const QVariant none;
     // clang-format off
-    const auto row = m_db.queryOne(m_addLineSql, {
-        replacing ? QVariant(replacing) : none, replacedJournal ? QVariant(replacedJournal) : none,
+    const QVariantList lineParams = {
+        replacing ? QVariant(replacing) : none,
         l.date, l.receiptNo, barcode, l.stockNo, name, l.price, l.quantity, l.amount, l.vat, l.net,
-        l.carriedVat, l.profit,
+        l.carriedVat, l.profit};
+    const QVariantList bookParams = {
+        replacedJournal ? QVariant(replacedJournal) : none,
         stock ? QVariant(stock->itemId) : none, stock ? QVariant(stock->delta) : none, shown,
         also ? QVariant(also->itemId) : none, also ? QVariant(also->delta) : none,
         j.date, j.receiptNo > 0 ? QVariant(j.receiptNo) : none, cut(journal, "BARKODNO", j.barcode),
         cut(journal, "ADI", j.name), j.price, j.quantity, j.amount, j.vat, j.net,
         cut(journal, "KASIYER", j.direction), cut(journal, "STK_GRUBU", j.group), cut(journal, "GRUBU", j.user),
-        cut(journal, "KAYSE", j.mode)});
+        cut(journal, "KAYSE", j.mode)};
     // clang-format on
-    if (!row)
-        throw DatabaseError(QStringLiteral("Satır yazılamadı."));
 
     AddedLine added;
-    added.id = row->integer(QStringLiteral("LINE_ID"));
-    if (!row->isNull(QStringLiteral("STOCK")))
-        added.stock = row->number(QStringLiteral("STOCK"));
+    SaleTotals written;
+    if (&m_lines != &m_db) {
+        added = addSplitLine(lineParams, bookParams, written);
+    } else {
+        QVariantList params = {lineParams.first(), bookParams.first()};
+        params += lineParams.mid(1);
+        params += bookParams.mid(1);
+        const auto row = retryingConflicts([&] { return m_db.queryOne(m_addLineSql, params); });
+        if (!row)
+            throw DatabaseError(QStringLiteral("Satır yazılamadı."));
+        added.id = row->integer(QStringLiteral("LINE_ID"));
+        if (!row->isNull(QStringLiteral("STOCK")))
+            added.stock = row->number(QStringLiteral("STOCK"));
+        added.journalId = row->integer(QStringLiteral("KAY"));
+        written = totalsFrom(*row);
+    }
     if (replacing)
         m_journal.remove(replacing);
-    m_journal.insert(added.id, row->integer(QStringLiteral("KAY")));
+    m_journal.insert(added.id, added.journalId);
     // The sums as the statement saw them right after the write; inside a
     // larger operation later writes may change them.
     if (m_depth == 0)
-        m_written = totalsFrom(*row);
+        m_written = written;
     const OpenLine line{added.id, barcode, name, l.price, l.quantity, l.amount};
     if (replacing)
         notify([this, replacing] { emit lineRemoved(replacing); });
     notify([this, line] { emit lineAdded(line); });
+    return added;
+}
+
+AddedLine LineStore::addSplitLine(const QVariantList& lineParams, const QVariantList& bookParams,
+                                  SaleTotals& totals)
+{
+    // The line first: the till's own file hardly refuses, and a refusal on
+    // the data path takes the line back with it.
+    Savepoint line(m_lines);
+    const auto lineRow = m_lines.queryOne(m_lineOnlySql, lineParams);
+    const auto bookRow = retryingConflicts([&] { return m_db.queryOne(m_bookSql, bookParams); });
+    if (!lineRow || !bookRow)
+        throw DatabaseError(QStringLiteral("Satır yazılamadı."));
+    line.release();
+    AddedLine added;
+    added.id = lineRow->integer(QStringLiteral("LINE_ID"));
+    added.journalId = bookRow->integer(QStringLiteral("KAY"));
+    if (!bookRow->isNull(QStringLiteral("STOCK")))
+        added.stock = bookRow->number(QStringLiteral("STOCK"));
+    totals = totalsFrom(*lineRow);
     return added;
 }
 
@@ -235,7 +334,7 @@ void LineStore::removeLine(int lineId)
     m_written.reset();
     if (const int kay = m_journal.value(lineId))
         m_db.execute(QStringLiteral("DELETE FROM GUNLUKSATIS WHERE KAY_IDN = ?"), {kay});
-    m_db.execute(sql("DELETE FROM {lines} WHERE GSC_IDN = ?"), {lineId});
+    m_lines.execute(sql("DELETE FROM {lines} WHERE GSC_IDN = ?"), {lineId});
     m_journal.remove(lineId);
     notify([this, lineId] { emit lineRemoved(lineId); });
 }
@@ -243,7 +342,7 @@ void LineStore::removeLine(int lineId)
 void LineStore::editLine(int lineId, double quantity, double price)
 {
     m_written.reset();
-    const auto row = m_db.queryOne(
+    const auto row = m_lines.queryOne(
         sql("UPDATE {lines} SET GCC_ADEDI = ?, GCC_FIYATI = ?, GCC_TUTARI = ? WHERE GSC_IDN = ? RETURNING %1")
             .arg(lineColumns),
         {quantity, price, quantity * price, lineId});
@@ -256,7 +355,7 @@ void LineStore::editLine(int lineId, double quantity, double price)
 void LineStore::clear()
 {
     m_written.reset();
-    m_db.execute(sql("Delete From {lines}"));
+    m_lines.execute(sql("Delete From {lines}"));
     m_journal.clear();
     notify([this] { emit linesCleared(); });
 }
@@ -265,28 +364,30 @@ SaleTotals LineStore::totals()
 {
     if (m_written)
         return *std::exchange(m_written, std::nullopt);
-    const auto row = m_db.queryOne(sql("Select Sum(Gcc_Tutari) Tutar,Sum(Gcc_Adedi) Adedi,Sum(Gcc_KDVS) TKDV,"
-                                       "Sum(kar) kar, Count(*) Kalem From {lines}"));
+    const auto row =
+        m_lines.queryOne(sql("Select Sum(Gcc_Tutari) Tutar,Sum(Gcc_Adedi) Adedi,Sum(Gcc_KDVS) TKDV,"
+                             "Sum(kar) kar, Count(*) Kalem From {lines}"));
     return row ? totalsFrom(*row) : SaleTotals();
 }
 
 QList<OpenLine> LineStore::lines()
 {
     QList<OpenLine> out;
-    for (const Row& r : m_db.query(sql("SELECT %1 FROM {lines} ORDER BY GSC_IDN").arg(lineColumns)))
+    for (const Row& r : m_lines.query(sql("SELECT %1 FROM {lines} ORDER BY GSC_IDN").arg(lineColumns)))
         out.append(openLine(r));
     return out;
 }
 
 std::optional<OpenLine> LineStore::line(int lineId)
 {
-    const auto r = m_db.queryOne(sql("SELECT %1 FROM {lines} WHERE GSC_IDN = ?").arg(lineColumns), {lineId});
+    const auto r =
+        m_lines.queryOne(sql("SELECT %1 FROM {lines} WHERE GSC_IDN = ?").arg(lineColumns), {lineId});
     return r ? std::optional<OpenLine>(openLine(*r)) : std::nullopt;
 }
 
 std::optional<OpenLine> LineStore::lastLine()
 {
     const auto r =
-        m_db.queryOne(sql("SELECT FIRST 1 %1 FROM {lines} ORDER BY GSC_IDN DESC").arg(lineColumns));
+        m_lines.queryOne(sql("SELECT FIRST 1 %1 FROM {lines} ORDER BY GSC_IDN DESC").arg(lineColumns));
     return r ? std::optional<OpenLine>(openLine(*r)) : std::nullopt;
 }

@@ -48,6 +48,7 @@ struct JournalLine {
 
 struct AddedLine {
     int id = 0;                  // GSC_IDN
+    int journalId = 0;           // KAY_IDN
     std::optional<double> stock; // the item's stock after the change
 };
 
@@ -77,12 +78,17 @@ struct OpenLine {
 //
 // Each change is announced once its rows have landed: inside atomically(),
 // when the whole operation stands.
+//
+// The lines may live in the till's own file (`lines`) while stock and journal
+// are on the shared data path (`db`); the two then share one transaction.
 class LineStore : public QObject {
     Q_OBJECT
 public:
-    LineStore(Database& db, SaleProfile profile);
+    LineStore(Database& db, SaleProfile profile) : LineStore(db, db, std::move(profile)) {}
+    LineStore(Database& db, Database& lines, SaleProfile profile);
 
     Database& database() { return m_db; }
+    Database& linesDatabase() { return m_lines; }
     const SaleProfile& profile() const { return m_profile; }
 
     // Pairs the lines already in the table (an unfinished receipt of an earlier run).
@@ -116,7 +122,12 @@ public:
         ++m_depth;
         try {
             Savepoint sp(m_db);
+            std::optional<Savepoint> lines;
+            if (&m_lines != &m_db)
+                lines.emplace(m_lines);
             f();
+            if (lines)
+                lines->release();
             sp.release();
         } catch (...) {
             --m_depth;
@@ -141,9 +152,15 @@ private:
     void notify(std::function<void()> signal);
     void announce();
 
+    AddedLine addSplitLine(const QVariantList& lineParams, const QVariantList& bookParams,
+                           SaleTotals& totals);
+
     Database& m_db;
+    Database& m_lines;
     SaleProfile m_profile;
     QString m_addLineSql;
+    QString m_lineOnlySql;     // the line's half where lines and journal live apart
+    QString m_bookSql;         // and the journal's
     QHash<int, int> m_journal; // line key -> KAY_IDN
     int m_depth = 0;
     QList<std::function<void()>> m_pending;

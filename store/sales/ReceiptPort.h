@@ -22,6 +22,13 @@ public:
     virtual ~ReceiptPort() = default;
     // An empty job where nothing could be read (the user has been told).
     virtual PrintJob readReceipt(Database& db, const QString& linesTable, int satisId, int userId) = 0;
+    // Where the till keeps its lines and users in a file of its own (`local`)
+    // and the sale is on the data path (`db`).
+    virtual PrintJob readReceipt(Database& db, Database& local, const QString& linesTable, int satisId,
+                                 int userId)
+    {
+        return &local == &db ? readReceipt(db, linesTable, satisId, userId) : PrintJob{};
+    }
 
     // Both steps at once.
     void printReceipt(Database& db, const QString& linesTable, int satisId, int userId)

@@ -2,6 +2,7 @@
 
 #include "SaleScreen.h"
 
+#include "common/database/ConflictRetry.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
@@ -108,9 +109,12 @@ void SaleCompletion::complete(Kind kind)
     ReceiptPort::PrintJob receipt;
     const bool written = s.guarded(
         [&] {
-            s.m_lines.atomically([&] {
-                receipt = write(kind, amounts, cashPart, cardPart);
-                storeReceiptNo(next);
+            // Another till holding the cash book or an item's stock is waited for.
+            retryingConflicts([&] {
+                s.m_lines.atomically([&] {
+                    receipt = write(kind, amounts, cashPart, cardPart);
+                    storeReceiptNo(next);
+                });
             });
             s.m_db.commit();
         },
@@ -206,7 +210,8 @@ ReceiptPort::PrintJob SaleCompletion::write(Kind kind, const SaleTotals& amounts
     // there; printed by the caller when the sale has landed.
     ReceiptPort::PrintJob receipt;
     if (s.m_profile.printsReceipts && s.printsReceipts())
-        receipt = s.m_receipts.readReceipt(s.m_db, s.m_profile.linesTable, satisId, s.m_user.id);
+        receipt = s.m_receipts.readReceipt(s.m_db, s.m_lines.linesDatabase(), s.m_profile.linesTable, satisId,
+                                           s.m_user.id);
     s.m_lines.clear();
     return receipt;
 }
@@ -252,13 +257,16 @@ int SaleCompletion::nextReceiptNo(bool strictlyAboveOther) const
 }
 
 // With the completion's own rows: whatever ends the program after the commit,
-// the next start does not hand this receipt's number out again.
+// the next start does not hand this receipt's number out again. The counter
+// is kept with the till's lines: tills sharing a data path each count their
+// own receipts, and never wait for one another on it.
 void SaleCompletion::storeReceiptNo(int receiptNo)
 {
     SaleScreen& s = m_screen;
-    if (s.m_db.execute(QStringLiteral("UPDATE FIS SET FISNO = ?"), {receiptNo}) == 0)
-        s.m_db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"),
-                       {s.m_clock.now(), receiptNo});
+    Database& counter = s.m_lines.linesDatabase();
+    if (counter.execute(QStringLiteral("UPDATE FIS SET FISNO = ?"), {receiptNo}) == 0)
+        counter.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"),
+                        {s.m_clock.now(), receiptNo});
 }
 
 void SaleCompletion::tail(int nextReceipt)
@@ -332,7 +340,9 @@ void SaleCompletion::storeClosingNo()
 {
     SaleScreen& s = m_screen;
     const QDateTime now = s.m_clock.now();
-    if (s.m_db.execute(QStringLiteral("UPDATE FIS SET TARIH = ?, FISNO = MAXVALUE(COALESCE(FISNO, 0), ?)"),
-                       {now, s.m_receiptNo}) == 0)
-        s.m_db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"), {now, s.m_receiptNo});
+    // The counter is kept with the till's open lines.
+    Database& counter = s.m_lines.linesDatabase();
+    if (counter.execute(QStringLiteral("UPDATE FIS SET TARIH = ?, FISNO = MAXVALUE(COALESCE(FISNO, 0), ?)"),
+                        {now, s.m_receiptNo}) == 0)
+        counter.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"), {now, s.m_receiptNo});
 }

@@ -42,6 +42,9 @@ public:
         Sounds& sounds;
         ReceiptPort& receipts;
         const Clock& clock;
+        // The till's own file, where its open lines are kept when they are
+        // not on the data path `db`; none: on `db`.
+        Database* lines = nullptr;
     };
 
     SaleScreen(Services services, SignedInUser user, SaleProfile profile = SaleProfile::salesScreen(),
@@ -52,6 +55,9 @@ public:
     // Showing the screen: the receipt number, the lines an earlier run left
     // open, the totals.
     void show();
+    // After a day end: the till's own receipt counter starts at 1 again
+    // (the day end resets the data path's, which a single till shares).
+    void numberFromOne();
     // The screen became the active window again.
     void activated();
 

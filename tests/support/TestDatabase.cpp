@@ -50,7 +50,11 @@ QString tempFolder()
 
 QString freshCopy(Template t)
 {
-    const QString target = QDir(tempFolder()).filePath(QStringLiteral("store%1.fdb").arg(++counter));
+    return freshCopyTo(QDir(tempFolder()).filePath(QStringLiteral("store%1.fdb").arg(++counter)), t);
+}
+
+QString freshCopyTo(const QString& target, Template t)
+{
     if (!QFile::copy(templatePath(t), target))
         qFatal("cannot copy the template database to %s", qPrintable(target));
     QFile::setPermissions(target,

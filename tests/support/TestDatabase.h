@@ -16,6 +16,9 @@ QString password();
 enum class Template { Seed, Demo };
 // A new copy of a template database; the path of the copy.
 QString freshCopy(Template t = Template::Seed);
+// A copy of a template at a path of the test's choosing (a till's own file
+// below a test installation folder); the path.
+QString freshCopyTo(const QString& target, Template t = Template::Seed);
 // A new temporary folder that lives until the process ends.
 QString tempFolder();
 

@@ -90,7 +90,7 @@ void SalesCashButtons::startDayEnd()
 {
     bool mayStart = false;
     try {
-        mayStart = DayEnd::mayStart(m_db, m_dialogs);
+        mayStart = DayEnd::mayStart(linesDatabase ? *linesDatabase : m_db, m_dialogs);
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
     }

@@ -29,6 +29,8 @@ public:
 
     // The receipt number the sales screen shows, written on the "anamenu" row.
     std::function<int()> receiptNo;
+    // Where the open receipts are kept when not on the data path (a till's own file).
+    Database* linesDatabase = nullptr;
 
     QPushButton* Btn_KasaIslemleri;
     QPushButton* Btn_GunSonu;

@@ -7,6 +7,7 @@
 #include "store/cash/records/windows/Tfrmsatis.h"
 #include "store/shell/ManagerPassword.h"
 
+#include "common/database/DatabasePath.h"
 #include "common/platform/Installation.h"
 #include "common/platform/Keyboard.h"
 #include "common/platform/SystemSounds.h"
@@ -32,6 +33,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWindow>
@@ -69,13 +71,51 @@ SalesHandOver::~SalesHandOver()
     m_screenDialogs.reset();
 }
 
+namespace {
+
+// Both name one file: a single till keeps one connection.
+bool sameFile(const QString& a, const QString& b)
+{
+    if (DatabasePath::isServerPath(a) || DatabasePath::isServerPath(b))
+        return false;
+    const QString fa = QFileInfo(DatabasePath::resolveLocal(a)).canonicalFilePath();
+    return !fa.isEmpty() && fa == QFileInfo(DatabasePath::resolveLocal(b)).canonicalFilePath();
+}
+
+} // namespace
+
+// Tills sharing a data path each keep their open receipt in their own file;
+// a line and a completion then land in both databases or in neither.
+bool SalesHandOver::openLocal(const QString& dataPath)
+{
+    const bool own = !sameFile(dataPath, m_installation.localDatabase());
+    if (m_ownLines && *m_ownLines != own) {
+        m_dialogs.error(QStringLiteral("Veri yolu değişti. Satış ekranını yeni veri yoluyla açmak için "
+                                       "programı kapatıp yeniden açın."));
+        return false;
+    }
+    m_ownLines = own;
+    if (own) {
+        m_local.open(m_installation.localDatabase(), m_password);
+        m_local.shareTransactionWith(m_db);
+    }
+    return true;
+}
+
 bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
 {
     try {
+        if (m_local.isOpen())
+            m_local.close();
         if (m_db.isOpen())
             m_db.close();
         // Stored paths may name the original installation folder ("C:\Tezvan\...").
-        m_db.open(m_installation.resolvePath(dataPath), m_password);
+        const QString resolved = m_installation.resolvePath(dataPath);
+        m_db.open(resolved, m_password);
+        if (!openLocal(resolved)) {
+            m_db.close();
+            return false;
+        }
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
         return false;
@@ -83,8 +123,10 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
     if (!m_screen) {
         // The screen's boxes hold a scan made while they are open for the barcode box.
         m_screenDialogs = std::make_unique<ScanSafeDialogs>(m_dialogs);
-        m_screen = std::make_unique<SaleScreen>(
-            SaleScreen::Services{m_db, *m_screenDialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user);
+        m_screen =
+            std::make_unique<SaleScreen>(SaleScreen::Services{m_db, *m_screenDialogs, m_devices, *m_sounds,
+                                                              *m_receipts, m_clock, &linesDatabase()},
+                                         user);
         m_pictures = std::make_unique<PictureKeys>(m_db, m_dialogs, m_installation);
         m_window = std::make_unique<TAnaform>(*m_screen, m_pictures.get());
         m_screenDialogs->setTarget(m_window->Edt_Barkod);
@@ -118,9 +160,9 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
 void SalesHandOver::openQuickSale(const SignedInUser& user)
 {
     m_quickDialogs = std::make_unique<ScanSafeDialogs>(m_dialogs);
-    m_quick = std::make_unique<SaleScreen>(
-        SaleScreen::Services{m_db, *m_quickDialogs, m_devices, *m_sounds, *m_receipts, m_clock}, user,
-        SaleProfile::quickSale());
+    m_quick = std::make_unique<SaleScreen>(SaleScreen::Services{m_db, *m_quickDialogs, m_devices, *m_sounds,
+                                                                *m_receipts, m_clock, &linesDatabase()},
+                                           user, SaleProfile::quickSale());
     m_switch = std::make_unique<ScreenSwitch>(*m_screen, *m_quick, *m_quickDialogs);
     m_quickWindow = std::make_unique<TAnaform1>(*m_quick, m_pictures.get());
     m_quickDialogs->setTarget(m_quickWindow->Edt_Barkod);
@@ -222,12 +264,18 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
 
     m_cashButtons = new SalesCashButtons(m_db, m_clock, m_dialogs, user, *m_output, w);
     m_cashButtons->receiptNo = [this] { return m_screen->receiptNo(); };
+    m_cashButtons->linesDatabase = &linesDatabase();
     m_menu->addToMenu(m_cashButtons->Btn_KasaIslemleri);
     m_menu->addToMenu(m_cashButtons->Btn_GunSonuYeniGun);
     m_menu->addToPanel(SalesMenu::Panel::SalesReview, m_cashButtons->Btn_GunSonu,
                        SupervisorBand::Control::DayEnd);
     m_menu->addToPanel(SalesMenu::Panel::SalesReview, m_cashButtons->Btn_GunGun);
-    QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, w, [this] { m_switch->restartReceipts(); });
+    QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, w, [this] {
+        // A till with its own file numbers its receipts from 1 again; the shared counter was reset.
+        if (m_ownLines.value_or(false))
+            m_screen->numberFromOne();
+        m_switch->restartReceipts();
+    });
     QObject::connect(m_cashButtons, &SalesCashButtons::returnFocus, w, [this] { takeKeyboardBack(); });
     QObject::connect(m_cashButtons, &SalesCashButtons::barcodeReset, w, [this, w] {
         m_screen->setBarcodeText({});

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CapsLock;
 class DepositRefund;
@@ -42,6 +43,9 @@ public:
     bool open(const QString& dataPath, const SignedInUser& user) override;
 
     Database& database() { return m_db; }
+    // Where this till keeps its open lines: its own file when the data path
+    // is another database, else the data path itself.
+    Database& linesDatabase() { return m_ownLines.value_or(false) ? m_local : m_db; }
     TAnaform* window() const { return m_window.get(); }
     SerialDevices& devices() { return m_devices; }
     SaleScreen* screen() const { return m_screen.get(); }
@@ -78,7 +82,11 @@ private:
     QString m_password;
     std::function<void()> m_programExit;
 
+    bool openLocal(const QString& dataPath);
+
     Database m_db;
+    Database m_local;               // the till's own file, open while the data path is elsewhere
+    std::optional<bool> m_ownLines; // chosen when the screen is built
     SystemClock m_clock;
     Settings m_till;
     SerialDevices m_devices;

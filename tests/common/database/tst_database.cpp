@@ -109,6 +109,65 @@ private slots:
         QCOMPARE(b.queryOne(QStringLiteral("SELECT GRUP_NO FROM GRUB"))->at(0).toInt(), 7);
     }
 
+    // A till's own file and the shared data path written as one transaction:
+    // a reader of either sees both rows or neither.
+    void sharedTransactionCommitsBothOrNeither_data() { addLocations(); }
+    void sharedTransactionCommitsBothOrNeither()
+    {
+        QFETCH(bool, server);
+        if (server)
+            TEZVAN_REQUIRE_SERVER();
+        const QString localPath = testdb::freshCopy();
+        const QString dataPath = location(server);
+        Database local, data, localReader, dataReader;
+        local.open(localPath, testdb::password());
+        data.open(dataPath, testdb::password());
+        localReader.open(localPath, testdb::password());
+        dataReader.open(dataPath, testdb::password());
+        const QString insert = QStringLiteral("INSERT INTO GRUB (GRUBIDN, GRUP_ADI) VALUES (?, ?)");
+        local.execute(insert, {1, QStringLiteral("ÖNCE")}); // open before the sharing: committed by it
+        local.shareTransactionWith(data);
+        QVERIFY(local.sharesTransaction() && data.sharesTransaction());
+        QCOMPARE(groups(localReader, QStringLiteral("ÖNCE")), 1);
+
+        local.execute(insert, {2, QStringLiteral("YEREL")});
+        data.execute(insert, {2, QStringLiteral("ORTAK")});
+        QCOMPARE(groups(localReader, QStringLiteral("YEREL")), 0);
+        QCOMPARE(groups(dataReader, QStringLiteral("ORTAK")), 0);
+        data.commit(); // either side's commit point commits both
+        QCOMPARE(groups(localReader, QStringLiteral("YEREL")), 1);
+        QCOMPARE(groups(dataReader, QStringLiteral("ORTAK")), 1);
+
+        // Savepoints keep working on each side of the shared transaction.
+        {
+            Savepoint a(local), b(data);
+            local.execute(insert, {3, QStringLiteral("GERİ")});
+            data.execute(insert, {3, QStringLiteral("GERİ")});
+        }
+        local.execute(insert, {4, QStringLiteral("SON")});
+        data.execute(insert, {4, QStringLiteral("SON")});
+        local.close(); // ends the sharing with a commit of both
+        QVERIFY(!data.sharesTransaction());
+        QCOMPARE(groups(localReader, QStringLiteral("SON")), 1);
+        QCOMPARE(groups(dataReader, QStringLiteral("SON")), 1);
+        QCOMPARE(groups(dataReader, QStringLiteral("GERİ")), 0);
+        // The data side goes on in a transaction of its own.
+        data.execute(insert, {5, QStringLiteral("YALNIZ")});
+        data.commit();
+        QCOMPARE(groups(dataReader, QStringLiteral("YALNIZ")), 1);
+    }
+
+    void sharingWithItselfKeepsOneConnection()
+    {
+        Database db;
+        db.open(testdb::freshCopy(), testdb::password());
+        db.shareTransactionWith(db);
+        QVERIFY(!db.sharesTransaction());
+        db.execute(QStringLiteral("UPDATE FIS SET FISNO = 4"));
+        db.commit();
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT FISNO FROM FIS"))->at(0).toInt(), 4);
+    }
+
     void updateConflictIsReportedAtOnce_data() { addLocations(); }
     void updateConflictIsReportedAtOnce()
     {

@@ -55,7 +55,8 @@ private slots:
         SignedInUser user;
         user.id = 1;
         user.userName = u"AYSE"_qs;
-        QVERIFY(sales->open(testdb::freshCopy(), user));
+        // A till on its own: the data path is the till's own file.
+        QVERIFY(sales->open(testdb::freshCopyTo(installation->localDatabase()), user));
         stockItem(u"55555"_qs, u"YUMURTA"_qs).type(u"ADET"_qs).prices(1, 2).stock(300).add(db());
         stockItem(u"8690000000028"_qs, u"EKMEK"_qs).type(u"ADET"_qs).prices(3, 5).stock(50).add(db());
         db().execute(u"UPDATE HTUS SET TUSISMI = ?, TBARKOD = ? WHERE TUSNO = ?"_qs,

@@ -35,7 +35,8 @@ struct Till {
     Installation installation{folder, folder};
     ScriptedDialogs dialogs;
     std::unique_ptr<SalesHandOver> sales;
-    QString database = testdb::freshCopy();
+    // A till on its own: the data path is the till's own file.
+    QString database = testdb::freshCopyTo(installation.localDatabase());
 
     explicit Till(Rights rights = allRights)
     {

@@ -172,24 +172,36 @@ private slots:
     {
         QTest::addColumn<QString>("openLines"); // table with an open line, or empty
         QTest::addColumn<QString>("message");
-        QTest::newRow("sale open") << u"GECICI"_qs << u"lütfen önce acık fişi kapatın "_qs;
+        QTest::addColumn<bool>("tillFile"); // the lines are in the till's own file, apart from the data path
+        QTest::newRow("sale open") << u"GECICI"_qs << u"lütfen önce acık fişi kapatın "_qs << false;
         QTest::newRow("quick sale open")
-            << u"GCR"_qs << u"lütfen önce HIZLI SATIŞ EKRANINI KAPATIN FİŞ  AÇIK"_qs;
-        QTest::newRow("none open") << QString() << QString();
+            << u"GCR"_qs << u"lütfen önce HIZLI SATIŞ EKRANINI KAPATIN FİŞ  AÇIK"_qs << false;
+        QTest::newRow("none open") << QString() << QString() << false;
+        QTest::newRow("sale open in the till's file")
+            << u"GECICI"_qs << u"lütfen önce acık fişi kapatın "_qs << true;
+        QTest::newRow("none open in the till's file") << QString() << QString() << true;
     }
     void salesScreenButtons()
     {
         QFETCH(QString, openLines);
         QFETCH(QString, message);
+        QFETCH(bool, tillFile);
         f->seedNewest({100, 0, 0, 0, 0, 0, 0, 0, 0});
+        Database own;
+        if (tillFile)
+            own.open(testdb::freshCopy(), testdb::password());
+        Database& lines = tillFile ? own : f->db;
         if (!openLines.isEmpty())
-            f->db.execute(QStringLiteral("INSERT INTO %1 (GSC_IDN) VALUES (1)").arg(openLines));
+            lines.execute(QStringLiteral("INSERT INTO %1 (GSC_IDN) VALUES (1)").arg(openLines));
+        lines.commit();
         f->db.commit();
         ReportOutput output(f->dialogs);
         output.setPdfFolderSetting(testdb::tempFolder());
         QWidget sales;
         SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
         buttons.receiptNo = [] { return 17; };
+        if (tillFile)
+            buttons.linesDatabase = &own;
         QSignalSpy dayClosed(&buttons, &SalesCashButtons::dayClosed);
         QSignalSpy returned(&buttons, &SalesCashButtons::returnFocus);
         sales.show();

@@ -1,0 +1,155 @@
+// Several tills selling at once against the loopback server: each till a
+// thread with its own attachment, its own local file for the open receipt and
+// its own sales logic, as the store program builds it for a shared data path.
+//
+//   TEZVAN_TEST_SERVER=127.0.0.1/3050 TEZVAN_TEST_PASSWORD=... tills_bench [sales per till]
+//
+// For 1, 2, 4 and 8 tills: sales a second over all tills, and the time from a
+// scan's Enter to its line (median and p95). The last line reads
+// "p95(8)/p95(1)=R"; the target is R <= 2.
+#include "BenchSupport.h"
+#include "common/database/Schema.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Settings.h"
+#include "store/devices/NoDevices.h"
+#include "store/sales/ReceiptPort.h"
+#include "store/sales/SaleScreen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <pwd.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+using namespace bench;
+
+class NoPrinter : public ReceiptPort {
+public:
+    PrintJob readReceipt(Database&, const QString&, int, int) override { return {}; }
+};
+
+constexpr int items = 1000;
+
+void newStore(Database& db, const QString& path, const QString& password)
+{
+    db.create(path, password);
+    createSchema(db, storeSchema());
+    db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (CURRENT_TIMESTAMP, 1)"));
+    db.commit();
+}
+
+struct Run {
+    double seconds = 0;
+    int sales = 0;
+    QList<double> scanMs;
+};
+
+Run sell(int tills, int salesPerTill, const QString& dataPath, const QString& password, const QString& folder)
+{
+    Run run;
+    std::mutex merge;
+    std::atomic<int> ready{0};
+    std::atomic<bool> failed{false};
+    QElapsedTimer wall;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < tills; ++t) {
+        threads.emplace_back([&, t] {
+            Database data, local;
+            data.open(dataPath, password);
+            const QString localPath =
+                QDir(folder).filePath(QStringLiteral("till%1-%2.fdb").arg(tills).arg(t));
+            newStore(local, localPath, Settings::defaultDatabasePassword());
+            local.shareTransactionWith(data);
+            NoQuestions dialogs;
+            NoDevices devices;
+            Quiet sounds;
+            NoPrinter printer;
+            SystemClock clock;
+            SignedInUser user;
+            user.userName = QStringLiteral("KASA%1").arg(t + 1);
+            SaleScreen screen(SaleScreen::Services{data, dialogs, devices, sounds, printer, clock, &local},
+                              user);
+            screen.show();
+            QList<double> ms;
+            if (++ready == tills)
+                wall.start();
+            while (ready < tills)
+                std::this_thread::yield();
+            for (int s = 0; s < salesPerTill; ++s) {
+                // Three lines a receipt; the first item is every till's, the others spread.
+                for (int line = 0; line < 3; ++line) {
+                    const int item = line == 0 ? 0 : (s * 7 + t * 13 + line) % items;
+                    screen.setBarcodeText(barcodeOf(item));
+                    QElapsedTimer scan;
+                    scan.start();
+                    screen.enter();
+                    ms << scan.nsecsElapsed() / 1e6;
+                }
+                screen.functionKey(Qt::Key_F8);
+            }
+            if (screen.totals().lines != 0)
+                failed = true;
+            std::lock_guard lock(merge);
+            run.scanMs += ms;
+            run.sales += salesPerTill;
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    run.seconds = wall.nsecsElapsed() / 1e9;
+    if (failed)
+        qFatal("a till was left with an open receipt");
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString server = qEnvironmentVariable("TEZVAN_TEST_SERVER");
+    const QString password = qEnvironmentVariable("TEZVAN_TEST_PASSWORD");
+    if (server.isEmpty()) {
+        std::fprintf(stderr, "TEZVAN_TEST_SERVER and TEZVAN_TEST_PASSWORD name the loopback server\n");
+        return 2;
+    }
+    const int salesPerTill = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    QTemporaryDir dir;
+    if (const passwd* pw = getpwnam("firebird"))
+        if (chown(QFile::encodeName(dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0)
+            qWarning("cannot hand the bench folder to user firebird");
+    try {
+        std::printf("tills  sales/s  scan median ms  scan p95 ms\n");
+        double oneTill = 0;
+        double eightTills = 0;
+        for (const int tills : {1, 2, 4, 8}) {
+            // A fresh store each time, so that every run starts from the same book.
+            const QString dataPath = server + QStringLiteral(":") +
+                                     QDir(dir.path()).filePath(QStringLiteral("store%1.fdb").arg(tills));
+            {
+                Database db;
+                newStore(db, dataPath, password);
+                fill(db, items, 0, 0);
+            }
+            const Run run = sell(tills, salesPerTill, dataPath, password, dir.path());
+            const Figures f = figures(run.scanMs);
+            std::printf("%5d  %7.1f  %14.2f  %11.2f\n", tills, run.sales / run.seconds, f.median, f.p95);
+            std::fflush(stdout);
+            if (tills == 1)
+                oneTill = f.p95;
+            if (tills == 8)
+                eightTills = f.p95;
+        }
+        std::printf("p95(8)/p95(1)=%.2f\n", oneTill > 0 ? eightTills / oneTill : 0.0);
+    } catch (const DatabaseError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "DatabaseError.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
+// Tills on one server meet on the same rows (an item's stock, the cash
+// book's newest row); under nowait the second writer is refused at once.
+// That is normal work: the unit is run again after a short pause, while the
+// other till commits. Only a conflict that outlasts every attempt reaches the
+// user, with what to do. f must undo its own writes when it throws (one
+// statement, or a savepoint).
+//
+// The error that reaches the user no longer counts as a conflict, so that an
+// enclosing unit does not start its own round of attempts over it.
+inline DatabaseError persistentConflict(const DatabaseError& e, const QString& told = {})
+{
+    return DatabaseError((told.isEmpty()
+                              ? QStringLiteral("Bu kayıt şu anda başka bir kasada işleniyor; işlem "
+                                               "kaydedilmedi, hiçbir şey kaybolmadı. Birkaç saniye "
+                                               "sonra aynı işlemi yeniden yapın.")
+                              : told) +
+                         QStringLiteral("\n") + e.text());
+}
+
+// `told`: what the user reads when every attempt met a conflict; empty: the general text.
+template <class F> auto retryingConflicts(F&& f, const QString& told = {}) -> decltype(f())
+{
+    // Longer than any other till's unit takes, also with eight tills waiting
+    // on one row; short random pauses so that no till keeps losing the race.
+    constexpr qint64 patienceMs = 3000;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            return f();
+        } catch (const DatabaseError& e) {
+            if (!e.isUpdateConflict())
+                throw;
+            if (waited.elapsed() >= patienceMs)
+                throw persistentConflict(e, told);
+            QThread::msleep(QRandomGenerator::global()->bounded(1u, 9u));
+        }
+    }
+}
