@@ -56,6 +56,25 @@ inline QStringList cutCaptions(const QWidget* window)
     return cut;
 }
 
+// One-line labels whose text is wider than the label: the end of it is not shown.
+inline QStringList cutLabels(const QWidget* window)
+{
+    QStringList cut;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (!shown(l, window) || l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+            l->text().contains(QLatin1Char('\n')))
+            continue;
+        const int needed = l->fontMetrics().horizontalAdvance(l->text());
+        const int room = l->contentsRect().width() - 2 * l->margin() - 2 * qMax(l->indent(), 0);
+        if (needed > room)
+            cut << QStringLiteral("%1 \"%2\": %3 px in %4")
+                       .arg(l->objectName(), l->text())
+                       .arg(needed)
+                       .arg(room);
+    }
+    return cut;
+}
+
 // Menu bar entries that do not fit and went behind the extension button.
 inline QStringList hiddenMenuEntries(const QMenuBar* bar)
 {

@@ -250,7 +250,12 @@ QVBoxLayout* SaleWindow::totals(int width)
     while (f.pointSize() > 12 && QFontMetrics(f).horizontalAdvance(QStringLiteral("9999999,99 TL.")) > room)
         f.setPointSize(f.pointSize() - 1);
     Pnl_Toplam->setFont(f);
-    Lbl_Malzeme->setFont(sized(12));
+    // The count line likewise: a long receipt of weighed items runs to five digits of grams.
+    QFont count = sized(12);
+    while (count.pointSize() > 8 && QFontMetrics(count).horizontalAdvance(
+                                        QStringLiteral("99 Kalem Malzeme, Toplam 99999 Parça/gram")) > width)
+        count.setPointSize(count.pointSize() - 1);
+    Lbl_Malzeme->setFont(count);
     Pnl_Kdv->setFont(sized(14));
     Pnl_Kar->hide();
 

@@ -132,10 +132,10 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_screenDialogs->setTarget(m_window->Edt_Barkod);
         m_window->addSidePanel(
             new DevicePanels(m_devices, [w = m_window.get()] { w->Edt_Barkod->setFocus(); }));
-        m_window->addSidePanel(new SupplierPanel(m_db, *m_screenDialogs, m_clock, *m_screen));
+        // Their boxes answer a name typed into the panel, not a scan: Enter closes them.
+        m_window->addSidePanel(new SupplierPanel(m_db, m_dialogs, m_clock, *m_screen));
         attachSalePanels(
-            *m_screen, m_db, *m_screenDialogs, m_clock,
-            [w = m_window.get()](QWidget* p) { w->addSidePanel(p); },
+            *m_screen, m_db, m_dialogs, m_clock, [w = m_window.get()](QWidget* p) { w->addSidePanel(p); },
             [w = m_window.get()] { w->Edt_Barkod->setFocus(); });
         m_keys.addScreen(m_screen.get());
         qApp->installEventFilter(&m_keys);

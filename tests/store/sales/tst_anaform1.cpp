@@ -250,6 +250,32 @@ private slots:
                  qPrintable(u"%1 x %2"_qs.arg(least.width()).arg(least.height())));
     }
 
+    // The line and piece count beside the total, with a long receipt on it, read whole at 1024 x 768 on
+    // either window.
+    void countLineReadWhole_data()
+    {
+        QTest::addColumn<bool>("onQuick");
+        QTest::newRow("sales window") << false;
+        QTest::newRow("quick-sale window") << true;
+    }
+
+    void countLineReadWhole()
+    {
+        QFETCH(bool, onQuick);
+        stockItem(u"10001"_qs, u"DANA KIYMA"_qs).type(u"KİLO"_qs).prices(400, 520).stock(90000).add(db());
+        db().commit();
+        if (onQuick)
+            toQuick();
+        SaleWindow* w = onQuick ? static_cast<SaleWindow*>(quickWindow()) : salesWindow();
+        typeAndEnter(w->Edt_Barkod, u"2810001125000"_qs);
+        for (int n = 0; n < 11; ++n)
+            typeAndEnter(w->Edt_Barkod, u"8690000000028"_qs);
+        QCOMPARE(w->Lbl_Malzeme->text(), u"2 Kalem Malzeme, Toplam 12511 Parça/gram"_qs);
+        QCOMPARE(w->size(), QSize(1024, 768));
+        const QStringList cut = widgetcheck::cutLabels(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
 private:
     SaleScreen* quick() { return sales->quickScreen(); }
 };
