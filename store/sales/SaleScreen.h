@@ -148,6 +148,8 @@ public:
 
     int receiptNo() const { return m_receiptNo; }
     const SaleTotals& totals() const { return m_totals; }
+    // Where the open lines are kept: the till's own file when the data path is shared.
+    Database& linesDatabase() { return m_lines.linesDatabase(); }
     // The open lines read afresh; nullopt when the database refused (the error is shown).
     std::optional<QList<OpenLine>> readLines();
     std::optional<int> currentLine() const

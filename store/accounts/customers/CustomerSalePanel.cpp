@@ -142,13 +142,31 @@ QList<AccountLine> CustomerSalePanel::accountLines(const QList<OpenLine>& lines)
         QString name;
     };
     QHash<int, Found> found;
-    for (const Row& r :
-         m_db.query(QStringLiteral("SELECT G.GSC_IDN, G.GCC_KDVS, (SELECT FIRST 1 S.STK_ADI FROM STOK S "
-                                   "WHERE S.STOK_BARKOD = G.GCC_BARKOD ORDER BY S.STK_ADI || '') "
-                                   "AS STK_ADI FROM GECICI G")))
-        found.insert(r.integer(QStringLiteral("GSC_IDN")),
-                     {r.value(QStringLiteral("GCC_KDVS")),
-                      r.isNull(QStringLiteral("STK_ADI")) ? QString() : r.text(QStringLiteral("STK_ADI"))});
+    Database& linesDb = m_screen.linesDatabase();
+    if (&linesDb == &m_db) {
+        for (const Row& r :
+             m_db.query(QStringLiteral("SELECT G.GSC_IDN, G.GCC_KDVS, (SELECT FIRST 1 S.STK_ADI FROM STOK S "
+                                       "WHERE S.STOK_BARKOD = G.GCC_BARKOD ORDER BY S.STK_ADI || '') "
+                                       "AS STK_ADI FROM GECICI G")))
+            found.insert(r.integer(QStringLiteral("GSC_IDN")),
+                         {r.value(QStringLiteral("GCC_KDVS")), r.isNull(QStringLiteral("STK_ADI"))
+                                                                   ? QString()
+                                                                   : r.text(QStringLiteral("STK_ADI"))});
+    } else {
+        // The till keeps its open lines in its own file, the items are on the data path.
+        for (const Row& r :
+             linesDb.query(QStringLiteral("SELECT GSC_IDN, GCC_KDVS, GCC_BARKOD FROM GECICI"))) {
+            const auto item = m_db.queryOne(
+                QStringLiteral(
+                    "SELECT FIRST 1 STK_ADI FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''"),
+                {r.value(QStringLiteral("GCC_BARKOD"))});
+            found.insert(
+                r.integer(QStringLiteral("GSC_IDN")),
+                {r.value(QStringLiteral("GCC_KDVS")), item && !item->isNull(QStringLiteral("STK_ADI"))
+                                                          ? item->text(QStringLiteral("STK_ADI"))
+                                                          : QString()});
+        }
+    }
     QList<AccountLine> out;
     for (const OpenLine& l : lines) {
         const Found f = found.value(l.id);

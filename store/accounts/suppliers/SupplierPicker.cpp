@@ -98,10 +98,11 @@ void SupplierPicker::book(Path path, int firmaId, const QString& name)
     s.completeFromPanel([&](const SaleTotals& sums) {
         StockStore stock(m_db);
         QList<GoodsInLine> lines;
-        const QList<Row> open =
-            m_db.query(QStringLiteral("SELECT GCC_BARKOD, GCC_STOKADI, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI, "
-                                      "GCC_KDVS FROM %1 ORDER BY GSC_IDN")
-                           .arg(linesTable));
+        // The open lines are where the screen keeps them, the rest on the data path.
+        const QList<Row> open = s.linesDatabase().query(
+            QStringLiteral("SELECT GCC_BARKOD, GCC_STOKADI, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI, "
+                           "GCC_KDVS FROM %1 ORDER BY GSC_IDN")
+                .arg(linesTable));
         for (const Row& r : open) {
             GoodsInLine l;
             const QString code = r.text(QStringLiteral("GCC_BARKOD"));

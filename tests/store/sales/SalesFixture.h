@@ -94,6 +94,11 @@ struct SalesFixture {
     RecordingReceipts receipts;
     FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(14, 30, 5))};
     std::unique_ptr<SaleScreen> screen;
+    // A till that shares its data path keeps its open lines in its own file.
+    Database local;
+
+    // Before open(): the open lines go to a file of their own.
+    void keepLinesApart() { local.open(testdb::freshCopy(), testdb::password()); }
 
     static SignedInUser cashier(bool goodsIn = true)
     {
@@ -109,6 +114,8 @@ struct SalesFixture {
     void open(const SignedInUser& user = cashier(), const QString& path = {})
     {
         db.open(path.isEmpty() ? testdb::freshCopy() : path, testdb::password());
+        if (local.isOpen())
+            local.shareTransactionWith(db);
         allowSharedCodes(db); // the two "1111" items
         const auto item = [this](const char16_t* barcode, const char16_t* name, const char16_t* type,
                                  double vat, double buy, double sell, double sell2, double stock,
@@ -139,8 +146,9 @@ struct SalesFixture {
     // The program starts again on the same database: a new screen shows what it finds.
     void restart(const SignedInUser& user = cashier())
     {
-        screen = std::make_unique<SaleScreen>(
-            SaleScreen::Services{db, dialogs, devices, sounds, receipts, clock}, user);
+        screen = std::make_unique<SaleScreen>(SaleScreen::Services{db, dialogs, devices, sounds, receipts,
+                                                                   clock, local.isOpen() ? &local : nullptr},
+                                              user);
         screen->show();
     }
 
@@ -190,7 +198,10 @@ struct SalesFixture {
     {
         return db.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, key));
     }
-    QList<Row> lines() { return rows(QStringLiteral("GECICI"), QStringLiteral("GSC_IDN")); }
+    QList<Row> lines()
+    {
+        return (local.isOpen() ? local : db).query(QStringLiteral("SELECT * FROM GECICI ORDER BY GSC_IDN"));
+    }
     QList<Row> journal() { return rows(QStringLiteral("GUNLUKSATIS"), QStringLiteral("KAY_IDN")); }
     Row newest(const QString& table, const QString& key)
     {

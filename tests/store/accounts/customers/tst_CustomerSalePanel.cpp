@@ -44,17 +44,31 @@ class tst_CustomerSalePanel : public SalesTest {
         p.confirm(path, u"ahmet"_qs);
     }
 
+    // The store of the row: a till sharing its data path keeps the open lines in its own file.
+    void openStore()
+    {
+        QFETCH(bool, linesApart);
+        if (linesApart) {
+            f = std::make_unique<SalesFixture>();
+            f->keepLinesApart();
+            f->open();
+        }
+    }
+
 private slots:
     void saleOnAccount_data()
     {
         QTest::addColumn<int>("path");
-        QTest::newRow("typed") << int(Path::Typed);
-        QTest::newRow("list") << int(Path::List);
-        QTest::newRow("double click") << int(Path::DoubleClick);
+        QTest::addColumn<bool>("linesApart");
+        QTest::newRow("typed") << int(Path::Typed) << false;
+        QTest::newRow("list") << int(Path::List) << false;
+        QTest::newRow("double click") << int(Path::DoubleClick) << false;
+        QTest::newRow("a till whose open lines are in its own file") << int(Path::Typed) << true;
     }
     void saleOnAccount()
     {
         QFETCH(int, path);
+        openStore();
         threeLines();
         const int kasaBefore = f->count(u"KASA"_qs);
         auto p = panel(Kind::Sale);
@@ -94,7 +108,9 @@ private slots:
                                     {u"KALAN"_qs, QVariant()}});
         QVERIFY(moves.at(1).isNull(u"KALAN"_qs));
         QCOMPARE(moves.at(2).number(u"KALAN"_qs), 166.0);
-        QCOMPARE(f->count(u"GECICI"_qs), 0);
+        // Each movement carries its line's VAT (SU: 5,00 at 8 %).
+        QCOMPARE(qRound(moves.at(0).number(u"KDV"_qs) * 100), 40);
+        QVERIFY(f->lines().isEmpty());
         QCOMPARE(f->screen->receiptNo(), 2);
         QCOMPARE(f->screen->totals().lines, 0);
     }
@@ -103,6 +119,7 @@ private slots:
     void returnFromCustomer()
     {
         QFETCH(int, path);
+        openStore();
         threeLines();
         const int lastKasid = f->newest(u"KASA"_qs, u"KASID"_qs).integer(u"KASID"_qs);
         const int journalBefore = f->count(u"GUNLUKSATIS"_qs);

@@ -46,17 +46,26 @@ private slots:
     {
         QTest::addColumn<int>("path");
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("linesApart");
         QTest::newRow("name typed, Enter")
-            << int(SupplierPicker::Path::Typed) << u"Barkod okutarak mal alımı"_qs;
+            << int(SupplierPicker::Path::Typed) << u"Barkod okutarak mal alımı"_qs << false;
         QTest::newRow("Enter in the grid")
-            << int(SupplierPicker::Path::ListEnter) << u"Barkod okutarak mal alımı"_qs;
+            << int(SupplierPicker::Path::ListEnter) << u"Barkod okutarak mal alımı"_qs << false;
         QTest::newRow("double click")
-            << int(SupplierPicker::Path::DoubleClick) << u"Barkod okutarak mal alış"_qs;
+            << int(SupplierPicker::Path::DoubleClick) << u"Barkod okutarak mal alış"_qs << false;
+        QTest::newRow("a till whose open lines are in its own file")
+            << int(SupplierPicker::Path::Typed) << u"Barkod okutarak mal alımı"_qs << true;
     }
     void goodsInBooked()
     {
         QFETCH(int, path);
         QFETCH(QString, kind);
+        QFETCH(bool, linesApart);
+        if (linesApart) {
+            f = std::make_unique<SalesFixture>();
+            f->keepLinesApart();
+            f->open();
+        }
         const int other = addSupplier(f->db, u"OZ KASAP"_qs, 5, 5, 5);
         // As a purchase in the suppliers window left it.
         const int id = addSupplier(f->db, u"ANADOLU GIDA"_qs, 200, 100, 200);
