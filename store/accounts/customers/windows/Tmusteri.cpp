@@ -3,6 +3,7 @@
 #include "common/platform/Clock.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/accounts/customers/CustomerBook.h"
 
 #include <QDateTimeEdit>
@@ -120,6 +121,8 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
                         QStringLiteral("ISYERI"), QStringLiteral("MUS_EMAIL"), QStringLiteral("TELIS"),
                         QStringLiteral("LIMIT"), QStringLiteral("İşlem Tarihi"), QStringLiteral("BAKIYE")});
 
+    Nav_Musteri = customerNavigator(dialogs, this, "Nav_Musteri", true);
+
     auto* records = new QHBoxLayout;
     for (QPushButton* b : {button(this, Btn_KayitKaydet, "Btn_KayitKaydet", QStringLiteral("KAYDET")),
                            button(this, Btn_Duzenle, "Btn_Duzenle", QStringLiteral("DÜZENLE")),
@@ -195,8 +198,8 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     cariMove->addWidget(Edt_Tarih);
     cariMove->addWidget(
         button(Pnl_Cari, Btn_TarihtenSonra, "Btn_TarihtenSonra", QStringLiteral("Tarihten sonra")));
-    cariMove->addWidget(button(Pnl_Cari, Btn_CariOnceki, "Btn_CariOnceki", QStringLiteral("ÖNCEKİ")));
-    cariMove->addWidget(button(Pnl_Cari, Btn_CariSonraki, "Btn_CariSonraki", QStringLiteral("SONRAKİ")));
+    Nav_Cari = customerNavigator(dialogs, Pnl_Cari, "Nav_Cari", false);
+    cariMove->addWidget(Nav_Cari);
     cariMove->addStretch();
     cariMove->addWidget(button(Pnl_Cari, Btn_CariKapat, "Btn_CariKapat", QStringLiteral("Kapat")));
     auto* cari = new QVBoxLayout(Pnl_Cari);
@@ -233,6 +236,8 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
                            button(Pnl_Bayi, Btn_CaridenTah, "Btn_CaridenTah", QStringLiteral("caridentah")),
                            button(Pnl_Bayi, Btn_Masraf, "Btn_Masraf", QStringLiteral("masraf"))})
         dealerRow->addWidget(b);
+    Nav_Bayi = customerNavigator(dialogs, Pnl_Bayi, "Nav_Bayi", false);
+    dealerRow->addWidget(Nav_Bayi);
     dealerRow->addStretch();
     dealerRow->addWidget(button(Pnl_Bayi, Btn_BayiKapat, "Btn_BayiKapat", QStringLiteral("Kapat")));
     auto* dealer = new QVBoxLayout(Pnl_Bayi);
@@ -246,6 +251,7 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     top->addWidget(Grd_Musteri, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
+    layout->addWidget(Nav_Musteri);
     layout->addLayout(records);
     layout->addLayout(searches);
     layout->addLayout(actions);
@@ -264,8 +270,6 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
             [this](int row) { m_book->setCurrent(row); });
     connect(Btn_Onceki, &QPushButton::clicked, this, [this] { moveBy(-1); });
     connect(Btn_Sonraki, &QPushButton::clicked, this, [this] { moveBy(1); });
-    connect(Btn_CariOnceki, &QPushButton::clicked, this, [this] { moveBy(-1); });
-    connect(Btn_CariSonraki, &QPushButton::clicked, this, [this] { moveBy(1); });
     connect(Btn_SonKayit, &QPushButton::clicked, this,
             [this] { m_book->setCurrent(int(m_book->customers().size()) - 1); });
     connect(Btn_Guncelle, &QPushButton::clicked, m_book, &CustomerBook::reload);
@@ -347,11 +351,29 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
 
 void Tmusteri::moveBy(int step)
 {
-    const int row = m_book->current() + step;
+    moveTo(m_book->current() + step);
+}
+
+void Tmusteri::moveTo(int row)
+{
     if (row >= 0 && row < m_book->customers().size()) {
         m_moved = true;
         m_book->setCurrent(row);
     }
+}
+
+RecordNavigator* Tmusteri::customerNavigator(Dialogs& dialogs, QWidget* parent, const char* name,
+                                             bool refresh)
+{
+    auto* nav = new RecordNavigator(dialogs, parent);
+    nav->setObjectName(QLatin1String(name));
+    nav->setVisibleButtons(refresh ? RecordNavigator::moveButtons() | RecordNavigator::Refresh
+                                   : RecordNavigator::moveButtons());
+    nav->setRows({[this] { return int(m_book->customers().size()); }, [this] { return m_book->current(); },
+                  [this](int row) { moveTo(row); }, [this] { m_book->reload(); }});
+    connect(m_book, &CustomerBook::customersChanged, nav, &RecordNavigator::rowsChanged);
+    connect(m_book, &CustomerBook::currentChanged, nav, &RecordNavigator::rowsChanged);
+    return nav;
 }
 
 void Tmusteri::changeEvent(QEvent* event)

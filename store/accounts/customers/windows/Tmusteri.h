@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class RecordNavigator;
 class ReportOutput;
 
 // "Müşteriler": the customer fields and list, the two searches, and the
@@ -27,6 +28,7 @@ public:
 
     QHash<QString, QLineEdit*> edits; // by column
     QTableWidget* Grd_Musteri = nullptr;
+    RecordNavigator* Nav_Musteri = nullptr;
     QLabel* Lbl_Bakiye = nullptr;
     QLabel* Lbl_Durum = nullptr;
     QPushButton* Btn_MusteriGir = nullptr;
@@ -60,8 +62,7 @@ public:
     QPushButton* Btn_MalAlislari = nullptr;
     QDateTimeEdit* Edt_Tarih = nullptr;
     QPushButton* Btn_TarihtenSonra = nullptr;
-    QPushButton* Btn_CariOnceki = nullptr;
-    QPushButton* Btn_CariSonraki = nullptr;
+    RecordNavigator* Nav_Cari = nullptr;
     QPushButton* Btn_CariKapat = nullptr;
 
     // The dealer panel.
@@ -72,6 +73,7 @@ public:
     QPushButton* Btn_ParaVer = nullptr;
     QPushButton* Btn_CaridenTah = nullptr;
     QPushButton* Btn_Masraf = nullptr;
+    RecordNavigator* Nav_Bayi = nullptr;
     QPushButton* Btn_BayiKapat = nullptr;
 
 protected:
@@ -82,6 +84,8 @@ private:
     void showCustomer();
     void fillMovements();
     void moveBy(int step);
+    void moveTo(int row);
+    RecordNavigator* customerNavigator(Dialogs& dialogs, QWidget* parent, const char* name, bool refresh);
 
     CustomerBook* m_book;
     const Clock& m_clock;

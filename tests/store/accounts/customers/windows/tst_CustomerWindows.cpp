@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 // The customers window and the customer list window, driven as a cashier would.
 class tst_CustomerWindows : public SalesTest {
@@ -20,6 +21,13 @@ class tst_CustomerWindows : public SalesTest {
     static QStringList faults(QWidget* w)
     {
         return widgetcheck::unnamedControls(w) + widgetcheck::cutCaptions(w);
+    }
+
+    void addMovement(int musno, const QString& item)
+    {
+        f->db.execute(u"INSERT INTO CARIDETAY (CARIID, MUSNO, ADI, TARIH) VALUES (?, ?, ?, ?)"_qs,
+                      {f->db.nextKey(u"CARIDETAY_CARIID_GEN"_qs), musno, item, f->clock.now()});
+        f->db.commit();
     }
 
 private slots:
@@ -69,6 +77,103 @@ private slots:
         QCOMPARE(w.Grd_Odeme->item(0, 6)->text(), u"150,00"_qs);
         QTest::mouseClick(w.Btn_CariKapat, Qt::LeftButton);
         QVERIFY(!w.Pnl_Cari->isVisible());
+    }
+
+    void navigatorsMoveOverTheCustomers_data()
+    {
+        QTest::addColumn<QString>("navigator");
+        QTest::addColumn<QString>("panel"); // shown first, empty: none
+        QTest::addColumn<QList<int>>("presses");
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QStringList>("movements");
+        QTest::addColumn<QString>("status");
+
+        using B = RecordNavigator::Button;
+        const QStringList burak{u"SU"_qs, u"EKMEK"_qs};
+        const QStringList cemal{u"PEYNIR"_qs};
+        for (const char* nav : {"Nav_Musteri", "Nav_Cari", "Nav_Bayi"}) {
+            const QString name = QLatin1String(nav);
+            const QString panel = name == u"Nav_Cari"_qs   ? u"Btn_CariIslemler"_qs
+                                  : name == u"Nav_Bayi"_qs ? u"Btn_Bayiler"_qs
+                                                           : QString();
+            QTest::addRow("%s next", nav)
+                << name << panel << QList<int>{B::Next} << u"BURAK"_qs << burak << u"ALACAGIMIZ VAR"_qs;
+            QTest::addRow("%s last", nav)
+                << name << panel << QList<int>{B::Last} << u"CEMAL"_qs << cemal << u"BORCUMUZ VAR"_qs;
+            QTest::addRow("%s last then prior", nav) << name << panel << QList<int>{B::Last, B::Prior}
+                                                     << u"BURAK"_qs << burak << u"ALACAGIMIZ VAR"_qs;
+            QTest::addRow("%s to a customer without movements", nav)
+                << name << panel << QList<int>{B::Next, B::First} << u"AHMET"_qs << QStringList()
+                << u"HESAP NÖTR"_qs;
+        }
+    }
+
+    void navigatorsMoveOverTheCustomers()
+    {
+        QFETCH(QString, navigator);
+        QFETCH(QString, panel);
+        QFETCH(QList<int>, presses);
+        QFETCH(QString, customer);
+        QFETCH(QStringList, movements);
+        QFETCH(QString, status);
+        addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        const int burak = addCustomer(f->db, u"BURAK"_qs, 0, 20);
+        const int cemal = addCustomer(f->db, u"CEMAL"_qs, 0, -5);
+        addMovement(burak, u"SU"_qs);
+        addMovement(cemal, u"PEYNIR"_qs);
+        addMovement(burak, u"EKMEK"_qs);
+        ReportOutput output(f->dialogs);
+        Tmusteri w(f->db, f->dialogs, f->clock, output, u"AYSE"_qs);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (!panel.isEmpty())
+            QTest::mouseClick(w.findChild<QPushButton*>(panel), Qt::LeftButton);
+        auto* nav = w.findChild<RecordNavigator*>(navigator);
+        QVERIFY(nav && nav->isVisible());
+        QVERIFY2(faults(&w).isEmpty(), qPrintable(faults(&w).join(u'\n')));
+        QVERIFY(!nav->button(RecordNavigator::Prior)->isEnabled());
+
+        for (int b : presses) {
+            QVERIFY(nav->button(RecordNavigator::Button(b))->isEnabled());
+            QTest::mouseClick(nav->button(RecordNavigator::Button(b)), Qt::LeftButton);
+        }
+
+        QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), customer);
+        QCOMPARE(w.Grd_Musteri->item(w.Grd_Musteri->currentRow(), 1)->text(), customer);
+        QCOMPARE(w.windowTitle(), customer + u" ADLI MÜSTERİNİN CARİ HESAP HAREKETLERİ"_qs);
+        QCOMPARE(w.Lbl_CariDurum->text(), status);
+        for (QTableWidget* g : {w.Grd_Alisveris, w.Grd_Bayi}) {
+            QStringList items;
+            for (int r = 0; r < g->rowCount(); ++r)
+                items << g->item(r, 1)->text();
+            QCOMPARE(items, movements);
+            QCOMPARE(g->currentRow(), int(movements.size()) - 1);
+        }
+        const bool atEnd = customer == u"CEMAL"_qs;
+        QCOMPARE(nav->button(RecordNavigator::Next)->isEnabled(), !atEnd);
+        QCOMPARE(nav->button(RecordNavigator::Last)->isEnabled(), !atEnd);
+        QCOMPARE(nav->button(RecordNavigator::Prior)->isEnabled(), customer != u"AHMET"_qs);
+    }
+
+    // Refresh reads the customers again and stays on the current one.
+    void customerNavigatorRefreshReadsNewCustomers()
+    {
+        addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        addCustomer(f->db, u"CEMAL"_qs, 0, 0);
+        ReportOutput output(f->dialogs);
+        Tmusteri w(f->db, f->dialogs, f->clock, output, u"AYSE"_qs);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.Nav_Musteri->button(RecordNavigator::Last), Qt::LeftButton);
+        QVERIFY(!w.Nav_Musteri->button(RecordNavigator::Next)->isEnabled());
+        addCustomer(f->db, u"DURSUN"_qs, 0, 0);
+        QTest::mouseClick(w.Nav_Musteri->button(RecordNavigator::Refresh), Qt::LeftButton);
+        QCOMPARE(w.Grd_Musteri->rowCount(), 3);
+        QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"CEMAL"_qs);
+        QVERIFY(w.Nav_Musteri->button(RecordNavigator::Next)->isEnabled());
+        QTest::mouseClick(w.Nav_Musteri->button(RecordNavigator::Next), Qt::LeftButton);
+        QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"DURSUN"_qs);
+        QVERIFY(!w.Nav_Cari->button(RecordNavigator::Next)->isEnabled());
     }
 
     void newCustomerByEnter()
