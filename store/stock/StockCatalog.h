@@ -46,7 +46,9 @@ public:
     // or an update conflict while the other till's row is not yet committed).
     int insert(const StockItemFields& f, const QDate& saved);
     // False when the item is no longer stored (another till deleted it).
-    bool update(int id, const StockItemFields& f, const QDate& saved);
+    // `onHandRead` is the level the edited fields started from: the stored level
+    // moves by the difference, so that other tills' sales meanwhile are kept.
+    bool update(int id, const StockItemFields& f, const QVariant& onHandRead, const QDate& saved);
     void remove(int id);
     void removeAll(const Progress& progress = {});
 
