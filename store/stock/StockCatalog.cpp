@@ -6,6 +6,7 @@
 #include "common/ui/Numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -251,6 +252,19 @@ QList<Row> StockCatalog::rowsFrom(const std::optional<ListKey>& start, int rows)
     if (skip == out.size() || out[skip].text(u"STK_ADI"_s) != start->name)
         skip = 0; // the start item is gone: its name's items from the first
     out = out.mid(skip, rows);
+    return out;
+}
+
+QList<Row> StockCatalog::rowsBefore(const std::optional<ListKey>& end, int rows)
+{
+    QList<Row> out =
+        end ? m_db.query(u"SELECT FIRST %1 %2 FROM STOK WHERE STK_ADI < ? OR (STK_ADI = ? AND STK_IDN < ?) "
+                         "ORDER BY STK_ADI DESC, STK_IDN DESC"_s.arg(rows)
+                             .arg(listColumns()),
+                         {end->name, end->name, end->id})
+            : m_db.query(u"SELECT FIRST %1 %2 FROM STOK ORDER BY STK_ADI DESC, STK_IDN DESC"_s.arg(rows).arg(
+                  listColumns()));
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

@@ -77,6 +77,9 @@ public:
     // from the first item without one. Each page is one indexed read, whatever
     // the size of the stock.
     QList<Row> rowsFrom(const std::optional<ListKey>& start, int rows);
+    // Up to `rows` rows of the list just before `end`, in list order; the last
+    // rows of the list without one.
+    QList<Row> rowsBefore(const std::optional<ListKey>& end, int rows);
     static ListKey keyOf(const Row& row);
     // The record buttons: the first or last item, or the one before or after `at`.
     enum class Step { First, Prior, Next, Last };
