@@ -6,6 +6,7 @@
 #include "common/ui/Numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -94,17 +95,29 @@ int StockCatalog::insert(const StockItemFields& f, const QDate& saved)
     return id;
 }
 
-bool StockCatalog::update(int id, const StockItemFields& f, const QDate& saved)
+bool StockCatalog::update(int id, const StockItemFields& f, const QVariant& onHandRead, const QDate& saved)
 {
+    // The level moves by what was typed over what was read, in the statement
+    // itself: a sale another till made while the item was open is kept.
+    QString level = u"STOK_MEVCUTU"_s;
+    QVariantList params = fieldValues(f, saved);
+    constexpr int onHandAt = 9;
+    if (f.onHand.isNull() && !onHandRead.isNull())
+        level = u"?"_s; // emptied: stored as NULL
+    else if (!f.onHand.isNull() && (onHandRead.isNull() || f.onHand.toDouble() != onHandRead.toDouble())) {
+        level = u"COALESCE(STOK_MEVCUTU, 0) + ?"_s;
+        params[onHandAt] = f.onHand.toDouble() - onHandRead.toDouble();
+    }
+    if (level == u"STOK_MEVCUTU"_s)
+        params.removeAt(onHandAt);
+    params.append(id);
     int changed = 0;
     inTransaction([&] {
-        QVariantList params = fieldValues(f, saved);
-        params.append(id);
-        changed =
-            m_db.execute(u"UPDATE STOK SET STOK_BARKOD = ?, STK_ADI = ?, STK_ALIS = ?, STK_SATIS = ?, "
-                         "STKSATIS2 = ?, SATISTURU = ?, MINSTOK = ?, MAXSTOK = ?, KOLIDEADGR = ?, "
-                         "STOK_MEVCUTU = ?, KDV = ?, STK_GRUBU = ?, SONGIRISTAR = ? WHERE STK_IDN = ?"_s,
-                         params);
+        changed = m_db.execute(
+            u"UPDATE STOK SET STOK_BARKOD = ?, STK_ADI = ?, STK_ALIS = ?, STK_SATIS = ?, "
+            "STKSATIS2 = ?, SATISTURU = ?, MINSTOK = ?, MAXSTOK = ?, KOLIDEADGR = ?, "
+            "STOK_MEVCUTU = %1, KDV = ?, STK_GRUBU = ?, SONGIRISTAR = ? WHERE STK_IDN = ?"_s.arg(level),
+            params);
     });
     return changed > 0;
 }
@@ -239,6 +252,19 @@ QList<Row> StockCatalog::rowsFrom(const std::optional<ListKey>& start, int rows)
     if (skip == out.size() || out[skip].text(u"STK_ADI"_s) != start->name)
         skip = 0; // the start item is gone: its name's items from the first
     out = out.mid(skip, rows);
+    return out;
+}
+
+QList<Row> StockCatalog::rowsBefore(const std::optional<ListKey>& end, int rows)
+{
+    QList<Row> out =
+        end ? m_db.query(u"SELECT FIRST %1 %2 FROM STOK WHERE STK_ADI < ? OR (STK_ADI = ? AND STK_IDN < ?) "
+                         "ORDER BY STK_ADI DESC, STK_IDN DESC"_s.arg(rows)
+                             .arg(listColumns()),
+                         {end->name, end->name, end->id})
+            : m_db.query(u"SELECT FIRST %1 %2 FROM STOK ORDER BY STK_ADI DESC, STK_IDN DESC"_s.arg(rows).arg(
+                  listColumns()));
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

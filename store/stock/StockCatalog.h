@@ -46,7 +46,9 @@ public:
     // or an update conflict while the other till's row is not yet committed).
     int insert(const StockItemFields& f, const QDate& saved);
     // False when the item is no longer stored (another till deleted it).
-    bool update(int id, const StockItemFields& f, const QDate& saved);
+    // `onHandRead` is the level the edited fields started from: the stored level
+    // moves by the difference, so that other tills' sales meanwhile are kept.
+    bool update(int id, const StockItemFields& f, const QVariant& onHandRead, const QDate& saved);
     void remove(int id);
     void removeAll(const Progress& progress = {});
 
@@ -75,6 +77,9 @@ public:
     // from the first item without one. Each page is one indexed read, whatever
     // the size of the stock.
     QList<Row> rowsFrom(const std::optional<ListKey>& start, int rows);
+    // Up to `rows` rows of the list just before `end`, in list order; the last
+    // rows of the list without one.
+    QList<Row> rowsBefore(const std::optional<ListKey>& end, int rows);
     static ListKey keyOf(const Row& row);
     // The record buttons: the first or last item, or the one before or after `at`.
     enum class Step { First, Prior, Next, Last };

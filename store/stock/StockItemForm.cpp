@@ -116,6 +116,7 @@ void StockItemForm::show(int id)
         m_fields[Vat] = wholeText(*r, u"KDV"_s);
         m_fields[Group] = r->text(u"STK_GRUBU"_s);
     }
+    m_onHandRead = wholeOrNull(m_fields[OnHand].trimmed());
     setMode(Mode::Browsing, false, false);
     emit fieldsChanged();
 }
@@ -300,7 +301,7 @@ bool StockItemForm::saveItem(SaveTrigger trigger)
     try {
         if (m_mode == Mode::Inserting)
             m_id = m_catalog.insert(f, m_clock.today());
-        else if (!m_catalog.update(m_id, f, m_clock.today())) {
+        else if (!m_catalog.update(m_id, f, m_onHandRead, m_clock.today())) {
             m_dialogs.message(u"Stok Bulunamadı"_s);
             show(0);
             reread();
@@ -318,6 +319,7 @@ bool StockItemForm::saveItem(SaveTrigger trigger)
         emit stateChanged();
         return false;
     }
+    m_onHandRead = f.onHand;
     emit fieldsChanged();
 
     if (f.salePrice1 < f.purchasePrice)

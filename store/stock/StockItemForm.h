@@ -110,6 +110,7 @@ private:
     StockCatalog m_catalog;
     std::array<QString, fieldCount> m_fields;
     int m_id = 0;
+    QVariant m_onHandRead; // the level as shown when the item was read
     Mode m_mode = Mode::Browsing;
     bool m_saveVisible = false;
     bool m_groupVisible = false;

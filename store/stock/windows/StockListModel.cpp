@@ -37,6 +37,27 @@ void StockListModel::reload(const std::optional<StockCatalog::ListKey>& start)
     endResetModel();
 }
 
+void StockListModel::reloadLast()
+{
+    beginResetModel();
+    m_rows = m_catalog.rowsBefore(std::nullopt, pageRows);
+    m_atEnd = true;
+    endResetModel();
+}
+
+int StockListModel::fetchEarlier()
+{
+    if (m_rows.isEmpty())
+        return 0;
+    const QList<Row> before = m_catalog.rowsBefore(StockCatalog::keyOf(m_rows.first()), pageRows);
+    if (before.isEmpty())
+        return 0;
+    beginInsertRows({}, 0, int(before.size() - 1));
+    m_rows = before + m_rows;
+    endInsertRows();
+    return int(before.size());
+}
+
 const Row* StockListModel::rowAt(int row) const
 {
     return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;

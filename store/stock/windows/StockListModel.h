@@ -16,6 +16,10 @@ public:
 
     // From the first item, or from an item found by a search.
     void reload(const std::optional<StockCatalog::ListKey>& start = std::nullopt);
+    // The last page of the list.
+    void reloadLast();
+    // The page before the first row read, put in front; how many rows came.
+    int fetchEarlier();
     const Row* rowAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

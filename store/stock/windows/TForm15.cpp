@@ -2,6 +2,7 @@
 
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/RecordNavigator.h"
 #include "store/stock/StockListSearch.h"
 #include "store/stock/windows/StockListModel.h"
 
@@ -66,6 +67,18 @@ TForm15::TForm15(Database& db, Dialogs& dialogs, CapsLock& capsLock, QWidget* pa
     Grd_Stok->setSelectionMode(QAbstractItemView::SingleSelection);
     Grd_Stok->verticalHeader()->hide();
     Grd_Stok->setAccessibleName(windowTitle());
+    Nav_Stok = new RecordNavigator(dialogs, this);
+    Nav_Stok->setObjectName(u"Nav_Stok"_s);
+    Nav_Stok->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Refresh);
+    Nav_Stok->setSteps({[this](RecordNavigator::Button b) { step(b); }, [] {},
+                        [this] {
+                            const Row* r = m_model->rowAt(Grd_Stok->currentIndex().row());
+                            if (r)
+                                m_model->reload(StockCatalog::keyOf(*r));
+                            else
+                                m_model->reload();
+                        },
+                        [] { return false; }});
     Btn_Yazdir = namedButton(u"Yazdır"_s, u"Btn_Yazdir"_s, this);
     Btn_Kapat = namedButton(u"Kapat"_s, u"Btn_Kapat"_s, this);
 
@@ -82,6 +95,7 @@ TForm15::TForm15(Database& db, Dialogs& dialogs, CapsLock& capsLock, QWidget* pa
     layout->addLayout(current);
     layout->addLayout(searches);
     layout->addWidget(Grd_Stok, 1);
+    layout->addWidget(Nav_Stok);
     layout->addLayout(buttons);
     resize(900, 600);
 
@@ -124,6 +138,35 @@ TForm15::TForm15(Database& db, Dialogs& dialogs, CapsLock& capsLock, QWidget* pa
 void TForm15::moveTo(const StockCatalog::ListKey& key)
 {
     m_model->reload(key);
+}
+
+void TForm15::step(int button)
+{
+    // Only the pages around the current row are read, whatever the size of the stock.
+    int row = Grd_Stok->currentIndex().row();
+    switch (button) {
+    case RecordNavigator::First:
+        m_model->reload();
+        return;
+    case RecordNavigator::Last:
+        m_model->reloadLast();
+        row = m_model->rowCount() - 1;
+        break;
+    case RecordNavigator::Next:
+        if (row + 1 >= m_model->rowCount() && m_model->canFetchMore({}))
+            m_model->fetchMore({});
+        row = std::min(row + 1, m_model->rowCount() - 1);
+        break;
+    case RecordNavigator::Prior:
+        if (row <= 0)
+            row = m_model->fetchEarlier();
+        row = std::max(row - 1, 0);
+        break;
+    default:
+        return;
+    }
+    Grd_Stok->setCurrentIndex(m_model->index(row, 0));
+    Grd_Stok->scrollTo(Grd_Stok->currentIndex());
 }
 
 void TForm15::showCurrent()

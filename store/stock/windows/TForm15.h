@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class RecordNavigator;
 
 // The stock list "Stok Listesi": every item in name order, found by the
 // beginning of its name or code.
@@ -31,6 +32,7 @@ public:
     QLabel* Lbl_BarkodaGore;
     QLineEdit* Edt_BarkodaGore;
     QTableView* Grd_Stok;
+    RecordNavigator* Nav_Stok;
     QPushButton* Btn_Yazdir;
     QPushButton* Btn_Kapat;
 
@@ -45,6 +47,7 @@ protected:
 private:
     void showCurrent();
     void moveTo(const StockCatalog::ListKey& key);
+    void step(int button);
     void print();
     StockCatalog m_catalog;
     StockListModel* m_model;

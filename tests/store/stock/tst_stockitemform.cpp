@@ -225,6 +225,48 @@ private slots:
         }
     }
 
+    // Another till sells while the item is open here: the save moves the level
+    // by what was typed, so the sale is kept.
+    void savingKeepsWhatAnotherTillSold_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("typed"); // null: the level is left as shown
+        QTest::addColumn<double>("expected");
+        QTest::newRow("level unchanged") << QVariant(10.0) << QString() << 7.0;
+        QTest::newRow("typed correction") << QVariant(10.0) << u"15"_s << 12.0;
+        QTest::newRow("typed back to what was read") << QVariant(10.0) << u"10"_s << 7.0;
+        QTest::newRow("no level, left empty") << QVariant() << QString() << -3.0;
+        QTest::newRow("no level, one typed") << QVariant() << u"4"_s << 1.0;
+    }
+    void savingKeepsWhatAnotherTillSold()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, typed);
+        QFETCH(double, expected);
+        auto item = stockItem(u"300"_s, u"ÇAY"_s).prices(1, 2).type(u"ADET"_s);
+        if (stored.isValid())
+            item.stock(stored.toDouble());
+        const int id = item.add(*db);
+        db->commit();
+        dialogs.answerText(u"300"_s);
+        form->startNewOrEdit();
+        QCOMPARE(form->mode(), StockItemForm::Mode::Editing);
+        {
+            Database other;
+            other.open(db->path(), testdb::password());
+            QVERIFY(StockCatalog(other).moveLevel(id, -3));
+        }
+        if (!typed.isNull())
+            form->setField(StockItemForm::OnHand, typed);
+        dialogs.answerNo();
+        form->save();
+        QVERIFY(dialogs.errors().isEmpty());
+        db->commit();
+        QCOMPARE(db->queryOne(u"SELECT STOK_MEVCUTU FROM STOK WHERE STK_IDN = ?"_s, {id})
+                     ->number(u"STOK_MEVCUTU"_s),
+                 expected);
+    }
+
     // Two tills that both found the code free: the second save is refused by the
     // engine and shown; no second item appears.
     void twoTillsSavingOneCodeMakeOneItem()

@@ -213,6 +213,50 @@ private slots:
         QVERIFY(dialogs.messages().isEmpty());
     }
 
+    // The record buttons walk the whole store while only pages around the
+    // current row are read.
+    void stockListNavigator()
+    {
+        db->execute(u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN "
+                    "INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, KDV, STK_ALIS, STK_SATIS) VALUES "
+                    "(GEN_ID(STOK_STK_IDN_GEN, 1), '869' || :I, 'URUN ' || LPAD(:I, 4, '0'), 0, 1, 2); "
+                    "I = I + 1; END END"_s);
+        db->commit();
+        CapsOn caps;
+        TForm15 window(*db, dialogs, caps);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RecordNavigator* nav = window.Nav_Stok;
+        QVERIFY(!nav->button(RecordNavigator::Insert)->isVisible());
+        QVERIFY(nav->button(RecordNavigator::Last)->isEnabled());
+        const auto press = [&](RecordNavigator::Button b, const QString& shown) {
+            QTest::mouseClick(nav->button(b), Qt::LeftButton);
+            QCOMPARE(window.Edt_UrunAdi->text(), shown);
+        };
+        press(RecordNavigator::Prior, u"URUN 0000"_s);
+        press(RecordNavigator::Next, u"URUN 0001"_s);
+        press(RecordNavigator::Last, u"URUN 0299"_s);
+        QCOMPARE(window.model().rowCount(), StockListModel::pageRows);
+        press(RecordNavigator::Next, u"URUN 0299"_s);
+        press(RecordNavigator::Prior, u"URUN 0298"_s);
+        press(RecordNavigator::First, u"URUN 0000"_s);
+        for (int i = 1; i < StockListModel::pageRows; ++i)
+            press(RecordNavigator::Next, u"URUN %1"_s.arg(i, 4, 10, QChar(u'0')));
+        // Past the page read so far.
+        press(RecordNavigator::Next, u"URUN 0060"_s);
+
+        // From an item found by a search, back over the start of the page read.
+        QTest::keyClicks(window.Edt_AdaGore, u"URUN 02"_s);
+        QCOMPARE(window.Edt_UrunAdi->text(), u"URUN 0200"_s);
+        press(RecordNavigator::Prior, u"URUN 0199"_s);
+        press(RecordNavigator::Next, u"URUN 0200"_s);
+
+        db->execute(u"UPDATE STOK SET STK_ADI = 'URUN 0200 YENI' WHERE STK_ADI = 'URUN 0200'"_s);
+        db->commit();
+        press(RecordNavigator::Refresh, u"URUN 0200 YENI"_s);
+        QVERIFY(dialogs.errors().isEmpty());
+    }
+
     // Each picture does what the button it stands for does.
     void stockWindowPictures_data()
     {
