@@ -320,20 +320,23 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         Grd_Alisveris->hide();
         Grd_Odeme->show();
     });
-    const auto thenClose = [this](void (CustomerBook::*op)(), QPushButton* focus) {
-        return [this, op, focus] {
-            (m_book->*op)();
-            focus->setFocus();
-        };
-    };
-    connect(Btn_Tahsilat, &QPushButton::clicked, this, thenClose(&CustomerBook::collect, Btn_CariKapat));
-    connect(Btn_BorcuSifirla, &QPushButton::clicked, this,
-            thenClose(&CustomerBook::closeAccount, Btn_CariKapat));
+    // Plain lambdas: GCC 12's undefined-behaviour check takes `this` in a lambda made by a lambda for null.
+    connect(Btn_Tahsilat, &QPushButton::clicked, this, [this] {
+        m_book->collect();
+        Btn_CariKapat->setFocus();
+    });
+    connect(Btn_BorcuSifirla, &QPushButton::clicked, this, [this] {
+        m_book->closeAccount();
+        Btn_CariKapat->setFocus();
+    });
     connect(Btn_Yazdir, &QPushButton::clicked, m_book, &CustomerBook::printStatement);
     connect(Btn_MalAlislari, &QPushButton::clicked, m_book, &CustomerBook::printStatement);
     connect(Btn_TarihtenSonra, &QPushButton::clicked, this,
             [this] { m_book->loadMovements(Edt_Tarih->dateTime()); });
-    connect(Btn_ParaVer, &QPushButton::clicked, this, thenClose(&CustomerBook::giveCash, Btn_BayiKapat));
+    connect(Btn_ParaVer, &QPushButton::clicked, this, [this] {
+        m_book->giveCash();
+        Btn_BayiKapat->setFocus();
+    });
     connect(Btn_CaridenTah, &QPushButton::clicked, m_book, &CustomerBook::collectFromDealerBalance);
     connect(Btn_Masraf, &QPushButton::clicked, m_book, &CustomerBook::expense);
     connect(Edt_CariBak, &QLineEdit::editingFinished, this, [this] {
