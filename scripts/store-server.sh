@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Sets this machine up as the Firebird server of a store with several tills:
 #   sudo bash scripts/store-server.sh --listen ADDRESS [--port 3050] [--folder /srv/tezvan]
-#                                     [--admin-user NAME] [--demo]
+#                                     [--admin-user NAME] [--demo] [--password-file FILE]
 # Installs the Debian Firebird server, lets it listen on ADDRESS:PORT only, gives the database
 # user SYSDBA a new generated password (written to /etc/tezvan/sysdba.password, readable by root
 # only), creates the store database in FOLDER (owned by the server's user, forced writes on) unless
-# it is there already, and prints the data path and the password setting each till needs.
+# it is there already, and prints the data path and the password setting each till needs. The first
+# user's and the manager's passwords are asked for on the terminal, or read from FILE (two lines).
 # Run it again to change the address or the port; an existing store database is kept.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-listen="" port=3050 folder=/srv/tezvan admin="" demo=()
+listen="" port=3050 folder=/srv/tezvan admin="" demo=() passwords=()
 while [[ $# -gt 0 ]]; do
   case $1 in
   --listen) listen=${2:?--listen needs an address}; shift 2 ;;
@@ -17,6 +18,7 @@ while [[ $# -gt 0 ]]; do
   --folder) folder=${2:?--folder needs a path}; shift 2 ;;
   --admin-user) admin=${2:?--admin-user needs a name}; shift 2 ;;
   --demo) demo=(--demo); shift ;;
+  --password-file) passwords=(--password-file "${2:?--password-file needs a file}"); shift 2 ;;
   *) echo "unknown option: $1 (see the head of $0)" >&2; exit 2 ;;
   esac
 done
@@ -91,7 +93,7 @@ else
   fi
   [[ -n $admin ]] || read -r -p "The store's first user name: " admin
   # Created through the server, so the file belongs to the server's user.
-  TEZVAN_DB_PASSWORD=$password "$tool" create "$data_path" --admin-user "$admin" "${demo[@]}"
+  TEZVAN_DB_PASSWORD=$password "$tool" create "$data_path" --admin-user "$admin" "${demo[@]}" "${passwords[@]}"
 fi
 # Forced writes: every commit is on the disk before the till is told it landed.
 ISC_USER=SYSDBA ISC_PASSWORD=$password gfix -write sync "$data_path"
