@@ -35,6 +35,14 @@ public:
         env.insert(u"HOME"_s, folder);
         env.insert(u"XDG_CONFIG_HOME"_s, folder);
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        // The engine's shared files of each start apart from the machine's: a till killed while it
+        // holds one of their mutexes (the trace store's is not robust) would leave every later
+        // embedded attach on the machine waiting, the other tests of the run included. The test
+        // itself opens the files only while no till runs.
+        static int starts = 0;
+        const QString lock = QDir(folder).filePath(u"lock-%1"_s.arg(++starts));
+        QDir().mkpath(lock);
+        env.insert(u"FIREBIRD_LOCK"_s, lock);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(qEnvironmentVariable("TEZVAN_BIN_DIR") + u"/till_process"_s,
