@@ -94,7 +94,7 @@ void RecordNavigator::setSteps(Steps steps)
 
 void RecordNavigator::pressOnSteps(Button b)
 {
-    try {
+    act(b, [&] {
         switch (b) {
         case First:
         case Prior:
@@ -109,22 +109,17 @@ void RecordNavigator::pressOnSteps(Button b)
             m_steps->refresh();
             break;
         default:
-            return;
+            return false;
         }
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-        updateButtons();
-        return;
-    }
-    updateButtons();
-    emit clicked(b);
+        return true;
+    });
 }
 
 void RecordNavigator::pressOnRows(Button b)
 {
     const int count = m_rows->count();
     const int current = m_rows->current();
-    try {
+    act(b, [&] {
         switch (b) {
         case First:
             m_rows->moveTo(0);
@@ -142,15 +137,10 @@ void RecordNavigator::pressOnRows(Button b)
             m_rows->refresh();
             break;
         default:
-            return;
+            return false;
         }
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-        updateButtons();
-        return;
-    }
-    updateButtons();
-    emit clicked(b);
+        return true;
+    });
 }
 
 void RecordNavigator::setVisibleButtons(Buttons buttons)
@@ -170,7 +160,7 @@ void RecordNavigator::press(Button b)
     RecordList* list = m_list;
     if (!list || !m_buttons.value(b)->isEnabled())
         return;
-    try {
+    act(b, [&] {
         switch (b) {
         case First:
             list->first();
@@ -189,7 +179,7 @@ void RecordNavigator::press(Button b)
             break;
         case Delete:
             if (m_confirmDelete && !m_dialogs.confirm(u"Kayıt silinsin mi?"_s, u"Onay"_s))
-                return;
+                return false;
             list->remove();
             break;
         case Edit:
@@ -207,6 +197,16 @@ void RecordNavigator::press(Button b)
             list->refresh();
             break;
         }
+        return true;
+    });
+}
+
+// One press: a refusal of the database is shown; false from the action means nothing was done.
+void RecordNavigator::act(Button b, const std::function<bool()>& action)
+{
+    try {
+        if (!action())
+            return;
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
         updateButtons();

@@ -83,6 +83,7 @@ private:
     void updateButtons();
     void pressOnRows(Button b);
     void pressOnSteps(Button b);
+    void act(Button b, const std::function<bool()>& action);
 
     Dialogs& m_dialogs;
     QPointer<RecordList> m_list;
