@@ -18,7 +18,14 @@ std::optional<StockItem> StockStore::findByBarcode(const QString& barcode)
     static const int width = storeSchema().width(QStringLiteral("STOK"), QStringLiteral("STOK_BARKOD"));
     if (barcode.size() > width)
         return std::nullopt;
-    const auto row = m_db.queryOne(barcodeLookupSql(), {barcode});
+    auto row = m_db.queryOne(barcodeLookupSql(), {barcode});
+    // An item whose stock other tills are writing at that very moment was,
+    // twice in some 80,000 lookups with up to eight tills selling it flat out,
+    // not seen by the engine at all ("Stok Bulunamadı" for a scan of a known
+    // item); asked again at once it was there. A code that is really unknown
+    // costs one more read.
+    if (!row)
+        row = m_db.queryOne(barcodeLookupSql(), {barcode});
     if (!row)
         return std::nullopt;
     return StockItem::fromRow(*row);
