@@ -330,19 +330,23 @@ struct Database::Impl {
     void startTransaction() { tra = att->startTransaction(&st, sizeof tpb, tpb); }
 
     // Both sides land or neither: each is prepared (from then on it survives a
-    // crash in limbo, carrying the mark), then each is committed. A crash in
-    // between is settled by settleLimbo() on the next start.
+    // crash in limbo), then each is committed, the shared side first both
+    // times. Its prepare carries the mark that tells this till's transactions
+    // from other tills' on the server; the till's own file needs none. The
+    // shared side's locks (an item's stock, the cash book) go with its commit,
+    // before the own file's. A crash in between is settled when the two are
+    // joined again (shareTransactionWith).
     void commitBoth()
     {
-        Impl* one = first ? this : partner;
-        Impl* two = first ? partner : this;
-        const auto mark = reinterpret_cast<const unsigned char*>(commitMark.constData());
+        Impl* shared = first ? this : partner;
+        Impl* own = first ? partner : this;
         try {
-            one->tra->prepare(&one->st, unsigned(commitMark.size()), mark);
-            two->tra->prepare(&two->st, unsigned(commitMark.size()), mark);
+            shared->tra->prepare(&shared->st, unsigned(commitMark.size()),
+                                 reinterpret_cast<const unsigned char*>(commitMark.constData()));
+            own->tra->prepare(&own->st, 0, nullptr);
         } catch (...) {
             // Neither side has committed: both are undone, and both go on.
-            for (Impl* side : {one, two}) {
+            for (Impl* side : {own, shared}) {
                 try {
                     side->tra->rollback(&side->st);
                 } catch (const FbException&) {
@@ -353,14 +357,14 @@ struct Database::Impl {
             }
             throw;
         }
-        one->tra->commit(&one->st);
-        one->tra = nullptr;
-        two->tra->commit(&two->st);
-        two->tra = nullptr;
+        shared->tra->commit(&shared->st);
+        shared->tra = nullptr;
+        own->tra->commit(&own->st);
+        own->tra = nullptr;
     }
 
-    // The transactions in limbo: those prepared with `mark`, and those whose
-    // prepare never wrote its description (a crash in the middle of it).
+    // The transactions in limbo: those prepared with `mark`, and those without
+    // a description (the own file's, and on a server other programs').
     struct Limbo {
         std::vector<ISC_UINT64> marked, undescribed;
     };
@@ -556,42 +560,46 @@ QByteArray markFor(const QString& firstPath, const QString& secondPath)
 
 } // namespace
 
-void Database::shareTransactionWith(Database& other)
+void Database::shareTransactionWith(Database& own)
 {
-    if (&other == this || d->partner == other.d.get())
+    if (&own == this || d->partner == own.d.get())
         return;
-    if (!isOpen() || !other.isOpen())
+    if (!isOpen() || !own.isOpen())
         throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
-    if (d->partner || other.d->partner)
+    if (d->partner || own.d->partner)
         throw DatabaseError(QStringLiteral("Bağlantı zaten başka bir bağlantıyla ortak çalışıyor."));
     commit();
-    other.commit();
-    const QByteArray mark = markFor(m_path, other.m_path);
+    own.commit();
+    const QByteArray mark = markFor(m_path, own.m_path);
     guarded([&] {
-        // What a crash between the two commits left behind: the first side is
-        // committed before the second, so a second side in limbo whose first
-        // side is no longer in limbo was committed on the first.
-        const Impl::Limbo first = d->limbo(mark);
-        const Impl::Limbo second = other.d->limbo(mark);
-        const bool firstInLimbo = !first.marked.empty() || !first.undescribed.empty();
-        // The second side's description is not always readable after a crash:
-        // one without it is taken for this till's, as a marked one is.
-        for (const ISC_UINT64 id : second.undescribed)
-            other.d->settle(id, !firstInLimbo);
-        for (const ISC_UINT64 id : second.marked)
-            other.d->settle(id, !firstInLimbo);
-        // The first side is this till's alone: whatever of it is in limbo was never committed.
-        for (const ISC_UINT64 id : first.marked)
-            d->settle(id, false);
-        for (const ISC_UINT64 id : first.undescribed)
+        // What a crash inside a commit left behind. The own file is prepared
+        // only once the shared side is, and committed only after it: an own
+        // transaction in limbo was committed on the shared side unless that
+        // side still has one of this till's in limbo too.
+        //
+        // A server keeps the description of a prepare it has carried out, so
+        // there only this till's marked transactions are touched: one without
+        // a description is another program's. A file the engine opens in this
+        // process is this till's alone, and a crash in the middle of a prepare
+        // can leave it without the description.
+        const Impl::Limbo shared = d->limbo(mark);
+        const Impl::Limbo ownLimbo = own.d->limbo(mark);
+        std::vector<ISC_UINT64> ours = shared.marked;
+        if (!DatabasePath::isServerPath(m_path))
+            ours.insert(ours.end(), shared.undescribed.begin(), shared.undescribed.end());
+        const bool committed = ours.empty();
+        for (const auto* ids : {&ownLimbo.marked, &ownLimbo.undescribed})
+            for (const ISC_UINT64 id : *ids)
+                own.d->settle(id, committed);
+        for (const ISC_UINT64 id : ours)
             d->settle(id, false);
     });
-    d->partner = other.d.get();
-    other.d->partner = d.get();
+    d->partner = own.d.get();
+    own.d->partner = d.get();
     d->first = true;
-    other.d->first = false;
+    own.d->first = false;
     d->commitMark = mark;
-    other.d->commitMark = mark;
+    own.d->commitMark = mark;
 }
 
 bool Database::sharesTransaction() const

@@ -33,12 +33,14 @@ public:
     // transaction with the same parameters is started.
     void commit();
 
-    // Makes this attachment and `other` share one transaction: a commit() of
-    // either commits the work of both or of neither (two-phase), and both go
-    // on in a new shared transaction. What is open on either is committed
-    // first. Closing either ends the sharing; the other keeps its own
-    // transaction. Joining an attachment with itself does nothing.
-    void shareTransactionWith(Database& other);
+    // Makes this attachment (the data path other tills share) and `own` (a
+    // file of this till's alone) share one transaction: a commit() of either
+    // commits the work of both or of neither (two-phase), and both go on in a
+    // new shared transaction. What is open on either is committed first, and
+    // what a crash left half committed between the same two is settled.
+    // Closing either ends the sharing; the other keeps its own transaction.
+    // Joining an attachment with itself does nothing.
+    void shareTransactionWith(Database& own);
     bool sharesTransaction() const;
 
     QList<Row> query(const QString& sql, const QVariantList& params = {});

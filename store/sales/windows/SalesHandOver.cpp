@@ -97,7 +97,7 @@ bool SalesHandOver::openLocal(const QString& dataPath)
     m_ownLines = own;
     if (own) {
         m_local.open(m_installation.localDatabase(), m_password);
-        m_local.shareTransactionWith(m_db);
+        m_db.shareTransactionWith(m_local);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
+#include "common/database/ConflictRetry.h"
 #include "common/database/Schema.h"
 
 #include <QDir>
@@ -8,9 +9,12 @@
 #include <QTest>
 #include <firebird/Interface.h>
 #include <limits>
+#include <thread>
 
 #include <pwd.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -126,7 +130,7 @@ private slots:
         dataReader.open(dataPath, testdb::password());
         const QString insert = QStringLiteral("INSERT INTO GRUB (GRUBIDN, GRUP_ADI) VALUES (?, ?)");
         local.execute(insert, {1, QStringLiteral("ÖNCE")}); // open before the sharing: committed by it
-        local.shareTransactionWith(data);
+        data.shareTransactionWith(local);
         QVERIFY(local.sharesTransaction() && data.sharesTransaction());
         QCOMPARE(groups(localReader, QStringLiteral("ÖNCE")), 1);
 
@@ -192,6 +196,110 @@ private slots:
         a.commit();
         b.commit(); // a fresh transaction sees the committed row and may write it
         QCOMPARE(b.execute(QStringLiteral("UPDATE FIS SET FISNO = 6")), 1);
+    }
+
+    // Two tills write the same row: the second's unit is run again until the
+    // first ends, and lands on what the first left; a row held past the
+    // patience is refused with what to do.
+    void secondWritersUnitLandsOnceTheFirstEnds_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<QString>("firstDoes");
+        QTest::addColumn<int>("fisno"); // -1: the second writer is refused
+        for (const bool server : {false, true}) {
+            const char* where = server ? "server" : "embedded";
+            QTest::addRow("%s, first commits", where) << server << u"commit"_s << 6;
+            QTest::addRow("%s, first takes its change back", where) << server << u"undo"_s << 2;
+            QTest::addRow("%s, first keeps the row", where) << server << u"keep"_s << -1;
+        }
+    }
+    void secondWritersUnitLandsOnceTheFirstEnds()
+    {
+        QFETCH(bool, server);
+        QFETCH(QString, firstDoes);
+        QFETCH(int, fisno);
+        if (server)
+            TEZVAN_REQUIRE_SERVER();
+        const QString path = location(server);
+        Database first, second;
+        first.open(path, testdb::password());
+        second.open(path, testdb::password());
+        second.execute(u"UPDATE FIS SET FISNO = 1"_s);
+        second.commit();
+        const QString before = first.beginSavepoint();
+        first.execute(u"UPDATE FIS SET FISNO = 5"_s);
+        constexpr int firstEndsAfterMs = 300;
+        std::thread ender([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(firstEndsAfterMs));
+            if (firstDoes == u"undo"_s)
+                first.rollbackToSavepoint(before);
+            if (firstDoes != u"keep"_s)
+                first.commit();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        std::optional<DatabaseError> refused;
+        try {
+            retryingConflicts([&] { return second.execute(u"UPDATE FIS SET FISNO = FISNO + 1"_s); });
+        } catch (const DatabaseError& e) {
+            refused = e;
+        }
+        const qint64 waited = timer.elapsed();
+        ender.join();
+        if (fisno < 0) {
+            QVERIFY(refused);
+            QVERIFY2(!refused->isUpdateConflict(), "an enclosing unit would start its own attempts");
+            QVERIFY2(refused->text().startsWith(u"Bu kayıt şu anda başka bir kasada işleniyor"_s),
+                     qPrintable(refused->text()));
+            QVERIFY2(waited >= 3000 && waited < 4000, qPrintable(QString::number(waited)));
+            return;
+        }
+        QVERIFY2(!refused, refused ? qPrintable(refused->text()) : "");
+        QVERIFY2(waited >= firstEndsAfterMs - 50, qPrintable(QString::number(waited)));
+        QVERIFY2(waited < firstEndsAfterMs + 200, qPrintable(QString::number(waited))); // soon after the end
+        second.commit();
+        QCOMPARE(second.queryOne(u"SELECT FISNO FROM FIS"_s)->at(0).toInt(), fisno);
+    }
+
+    // Another till's unit prepared on the data path but not yet committed (the
+    // moment between the commits of its two files): its row reads as it was,
+    // and a writer waits for the commit and then lands on it.
+    void rowOfAPreparedUnitReadsAsItWas()
+    {
+        using namespace Firebird;
+        TEZVAN_REQUIRE_SERVER();
+        const QString path = testdb::freshServerCopy();
+        IMaster* master = fb_get_master_interface();
+        IStatus* status = master->getStatus();
+        ThrowStatusWrapper st(status);
+        IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+        dpb->insertString(&st, isc_dpb_password, testdb::password().toUtf8().constData());
+        IProvider* provider = master->getDispatcher();
+        IAttachment* att = provider->attachDatabase(&st, path.toUtf8().constData(), dpb->getBufferLength(&st),
+                                                    dpb->getBuffer(&st));
+        ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+        att->execute(&st, tra, 0, "UPDATE FIS SET FISNO = 77", 1, nullptr, nullptr, nullptr, nullptr);
+        tra->prepare(&st, 0, nullptr);
+
+        Database other;
+        other.open(path, testdb::password());
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(other.queryOne(u"SELECT FISNO FROM FIS"_s)->at(0).toInt(), 1);
+        QVERIFY(timer.elapsed() < 1000);
+        std::thread committer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            tra->commit(&st);
+        });
+        retryingConflicts([&] { return other.execute(u"UPDATE FIS SET FISNO = FISNO + 1"_s); });
+        committer.join();
+        other.commit();
+        QCOMPARE(other.queryOne(u"SELECT FISNO FROM FIS"_s)->at(0).toInt(), 78);
+        att->detach(&st);
+        dpb->dispose();
+        provider->release();
+        status->dispose();
     }
 
     void turkishTextRoundTrip_data()

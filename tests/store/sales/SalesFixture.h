@@ -115,7 +115,7 @@ struct SalesFixture {
     {
         db.open(path.isEmpty() ? testdb::freshCopy() : path, testdb::password());
         if (local.isOpen())
-            local.shareTransactionWith(db);
+            db.shareTransactionWith(local);
         allowSharedCodes(db); // the two "1111" items
         const auto item = [this](const char16_t* barcode, const char16_t* name, const char16_t* type,
                                  double vat, double buy, double sell, double sell2, double stock,

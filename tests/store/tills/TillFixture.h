@@ -22,7 +22,7 @@ struct Till {
         user.userName = cashier;
         data.open(dataPath, testdb::password());
         local.open(testdb::freshCopy(), testdb::password());
-        local.shareTransactionWith(data);
+        data.shareTransactionWith(local);
         restart();
     }
 

@@ -132,7 +132,7 @@ QStringList inconsistencies(const QString& localPath, const QString& dataPath, O
                       .arg(kurus(satis))
                       .arg(open.amount);
     // No lock outlives the process: every row a till writes reads and takes
-    // a write at once (nowait); a record left in limbo would refuse both.
+    // a write within the lock timeout; a record left in limbo would refuse both.
     try {
         data.queryOne(CashBook::newestSql() + u" WITH LOCK"_s);
         data.execute(u"UPDATE STOK SET STOK_MEVCUTU = STOK_MEVCUTU + 0"_s);
@@ -163,7 +163,10 @@ private slots:
         QFETCH(bool, server);
         if (server)
             TEZVAN_REQUIRE_SERVER();
-        constexpr int kills = 25;
+        // A longer run: TEZVAN_CRASH_KILLS kills, TEZVAN_CRASH_SEED other moments.
+        const int kills = qEnvironmentVariableIsSet("TEZVAN_CRASH_KILLS")
+                              ? qEnvironmentVariableIntValue("TEZVAN_CRASH_KILLS")
+                              : 25;
         const QString folder =
             QDir(testdb::tempFolder()).filePath(server ? u"till-server"_s : u"till-embedded"_s);
         QVERIFY(QDir().mkpath(folder));
@@ -182,7 +185,8 @@ private slots:
             setup.commit();
         }
 
-        QRandomGenerator random(server ? 19 : 91); // the same moments on every run
+        // The same moments on every run.
+        QRandomGenerator random((server ? 19 : 91) + qEnvironmentVariableIntValue("TEZVAN_CRASH_SEED"));
         OpenReceipt open;
         int inconsistent = 0;
         for (int kill = 0; kill < kills; ++kill) {
@@ -223,6 +227,7 @@ private slots:
             QVERIFY2(broken.isEmpty(),
                      qPrintable(u"after kill %1: %2"_s.arg(kill + 1).arg(broken.join(u"; "_s))));
         }
+        qInfo("%d kills, %d inconsistencies", kills, inconsistent);
         QCOMPARE(inconsistent, 0);
         // The till still sells after the last restart.
         TillProcess till(folder, dataPath);
