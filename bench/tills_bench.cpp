@@ -2,11 +2,14 @@
 // thread with its own attachment, its own local file for the open receipt and
 // its own sales logic, as the store program builds it for a shared data path.
 //
-//   TEZVAN_TEST_SERVER=127.0.0.1/3050 TEZVAN_TEST_PASSWORD=... tills_bench [sales per till]
+//   TEZVAN_TEST_SERVER=127.0.0.1/3050 TEZVAN_TEST_PASSWORD=... tills_bench [sales per till] [rounds]
 //
 // For 1, 2, 4 and 8 tills: sales a second over all tills, and the time from a
-// scan's Enter to its line (median and p95). The last line reads
-// "p95(8)/p95(1)=R"; the target is R <= 2.
+// scan's Enter to its line (median and p95). Each round runs the four one
+// after the other (a machine shared with other work slows some runs and not
+// others); the summary gives, for each number of tills, the median over the
+// rounds. The last line reads "p95(8)/p95(1)=R" from those medians; the
+// target is R <= 2.
 #include "BenchSupport.h"
 #include "common/database/Schema.h"
 #include "common/platform/Clock.h"
@@ -18,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
@@ -50,7 +54,7 @@ struct Run {
     QList<double> scanMs;
 };
 
-Run sell(int tills, int salesPerTill, const QString& dataPath, const QString& password, const QString& folder)
+Run sell(int tills, int salesPerTill, const QString& dataPath, const QString& password, const QString& localPrefix)
 {
     Run run;
     std::mutex merge;
@@ -62,10 +66,9 @@ Run sell(int tills, int salesPerTill, const QString& dataPath, const QString& pa
         threads.emplace_back([&, t] {
             Database data, local;
             data.open(dataPath, password);
-            const QString localPath =
-                QDir(folder).filePath(QStringLiteral("till%1-%2.fdb").arg(tills).arg(t));
+            const QString localPath = QStringLiteral("%1-till%2.fdb").arg(localPrefix).arg(t);
             newStore(local, localPath, Settings::defaultDatabasePassword());
-            local.shareTransactionWith(data);
+            data.shareTransactionWith(local);
             NoQuestions dialogs;
             NoDevices devices;
             Quiet sounds;
@@ -120,33 +123,42 @@ int main(int argc, char** argv)
         return 2;
     }
     const int salesPerTill = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     QTemporaryDir dir;
     if (const passwd* pw = getpwnam("firebird"))
         if (chown(QFile::encodeName(dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0)
             qWarning("cannot hand the bench folder to user firebird");
+    const QList<int> tillCounts = {1, 2, 4, 8};
     try {
-        std::printf("tills  sales/s  scan median ms  scan p95 ms\n");
-        double oneTill = 0;
-        double eightTills = 0;
-        for (const int tills : {1, 2, 4, 8}) {
-            // A fresh store each time, so that every run starts from the same book.
-            const QString dataPath = server + QStringLiteral(":") +
-                                     QDir(dir.path()).filePath(QStringLiteral("store%1.fdb").arg(tills));
-            {
-                Database db;
-                newStore(db, dataPath, password);
-                fill(db, items, 0, 0);
+        std::printf("round  tills  sales/s  scan median ms  scan p95 ms\n");
+        QMap<int, QList<double>> rate, median, p95;
+        for (int round = 1; round <= rounds; ++round) {
+            for (const int tills : tillCounts) {
+                // A fresh store each time, so that every run starts from the same book.
+                const QString name = QStringLiteral("r%1-%2").arg(round).arg(tills);
+                const QString dataPath = server + QStringLiteral(":") +
+                                         QDir(dir.path()).filePath(QStringLiteral("store-%1.fdb").arg(name));
+                {
+                    Database db;
+                    newStore(db, dataPath, password);
+                    fill(db, items, 0, 0);
+                }
+                const Run run = sell(tills, salesPerTill, dataPath, password, dir.filePath(name));
+                const Figures f = figures(run.scanMs);
+                std::printf("%5d  %5d  %7.1f  %14.2f  %11.2f\n", round, tills, run.sales / run.seconds, f.median,
+                            f.p95);
+                std::fflush(stdout);
+                rate[tills] << run.sales / run.seconds;
+                median[tills] << f.median;
+                p95[tills] << f.p95;
             }
-            const Run run = sell(tills, salesPerTill, dataPath, password, dir.path());
-            const Figures f = figures(run.scanMs);
-            std::printf("%5d  %7.1f  %14.2f  %11.2f\n", tills, run.sales / run.seconds, f.median, f.p95);
-            std::fflush(stdout);
-            if (tills == 1)
-                oneTill = f.p95;
-            if (tills == 8)
-                eightTills = f.p95;
         }
-        std::printf("p95(8)/p95(1)=%.2f\n", oneTill > 0 ? eightTills / oneTill : 0.0);
+        std::printf("median of %d rounds:\ntills  sales/s  scan median ms  scan p95 ms\n", rounds);
+        for (const int tills : tillCounts)
+            std::printf("%5d  %7.1f  %14.2f  %11.2f\n", tills, figures(rate[tills]).median,
+                        figures(median[tills]).median, figures(p95[tills]).median);
+        const double one = figures(p95[1]).median;
+        std::printf("p95(8)/p95(1)=%.2f\n", one > 0 ? figures(p95[8]).median / one : 0.0);
     } catch (const DatabaseError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
         return 1;
