@@ -2,8 +2,11 @@
 // thread with its own attachment, its own local file for the open receipt and
 // its own sales logic, as the store program builds it for a shared data path.
 //
-//   TEZVAN_TEST_SERVER=127.0.0.1/3050 TEZVAN_TEST_PASSWORD=... tills_bench [sales per till] [rounds]
+//   TEZVAN_TEST_SERVER=127.0.0.1/3050 TEZVAN_TEST_PASSWORD=... tills_bench [sales per till] [rounds] [spread]
 //
+// Every receipt's first line is the same item at every till (the loaf of bread
+// of a busy hour: the tills queue on its stock row); with "spread" every line
+// is a different item.
 // For 1, 2, 4 and 8 tills: sales a second over all tills, and the time from a
 // scan's Enter to its line (median and p95). Each round runs the four one
 // after the other (a machine shared with other work slows some runs and not
@@ -54,7 +57,8 @@ struct Run {
     QList<double> scanMs;
 };
 
-Run sell(int tills, int salesPerTill, const QString& dataPath, const QString& password, const QString& localPrefix)
+Run sell(int tills, int salesPerTill, bool spread, const QString& dataPath, const QString& password,
+         const QString& localPrefix)
 {
     Run run;
     std::mutex merge;
@@ -85,9 +89,9 @@ Run sell(int tills, int salesPerTill, const QString& dataPath, const QString& pa
             while (ready < tills)
                 std::this_thread::yield();
             for (int s = 0; s < salesPerTill; ++s) {
-                // Three lines a receipt; the first item is every till's, the others spread.
+                // Three lines a receipt.
                 for (int line = 0; line < 3; ++line) {
-                    const int item = line == 0 ? 0 : (s * 7 + t * 13 + line) % items;
+                    const int item = line == 0 && !spread ? 0 : (s * 7 + t * 13 + line) % items;
                     screen.setBarcodeText(barcodeOf(item));
                     QElapsedTimer scan;
                     scan.start();
@@ -124,6 +128,7 @@ int main(int argc, char** argv)
     }
     const int salesPerTill = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const bool spread = argc > 3 && qstrcmp(argv[3], "spread") == 0;
     QTemporaryDir dir;
     if (const passwd* pw = getpwnam("firebird"))
         if (chown(QFile::encodeName(dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0)
@@ -143,7 +148,7 @@ int main(int argc, char** argv)
                     newStore(db, dataPath, password);
                     fill(db, items, 0, 0);
                 }
-                const Run run = sell(tills, salesPerTill, dataPath, password, dir.filePath(name));
+                const Run run = sell(tills, salesPerTill, spread, dataPath, password, dir.filePath(name));
                 const Figures f = figures(run.scanMs);
                 std::printf("%5d  %5d  %7.1f  %14.2f  %11.2f\n", round, tills, run.sales / run.seconds, f.median,
                             f.p95);
