@@ -150,8 +150,8 @@ int main(int argc, char** argv)
                 }
                 const Run run = sell(tills, salesPerTill, spread, dataPath, password, dir.filePath(name));
                 const Figures f = figures(run.scanMs);
-                std::printf("%5d  %5d  %7.1f  %14.2f  %11.2f\n", round, tills, run.sales / run.seconds, f.median,
-                            f.p95);
+                std::printf("%5d  %5d  %7.1f  %14.2f  %11.2f\n", round, tills, run.sales / run.seconds,
+                            f.median, f.p95);
                 std::fflush(stdout);
                 rate[tills] << run.sales / run.seconds;
                 median[tills] << f.median;

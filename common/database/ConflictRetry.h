@@ -45,7 +45,8 @@ template <class F> auto retryingConflicts(F&& f, const QString& told = {}) -> de
                 throw;
             if (waited.elapsed() >= patienceMs)
                 throw persistentConflict(e, told);
-            std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(300, 700)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(QRandomGenerator::global()->bounded(300, 700)));
         }
     }
 }

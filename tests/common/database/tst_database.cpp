@@ -1,6 +1,6 @@
 #include "TestDatabase.h"
-#include "common/database/Database.h"
 #include "common/database/ConflictRetry.h"
+#include "common/database/Database.h"
 #include "common/database/Schema.h"
 
 #include <QDir>
