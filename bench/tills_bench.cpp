@@ -2,11 +2,14 @@
 // thread with its own attachment, its own local file for the open receipt and
 // its own sales logic, as the store program builds it for a shared data path.
 //
-//   TEZVAN_TEST_SERVER=127.0.0.1/3050 TEZVAN_TEST_PASSWORD=... tills_bench [sales per till] [rounds] [spread]
+//   TEZVAN_TEST_SERVER=127.0.0.1/3050 TEZVAN_TEST_PASSWORD=... \
+//     tills_bench [sales per till] [rounds] [spread] [pace=MS]
 //
 // Every receipt's first line is the same item at every till (the loaf of bread
 // of a busy hour: the tills queue on its stock row); with "spread" every line
-// is a different item.
+// is a different item. The tills sell flat out; with pace=MS each till starts
+// a scan or a completion every MS milliseconds (a quick cashier scans about
+// once a second), each till at a moment of its own within that.
 // For 1, 2, 4 and 8 tills: sales a second over all tills, and the time from a
 // scan's Enter to its line (median and p95). Each round runs the four one
 // after the other (a machine shared with other work slows some runs and not
@@ -25,8 +28,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <pwd.h>
@@ -57,9 +62,16 @@ struct Run {
     QList<double> scanMs;
 };
 
-Run sell(int tills, int salesPerTill, bool spread, const QString& dataPath, const QString& password,
+struct Workload {
+    int salesPerTill = 50;
+    bool spread = false;
+    int paceMs = 0; // 0: flat out
+};
+
+Run sell(int tills, const Workload& work, const QString& dataPath, const QString& password,
          const QString& localPrefix)
 {
+    const int salesPerTill = work.salesPerTill;
     Run run;
     std::mutex merge;
     std::atomic<int> ready{0};
@@ -88,16 +100,27 @@ Run sell(int tills, int salesPerTill, bool spread, const QString& dataPath, cons
                 wall.start();
             while (ready < tills)
                 std::this_thread::yield();
+            QRandomGenerator moments(quint32(t + 1));
+            auto next = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(work.paceMs ? moments.bounded(work.paceMs) : 0);
+            const auto waitYourTurn = [&] {
+                if (!work.paceMs)
+                    return;
+                std::this_thread::sleep_until(next);
+                next += std::chrono::milliseconds(work.paceMs);
+            };
             for (int s = 0; s < salesPerTill; ++s) {
                 // Three lines a receipt.
                 for (int line = 0; line < 3; ++line) {
-                    const int item = line == 0 && !spread ? 0 : (s * 7 + t * 13 + line) % items;
+                    waitYourTurn();
+                    const int item = line == 0 && !work.spread ? 0 : (s * 7 + t * 13 + line) % items;
                     screen.setBarcodeText(barcodeOf(item));
                     QElapsedTimer scan;
                     scan.start();
                     screen.enter();
                     ms << scan.nsecsElapsed() / 1e6;
                 }
+                waitYourTurn();
                 screen.functionKey(Qt::Key_F8);
             }
             if (screen.totals().lines != 0)
@@ -126,9 +149,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "TEZVAN_TEST_SERVER and TEZVAN_TEST_PASSWORD name the loopback server\n");
         return 2;
     }
-    const int salesPerTill = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    Workload work;
+    if (argc > 1)
+        work.salesPerTill = std::max(1, std::atoi(argv[1]));
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    const bool spread = argc > 3 && qstrcmp(argv[3], "spread") == 0;
+    for (int i = 3; i < argc; ++i) {
+        if (qstrcmp(argv[i], "spread") == 0)
+            work.spread = true;
+        else if (qstrncmp(argv[i], "pace=", 5) == 0)
+            work.paceMs = std::max(0, std::atoi(argv[i] + 5));
+        else {
+            std::fprintf(stderr, "unknown option %s (spread, pace=MS)\n", argv[i]);
+            return 2;
+        }
+    }
     QTemporaryDir dir;
     if (const passwd* pw = getpwnam("firebird"))
         if (chown(QFile::encodeName(dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0)
@@ -148,7 +182,7 @@ int main(int argc, char** argv)
                     newStore(db, dataPath, password);
                     fill(db, items, 0, 0);
                 }
-                const Run run = sell(tills, salesPerTill, spread, dataPath, password, dir.filePath(name));
+                const Run run = sell(tills, work, dataPath, password, dir.filePath(name));
                 const Figures f = figures(run.scanMs);
                 std::printf("%5d  %5d  %7.1f  %14.2f  %11.2f\n", round, tills, run.sales / run.seconds,
                             f.median, f.p95);
