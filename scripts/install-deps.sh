@@ -9,6 +9,7 @@ packages=(
   libxlsxwriter-dev
   python3-openpyxl
   libzint-dev zint libzxing-dev poppler-utils socat
+  xvfb xdotool # the crash test drives the store program on an X server of its own
   fonts-dejavu-core fonts-liberation2 fonts-liberation fonts-wine
   qt6-translations-l10n
   dpkg-dev

@@ -1,5 +1,6 @@
 #include "SaleCompletion.h"
 
+#include "Logging.h"
 #include "SaleScreen.h"
 
 #include "common/database/ConflictRetry.h"
@@ -272,6 +273,7 @@ void SaleCompletion::storeReceiptNo(int receiptNo)
 void SaleCompletion::tail(int nextReceipt)
 {
     SaleScreen& s = m_screen;
+    qCInfo(lcSales, "receipt %d completed", s.m_receiptNo);
     s.clearQuantity();
     s.m_receiptNo = nextReceipt;
     emit s.receiptNoChanged(s.m_receiptNo);

@@ -17,6 +17,7 @@
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/devices/windows/DevicePanels.h"
 #include "store/sales/DepositRefund.h"
+#include "store/sales/Logging.h"
 #include "store/sales/PictureKeys.h"
 #include "store/sales/SaleScreen.h"
 #include "store/sales/ScreenSwitch.h"
@@ -104,13 +105,14 @@ bool SalesHandOver::openLocal(const QString& dataPath)
 
 bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
 {
+    QString resolved;
     try {
         if (m_local.isOpen())
             m_local.close();
         if (m_db.isOpen())
             m_db.close();
         // Stored paths may name the original installation folder ("C:\Tezvan\...").
-        const QString resolved = m_installation.resolvePath(dataPath);
+        resolved = m_installation.resolvePath(dataPath);
         m_db.open(resolved, m_password);
         if (!openLocal(resolved)) {
             m_db.close();
@@ -154,6 +156,10 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
     m_window->raise();
     m_window->activateWindow();
     m_window->Edt_Barkod->setFocus();
+    // What the screen took up: after a crash or a power cut, the receipt that was open.
+    const SaleTotals& t = m_screen->totals();
+    qCInfo(lcSales, "sales screen open on %s: %d open lines, %.2f TL", qPrintable(resolved), t.lines,
+           t.amount);
     return true;
 }
 
