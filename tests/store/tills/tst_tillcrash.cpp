@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -182,6 +184,18 @@ public:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
+    // A till killed after its sales screen switched Caps Lock on leaves it on (the program puts the
+    // keyboard back as it found it only when it ends); the next one's password must not be
+    // typed in capitals.
+    bool capsLockOff() const
+    {
+        Display* display = XOpenDisplay(m_name.toLatin1().constData());
+        if (!display)
+            return false;
+        const bool done = XkbLockModifiers(display, XkbUseCoreKbd, LockMask, 0);
+        XCloseDisplay(display);
+        return done;
+    }
     // xdotool reading its commands from standard input, started.
     std::unique_ptr<QProcess> typist() const
     {
@@ -201,9 +215,11 @@ private:
     }
     VirtualDisplay()
     {
-        // The server picks a free display and writes its number.
-        m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s,
-                                   u"-nolisten"_s, u"tcp"_s});
+        // The server picks a free display and writes its number. It must not start afresh
+        // when its last client goes (a killed till may be the only one): meanwhile it refuses
+        // the next till.
+        m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-noreset"_s, u"-screen"_s, u"0"_s,
+                                   u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
         if (!m_server.waitForStarted(10000)) {
             m_failure = u"Xvfb does not start (scripts/install-deps.sh installs it)"_s;
             return;
@@ -255,20 +271,24 @@ public:
     {
         if (!m_process.waitForStarted(10000))
             return fail(u"the store program did not start"_s);
+        // Without a window manager, a window has the keyboard only when it is given it: the focus
+        // of a killed till's window went nowhere.
         const auto login = window({u"Kullanıcı Şifre Girişi"_s});
-        if (!login)
+        if (!login || !focus(*login))
             return fail(u"no login window"_s);
-        // A killed run leaves Caps Lock as the sales screen set it; the password is typed as it is.
-        if (!keys({u"type"_s, u"--clearmodifiers"_s, u"--delay"_s, u"1"_s, QString::fromLatin1(password)}) ||
+        if (!m_display.capsLockOff())
+            return fail(u"Caps Lock cannot be switched off"_s);
+        if (!keys({u"type"_s, u"--delay"_s, u"1"_s, QString::fromLatin1(password)}) ||
             !keys({u"key"_s, u"Return"_s}))
             return fail(u"xdotool did not type the password"_s);
-        if (!window({u"TEZVAN YAZILIM"_s}))
+        const auto menu = window({u"TEZVAN YAZILIM"_s});
+        if (!menu || !focus(*menu))
             return fail(u"no main menu after the password"_s);
         if (!keys({u"key"_s, u"Return"_s}))
             return fail(u"xdotool did not press Enter"_s);
         // Its title is the key reminder, running along: one of two words far apart is whole.
         m_sales = window({u"Kısayol"_s, u"anasatış"_s});
-        if (!m_sales)
+        if (!m_sales || !focus(*m_sales))
             return fail(u"no sales screen"_s);
         // The screen logs what it took up once it shows.
         static const QRegularExpression taken(u"sales screen open on .*: (\\d+) open lines, ([0-9.]+) TL"_s);
@@ -336,11 +356,10 @@ public:
             m_process.kill();
             m_process.waitForFinished(10000);
         }
-        // What it had still to type goes nowhere.
-        if (m_typist) {
-            m_typist->kill();
+        // What it had still to type goes nowhere. It is let finish: killed in the middle of a
+        // key, it would leave the key held down on the X server, repeating into the next till.
+        if (m_typist)
             m_typist->waitForFinished(10000);
-        }
     }
 
 private:
@@ -350,6 +369,7 @@ private:
         return std::nullopt;
     }
     bool keys(const QStringList& args) { return m_display.xdotool(args).has_value(); }
+    bool focus(const QString& window) { return keys({u"windowfocus"_s, u"--sync"_s, window}); }
     QStringList visibleWindows() const
     {
         const auto out = m_display.xdotool({u"search"_s, u"--onlyvisible"_s, u"--pid"_s,
@@ -474,7 +494,8 @@ void crashRun(const CrashStore& store, const TillStart& start, quint32 seed, int
     for (int kill = 0; kill < kills; ++kill) {
         {
             const std::unique_ptr<KilledTill> till = start();
-            QVERIFY2(till->ready(), qPrintable(u"the till did not come up: "_s + till->failure()));
+            QVERIFY2(till->ready(),
+                     qPrintable(u"the till did not come up after kill %1: "_s.arg(kill) + till->failure()));
             QStringList commands;
             for (int c = 0, n = random.bounded(3, 12); c < n; ++c)
                 commands << (random.bounded(4) == 0
