@@ -16,6 +16,12 @@ public:
     virtual void error(const QString& text) = 0;                                // standard error box
     virtual bool confirm(const QString& text, const QString& caption,
                          Icon icon = Icon::Question) = 0; // Yes/No
+    // A question whose Yes deletes or cancels something. The box opens on "Hayır" and a lone Enter
+    // never says Yes; a port without such a form asks it as a plain question.
+    virtual bool confirmDelete(const QString& text, const QString& caption, Icon icon = Icon::Warning)
+    {
+        return confirm(text, caption, icon);
+    }
     // nullopt: cancelled
     virtual std::optional<QString> input(const QString& caption, const QString& prompt,
                                          const QString& initial = {}, Echo echo = Echo::Normal) = 0;

@@ -29,6 +29,11 @@ bool ScriptedDialogs::confirm(const QString& text, const QString& caption, Icon)
     return take({Shown::Confirm, text, caption}).toBool();
 }
 
+bool ScriptedDialogs::confirmDelete(const QString& text, const QString& caption, Icon)
+{
+    return take({Shown::Confirm, text, caption, true}).toBool();
+}
+
 std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt, const QString&,
                                               Echo)
 {

@@ -16,6 +16,7 @@ public:
         enum Kind { Message, Error, Confirm, Input, OpenFile } kind;
         QString text; // message text, question, or input prompt
         QString caption;
+        bool destructive = false; // asked with confirmDelete: the box opens on "Hayır"
     };
 
     // Scripted answers, taken in order by confirm / input / openFile.
@@ -28,6 +29,7 @@ public:
     void message(const QString& text, const QString& caption = {}) override;
     void error(const QString& text) override;
     bool confirm(const QString& text, const QString& caption, Icon icon = Icon::Question) override;
+    bool confirmDelete(const QString& text, const QString& caption, Icon icon = Icon::Warning) override;
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial = {},
                                  Echo echo = Echo::Normal) override;
     std::optional<QString> openFile(const QString& title, const QString& folder,

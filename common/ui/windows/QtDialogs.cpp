@@ -57,6 +57,14 @@ bool QtDialogs::confirm(const QString& text, const QString& caption, Icon icon)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtDialogs::confirmDelete(const QString& text, const QString& caption, Icon icon)
+{
+    QMessageBox box(boxIcon(icon), titleOr(caption), text, QMessageBox::Yes | QMessageBox::No, parent());
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<QString> QtDialogs::input(const QString& caption, const QString& prompt, const QString& initial,
                                         Echo echo)
 {

@@ -16,6 +16,7 @@ public:
     void message(const QString& text, const QString& caption = {}) override;
     void error(const QString& text) override;
     bool confirm(const QString& text, const QString& caption, Icon icon = Icon::Question) override;
+    bool confirmDelete(const QString& text, const QString& caption, Icon icon = Icon::Warning) override;
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial = {},
                                  Echo echo = Echo::Normal) override;
     std::optional<QString> openFile(const QString& title, const QString& folder,
