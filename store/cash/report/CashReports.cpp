@@ -108,20 +108,17 @@ ReportDocument zReport(const CashBalances& b, const QDateTime& printedAt)
     title.add(label(1, 1, ReportFormat::date(printedAt.date()) + QStringLiteral(" TARİHLİ GÜN SONU")));
     title.add(label(1, 5.5, ReportFormat::time(printedAt.time()) + QStringLiteral(" SAATİ İTİBARIYLA")));
     title.add(ReportElement::centred(11, QStringLiteral("Z RAPORU")).font(narrow.withBold()));
-    const QList<std::tuple<QString, double, QString>> lines = {
-        {QStringLiteral("NAKİT="), b.cashBalance, {}},
-        {QStringLiteral("KREDİ KARTI="), b.cardBalance, {}},
-        {QStringLiteral("ÇARİ="), b.accountBalance, {}},
-        {QStringLiteral("EVE GİDEN="), b.ownUse, {}},
-        {QStringLiteral("İADE="), b.returns, QStringLiteral("-")},
-        {QStringLiteral("TAHSİLAT TOP="), b.collections, {}},
-        {QStringLiteral("ÖDEME TOP="), b.payments, {}},
-        {QStringLiteral("KAR="), b.profit, {}},
-        {QStringLiteral("TOPLAM="), b.total, {}}};
+    // Returns are printed negated; a zero carries no sign.
+    const QList<std::pair<QString, double>> lines = {
+        {QStringLiteral("NAKİT="), b.cashBalance},   {QStringLiteral("KREDİ KARTI="), b.cardBalance},
+        {QStringLiteral("ÇARİ="), b.accountBalance}, {QStringLiteral("EVE GİDEN="), b.ownUse},
+        {QStringLiteral("İADE="), -b.returns},       {QStringLiteral("TAHSİLAT TOP="), b.collections},
+        {QStringLiteral("ÖDEME TOP="), b.payments},  {QStringLiteral("KAR="), b.profit},
+        {QStringLiteral("TOPLAM="), b.total}};
     double y = 18;
-    for (const auto& [text, value, prefix] : lines) {
+    for (const auto& [text, value] : lines) {
         title.add(label(1, y, text));
-        title.add(label(0, y, prefix + ReportFormat::money(value)).between(26, right).right().shrinkToFit());
+        title.add(label(0, y, ReportFormat::money(value)).between(26, right).right().shrinkToFit());
         y += 5;
     }
     r.band(BandKind::Summary)

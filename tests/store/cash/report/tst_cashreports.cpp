@@ -87,6 +87,33 @@ private slots:
         QVERIFY(!v->cut);
     }
 
+    // A zero is printed without a sign, a negative return as what it is.
+    void zReportReturnsSign_data()
+    {
+        QTest::addColumn<double>("returns");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << 0.0 << u"0,00"_qs;
+        QTest::newRow("rounds to zero") << 0.004 << u"0,00"_qs;
+        QTest::newRow("negative zero") << -0.0 << u"0,00"_qs;
+        QTest::newRow("a return") << 12.5 << u"-12,50"_qs;
+        QTest::newRow("a negative balance") << -3.0 << u"3,00"_qs;
+    }
+    void zReportReturnsSign()
+    {
+        QFETCH(double, returns);
+        QFETCH(QString, shown);
+        CashBalances b = day();
+        b.returns = returns;
+        const LaidOutPage& page = CashReports::zReport(b, at).pages.at(0);
+        const PlacedElement* l = page.findText(u"İADE="_qs);
+        QVERIFY(l);
+        QString value;
+        for (const PlacedElement& e : page.elements)
+            if (e.isText() && e.text != l->text && qAbs(e.textRect.top() - l->textRect.top()) < 0.01)
+                value = e.text;
+        QCOMPARE(value, shown);
+    }
+
     void zReportPdf()
     {
         const QString text = pdfOf(CashReports::zReport(day(), at));
