@@ -163,7 +163,7 @@ void TestInstall::layout_data()
 {
     QTest::addColumn<QString>("path"); // below the prefix
     QTest::addColumn<bool>("program");
-    for (const char* p : {"bin/Tezvan", "bin/Etikon", "bin/tezvan-db", "bin/tezvan-kurulum"})
+    for (const char* p : {"bin/Tezvan", "bin/Etikon", "bin/tezvan-db", "bin/tezvan-kurulum", "bin/otoyedek"})
         QTest::newRow(p) << QString::fromLatin1(p) << true;
     for (const char* p : {"share/tezvan/Tezvan/hata.wav", "share/tezvan/Tezvan/resim/resim.bmp",
                           "share/tezvan/Tezvan/Barkod/Narvo/Settings.ini",
@@ -172,6 +172,9 @@ void TestInstall::layout_data()
     // The label program at its fixed place is the installed one.
     QTest::newRow("share/tezvan/Tezvan/Barkod/Narvo/Etikon")
         << u"share/tezvan/Tezvan/Barkod/Narvo/Etikon"_s << true;
+    // So is the backup tool that "YEDEKLE" starts.
+    QTest::newRow("share/tezvan/Tezvan/otoyedek/otoyedek")
+        << u"share/tezvan/Tezvan/otoyedek/otoyedek"_s << true;
 }
 
 void TestInstall::layout()
