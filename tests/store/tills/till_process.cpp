@@ -2,7 +2,10 @@
 // hand-over opens the data path and the till's own file and builds the sales
 // screen; its commands come from standard input instead of the keyboard.
 //
-//   till_process <installation folder> <data path> <database password> <cashier>
+//   till_process <installation folder> <data path> <cashier>
+//
+// The database password comes as the programs take it, from TEZVAN_DB_PASSWORD: a command
+// line is readable by every user of the machine.
 //
 // Prints "ready <open lines> <open amount in kuruş>" once the screen shows,
 // then reads one command a line: "scan <code>" or "cash" (F8), and prints
@@ -55,16 +58,17 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 5) {
-        std::fprintf(stderr, "usage: till_process <installation folder> <data path> <password> <cashier>\n");
+    if (args.size() != 4) {
+        std::fprintf(
+            stderr, "usage: TEZVAN_DB_PASSWORD=… till_process <installation folder> <data path> <cashier>\n");
         return 2;
     }
     PrintedDialogs dialogs;
     Installation installation(args[1], args[1]);
-    SalesHandOver sales(dialogs, installation, args[3], [] {});
+    SalesHandOver sales(dialogs, installation, qEnvironmentVariable("TEZVAN_DB_PASSWORD"), [] {});
     SignedInUser user;
     user.id = 1;
-    user.userName = args[4];
+    user.userName = args[3];
     if (!sales.open(args[2], user))
         return 1;
     SaleScreen& screen = *sales.screen();

@@ -7,7 +7,27 @@
 #include <QRegularExpression>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <csignal>
 #include <functional>
+#include <sys/prctl.h>
+
+namespace {
+
+// The processes a test starts end with it, however it ends (a failed check, the watchdog's
+// abort, a kill): none of them is left running on the machine.
+void endsWithTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+int crashKills()
+{
+    return qEnvironmentVariableIsSet("TEZVAN_CRASH_KILLS")
+               ? qEnvironmentVariableIntValue("TEZVAN_CRASH_KILLS")
+               : 25;
+}
+
+} // namespace
 
 using namespace Qt::StringLiterals;
 
@@ -74,10 +94,12 @@ public:
     {
         QProcessEnvironment env = tillEnvironment(folder);
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        env.insert(u"TEZVAN_DB_PASSWORD"_s, testdb::password());
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endsWithTest(m_process);
         m_process.start(qEnvironmentVariable("TEZVAN_BIN_DIR") + u"/till_process"_s,
-                        {folder, dataPath, testdb::password(), u"KASA1"_s});
+                        {folder, dataPath, u"KASA1"_s});
     }
     ~TillProcess() override { kill(); }
 
@@ -201,6 +223,7 @@ public:
     {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(environment());
+        endsWithTest(*p);
         p->start(u"xdotool"_s, {u"-"_s});
         p->waitForStarted(10000);
         return p;
@@ -218,6 +241,7 @@ private:
         // The server picks a free display and writes its number. It must not start afresh
         // when its last client goes (a killed till may be the only one): meanwhile it refuses
         // the next till.
+        endsWithTest(m_server);
         m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-noreset"_s, u"-screen"_s, u"0"_s,
                                    u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
         if (!m_server.waitForStarted(10000)) {
@@ -263,6 +287,7 @@ public:
         env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        endsWithTest(m_process);
         m_process.start(qEnvironmentVariable("TEZVAN_BIN_DIR") + u"/Tezvan"_s);
     }
     ~StoreProgramTill() override { kill(); }
@@ -485,9 +510,7 @@ CrashStore crashStore(const QString& name, bool server)
 // other moments. waitMs: how long the till works before the kill, at most.
 void crashRun(const CrashStore& store, const TillStart& start, quint32 seed, int waitMs)
 {
-    const int kills = qEnvironmentVariableIsSet("TEZVAN_CRASH_KILLS")
-                          ? qEnvironmentVariableIntValue("TEZVAN_CRASH_KILLS")
-                          : 25;
+    const int kills = crashKills();
     QRandomGenerator random(seed + quint32(qEnvironmentVariableIntValue("TEZVAN_CRASH_SEED")));
     OpenReceipt open;
     int inconsistent = 0, busyKills = 0;
@@ -589,5 +612,15 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTillCrash)
+int main(int argc, char** argv)
+{
+    // A long run (TEZVAN_CRASH_KILLS) runs to its end instead of stopping at the test
+    // library's watchdog of 300 s: a start, some work and a check of the store take a few
+    // seconds a kill, far less than this allows.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max(300, 120 + 30 * crashKills()) * 1000));
+    QCoreApplication app(argc, argv);
+    TestTillCrash test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_tillcrash.moc"
