@@ -324,10 +324,10 @@ void TestInstall::debianPackageDependsOnWhatTheProgramsNeed()
             QSKIP(qPrintable(tool + u" is not installed (scripts/install-deps.sh installs it)"_s));
     const QString out = QDir(testdb::tempFolder()).filePath(u"paket"_s);
     int code = 0;
-    const QString said =
-        run(u"cpack"_s,
-            {u"-G"_s, u"DEB"_s, u"--config"_s, QDir(m_build).filePath(u"CPackConfig.cmake"_s), u"-B"_s, out},
-            &code);
+    const QString said = run(u"cpack"_s,
+                             {u"-G"_s, u"DEB"_s, u"-D"_s, u"CPACK_DEBIAN_COMPRESSION_TYPE=none"_s,
+                              u"--config"_s, QDir(m_build).filePath(u"CPackConfig.cmake"_s), u"-B"_s, out},
+                             &code);
     QVERIFY2(code == 0, qPrintable(said));
     const QStringList debs = QDir(out).entryList({u"*.deb"_s}, QDir::Files);
     QCOMPARE(debs.size(), 1);
