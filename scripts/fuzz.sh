@@ -23,17 +23,26 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 scratch=$(mktemp -d /tmp/tezvan-fuzz.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
-failed=0
-for t in "${targets[@]}"; do
+# The targets run at once, each for its own SECONDS; their reports follow in order.
+fuzz_one() {
+  local t=$1 leaks=1
   mkdir -p "$scratch/$t" "$build/crashes/$t"
-  echo "== $t: $seconds s"
-  leaks=1
   # The leak check between inputs stops every thread, and the Firebird client's threads make
   # LeakSanitizer's tracer fail; that target's leaks are left to the sanitizer suite.
   [[ $t == fuzz_lineentry ]] && leaks=0
-  if ! "$build/bin/$t" -detect_leaks=$leaks -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=256 \
-      -print_final_stats=1 -artifact_prefix="$build/crashes/$t/" \
-      "$scratch/$t" "$root/fuzz/corpus/$t" 2>"$scratch/$t.log"; then
+  "$build/bin/$t" -detect_leaks=$leaks -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=256 \
+    -print_final_stats=1 -artifact_prefix="$build/crashes/$t/" \
+    "$scratch/$t" "$root/fuzz/corpus/$t" 2>"$scratch/$t.log"
+}
+declare -A pids
+for t in "${targets[@]}"; do
+  fuzz_one "$t" &
+  pids[$t]=$!
+done
+failed=0
+for t in "${targets[@]}"; do
+  echo "== $t: $seconds s"
+  if ! wait "${pids[$t]}"; then
     failed=1
     tail -n 60 "$scratch/$t.log"
     echo "$t FAILED; the input is in $build/crashes/$t/" >&2
