@@ -6,14 +6,17 @@
 #include "common/ui/Dialogs.h"
 
 #include <QCommandLineOption>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QMessageLogContext>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace bench {
 
@@ -167,6 +170,53 @@ inline void fill(Database& db, int items, int journal, int cash)
 inline void populate(Database& db, int items, int journal)
 {
     fill(db, items, journal, 0);
+}
+
+// The index layout a new store gets, so that a cached store is never one
+// built under another schema.
+inline QString layoutKey(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("layout.fdb"));
+    Database db;
+    db.create(path, QStringLiteral("masterkey"));
+    createSchema(db, storeSchema());
+    QByteArray layout;
+    for (const Row& r : db.query(QStringLiteral(
+             "SELECT i.RDB$INDEX_NAME, i.RDB$RELATION_NAME, COALESCE(i.RDB$INDEX_TYPE, 0), s.RDB$FIELD_NAME "
+             "FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+             "WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, s.RDB$FIELD_POSITION")))
+        for (int c = 0; c < 4; ++c)
+            layout += r.at(c).toString().trimmed().toUtf8() + ' ';
+    db.close();
+    QFile::remove(path);
+    return QString::fromLatin1(QCryptographicHash::hash(layout, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+// A store filled by `fillIt`, kept in the cache folder under its name and the index layout,
+// and copied into `work` for this run; the copy's path.
+inline QString cachedStore(const QString& name, const QString& cache, const QString& layout,
+                           const QString& work, const std::function<void(Database&)>& fillIt)
+{
+    const QString cached = QDir(cache).filePath(QStringLiteral("store-%1-%2.fdb").arg(name, layout));
+    if (!QFile::exists(cached)) {
+        const QString filling = cached + QStringLiteral(".part");
+        QFile::remove(filling);
+        {
+            Database db;
+            db.create(filling, QStringLiteral("masterkey"));
+            createSchema(db, storeSchema());
+            fillIt(db);
+        }
+        if (!QFile::rename(filling, cached))
+            qFatal("cannot keep %s", qPrintable(cached));
+    } else {
+        std::printf("# store %s from %s\n", qPrintable(name), qPrintable(cached));
+    }
+    const QString copy = QDir(work).filePath(QStringLiteral("store-%1.fdb").arg(name));
+    if (!QFile::copy(cached, copy))
+        qFatal("cannot copy %s", qPrintable(cached));
+    QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
 }
 
 struct Figures {
