@@ -233,6 +233,7 @@ const QString usageText =
                    "                   [--passwords-from-stdin | --password-file DOSYA |\n"
                    "                    --admin-password SIFRE --manager-password SIFRE]\n"
                    "  tezvan-db check YOL\n"
+                   "  tezvan-db upgrade YOL     (eski bir mağazaya eksik tablo, sütun ve dizinleri ekler)\n"
                    "  tezvan-db backup YOL YEDEK.fbk\n"
                    "  tezvan-db restore YEDEK.fbk YOL\n"
                    "YOL: yerel dosya ya da sunucu yolu (sunucu/3050:/klasor/dosya.fdb).\n"
@@ -343,6 +344,23 @@ int create(const CreateOptions& o)
     return 0;
 }
 
+int upgrade(const QString& path)
+{
+    Database db;
+    try {
+        db.open(path, Settings().databasePassword());
+        const QStringList added = upgradeSchema(db, storeSchema());
+        for (const QString& a : added)
+            out() << a << '\n';
+        out() << (added.isEmpty() ? QStringLiteral("%1: eksik bir şey yok, bir şey eklenmedi.\n").arg(path)
+                                  : QStringLiteral("%1: %2 ekleme yapıldı.\n").arg(path).arg(added.size()));
+        return 0;
+    } catch (const DatabaseError& e) {
+        err() << QStringLiteral("Veritabanı güncellenemedi (%1): %2\n").arg(path, e.text());
+        return 1;
+    }
+}
+
 int check(const QString& path)
 {
     Database db;
@@ -437,12 +455,12 @@ int run(const QStringList& arguments)
     }
     if (positional.size() != 2)
         return usage();
-    if (command == QLatin1String("check")) {
+    if (command == QLatin1String("check") || command == QLatin1String("upgrade")) {
         for (const QCommandLineOption& o :
              {adminUser, adminPassword, managerPassword, fromStdin, passwordFile, demoOption, dataPath})
             if (parser.isSet(o))
-                return usage(QStringLiteral("check --%1 almaz.").arg(o.names().constFirst()));
-        return check(positional.at(1));
+                return usage(QStringLiteral("%1 --%2 almaz.").arg(command, o.names().constFirst()));
+        return command == QLatin1String("check") ? check(positional.at(1)) : upgrade(positional.at(1));
     }
     if (command != QLatin1String("create"))
         return usage(QStringLiteral("bilinmeyen komut: %1").arg(command));

@@ -47,26 +47,101 @@ int Schema::width(const QString& t, const QString& c) const
     return def && def->type == ColumnType::String ? def->width : 0;
 }
 
+namespace {
+
+QString columnSql(const ColumnDef& c)
+{
+    return c.name + QLatin1Char(' ') + c.sqlType() + (c.required ? QStringLiteral(" NOT NULL") : QString());
+}
+
+void createTable(Database& db, const TableDef& t)
+{
+    QStringList parts;
+    for (const ColumnDef& c : t.columns)
+        parts << columnSql(c);
+    if (!t.key.isEmpty())
+        parts << QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY (%2)")
+                     .arg(t.name, t.key.join(QLatin1String(", ")));
+    db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, parts.join(QLatin1String(", "))));
+}
+
+void createIndex(Database& db, const TableDef& t, const IndexDef& ix)
+{
+    db.execute(QStringLiteral("CREATE %1%2INDEX %3 ON %4 (%5)")
+                   .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(),
+                        ix.descending ? QStringLiteral("DESCENDING ") : QString(), ix.name, t.name,
+                        ix.columns.join(QLatin1String(", "))));
+}
+
+bool exists(Database& db, const char* sql, const QString& name)
+{
+    return db.queryOne(QString::fromLatin1(sql), {name}).has_value();
+}
+
+bool tableExists(Database& db, const QString& name)
+{
+    return exists(db, "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?", name);
+}
+
+bool generatorExists(Database& db, const QString& name)
+{
+    return exists(db, "SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?", name);
+}
+
+bool indexExists(Database& db, const QString& name)
+{
+    return exists(db, "SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?", name);
+}
+
+} // namespace
+
 void createSchema(Database& db, const Schema& schema)
 {
     for (const TableDef& t : schema.tables) {
-        QStringList parts;
-        for (const ColumnDef& c : t.columns)
-            parts << c.name + QLatin1Char(' ') + c.sqlType() +
-                         (c.required ? QStringLiteral(" NOT NULL") : QString());
-        if (!t.key.isEmpty())
-            parts << QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY (%2)")
-                         .arg(t.name, t.key.join(QLatin1String(", ")));
-        db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, parts.join(QLatin1String(", "))));
+        createTable(db, t);
         if (!t.generator.isEmpty())
             db.execute(QStringLiteral("CREATE GENERATOR %1").arg(t.generator));
         for (const IndexDef& ix : t.indexes)
-            db.execute(QStringLiteral("CREATE %1%2INDEX %3 ON %4 (%5)")
-                           .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(),
-                                ix.descending ? QStringLiteral("DESCENDING ") : QString(), ix.name, t.name,
-                                ix.columns.join(QLatin1String(", "))));
+            createIndex(db, t, ix);
     }
     db.commit();
+}
+
+QStringList upgradeSchema(Database& db, const Schema& schema)
+{
+    QStringList added;
+    for (const TableDef& t : schema.tables) {
+        if (!tableExists(db, t.name)) {
+            createTable(db, t);
+            added << QStringLiteral("tablo eklendi: %1").arg(t.name);
+        } else {
+            for (const ColumnDef& c : t.columns)
+                if (!db.queryOne(
+                        QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                       "AND RDB$FIELD_NAME = ?"),
+                        {t.name, c.name})) {
+                    // An added column stays optional: the rows already there have no value for it.
+                    ColumnDef optional = c;
+                    optional.required = false;
+                    db.execute(QStringLiteral("ALTER TABLE %1 ADD %2").arg(t.name, columnSql(optional)));
+                    added << QStringLiteral("sütun eklendi: %1.%2").arg(t.name, c.name);
+                }
+        }
+        if (!t.generator.isEmpty() && !generatorExists(db, t.generator)) {
+            db.execute(QStringLiteral("CREATE GENERATOR %1").arg(t.generator));
+            added << QStringLiteral("üreteç eklendi: %1").arg(t.generator);
+        }
+        // The table's definition must be committed before an index can be built on it.
+        db.commit();
+        for (const IndexDef& ix : t.indexes)
+            if (!indexExists(db, ix.name)) {
+                createIndex(db, t, ix);
+                added << QStringLiteral("dizin eklendi: %1 (%2 %3)")
+                             .arg(ix.name, t.name, ix.columns.join(QLatin1String(", ")));
+            }
+    }
+    db.commit();
+    return added;
 }
 
 namespace {
@@ -129,9 +204,7 @@ QStringList compareSchema(Database& db, const Schema& schema)
 {
     QStringList diffs;
     for (const TableDef& t : schema.tables) {
-        if (!db.queryOne(
-                QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
-                {t.name})) {
+        if (!tableExists(db, t.name)) {
             diffs << QStringLiteral("eksik tablo: %1").arg(t.name);
         } else {
             QHash<QString, FoundColumn> found;
@@ -204,10 +277,7 @@ QStringList compareSchema(Database& db, const Schema& schema)
                      (segs.first().integer(QStringLiteral("UNIQ")) == 1) != ix.unique)
                 diffs << QStringLiteral("farklı dizin: %1, beklenen %2").arg(ix.name, wanted);
         }
-        if (!t.generator.isEmpty() &&
-            !db.queryOne(
-                QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"),
-                {t.generator}))
+        if (!t.generator.isEmpty() && !generatorExists(db, t.generator))
             diffs << QStringLiteral("eksik üreteç: %1 (%2 tablosu için)").arg(t.generator, t.name);
     }
     return diffs;

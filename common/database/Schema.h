@@ -48,6 +48,11 @@ const Schema& storeSchema();
 // Creates the tables, keys, indexes and generators of the schema in an empty database.
 void createSchema(Database& db, const Schema& schema);
 
+// Adds to an older store what the schema has and it lacks: tables, columns (optional, as the
+// rows already there have no value for them), generators and indexes. Changes nothing that is
+// there. One readable line for each addition; empty: nothing was missing.
+QStringList upgradeSchema(Database& db, const Schema& schema);
+
 // Every difference between the database and the schema, one readable line each
 // (missing table, column, key, index, generator; another type or width). Empty: they match.
 QStringList compareSchema(Database& db, const Schema& schema);

@@ -103,7 +103,7 @@ Schema build()
         table("SATIS",
               {I("SATIS_ID", true), I("FIS_NO"), T("TARIH"), D("TUTAR"), T("SATZAMANI"), S("KIME", 40, true),
                S("SAT_SEKLI", 30), D("SATIS_TKDV"), S("KASIYER", 20)},
-              keys({"SATIS_ID"}), "GEN_SATIS_ID"),
+              keys({"SATIS_ID"}), "GEN_SATIS_ID", {index("SATIS", "TARIH")}),
         table("GUNLUKSATIS",
               {I("KAY_IDN", true), T("TARIH"), I("SATISNO"), S("BARKODNO", 25), S("ADI", 40),
                D("SATIS_FIYATI"), D("ALISFIYATI"), D("SATISTUTARI"), SI("ISKORANI"), SI("KAR_ORANI"),
@@ -144,7 +144,8 @@ Schema build()
                D("CARITAH"),      D("BORCVER"),  S("HARCAMASEB", 42), D("HMIKTAR"),   S("ONAYLI", 5)},
               keys({"CARIID"}), "CARIDETAY_CARIID_GEN",
               // a customer's statement reads its movements in key order without a sort
-              {{QStringLiteral("IX_CARIDETAY_MUSNO_CARIID"), keys({"MUSNO", "CARIID"})}}),
+              {{QStringLiteral("IX_CARIDETAY_MUSNO_CARIID"), keys({"MUSNO", "CARIID"})},
+               index("CARIDETAY", "TARIH")}),
         table("CARIDOK",
               {I("CARIDOKID", true), SI("MUSNO"), I("SATNO"), T("TARIH"), T("SAAT"), D("TUTAR"), D("ODENEN"),
                D("KALAN"), S("KASIYER", 40)},

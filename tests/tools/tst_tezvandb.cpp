@@ -295,6 +295,46 @@ private slots:
         QVERIFY2(!r.out.contains(QLatin1String("STOK.STK_ADI")), qPrintable(r.out));
     }
 
+    // A store made before a table, column, generator or index was added is brought up to date:
+    // what is added is said, what it held is kept, and a second run adds nothing.
+    void upgradeAddsWhatAnOlderStoreLacks()
+    {
+        const QString path = testdb::freshCopy();
+        {
+            Database db;
+            db.open(path, testdb::password());
+            db.execute(
+                QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KIME) "
+                               "VALUES (7, 3, CAST('2026-12-20' AS DATE), 12.5, 'Perakende Müşteri')"));
+            db.execute(QStringLiteral("DROP INDEX IX_SATIS_TARIH"));
+            db.execute(QStringLiteral("DROP INDEX IX_CARIDETAY_TARIH"));
+            db.execute(QStringLiteral("ALTER TABLE SATIS DROP SATIS_TKDV"));
+            db.execute(QStringLiteral("DROP TABLE TERAZI"));
+            db.execute(QStringLiteral("DROP GENERATOR GEN_SATIS_ID"));
+            db.commit();
+        }
+        QCOMPARE(tool({QStringLiteral("check"), path}).exitCode, 3);
+        const Run r = tool({QStringLiteral("upgrade"), path});
+        QCOMPARE(r.exitCode, 0);
+        for (const char* said :
+             {"tablo eklendi: TERAZI", "sütun eklendi: SATIS.SATIS_TKDV", "üreteç eklendi: GEN_SATIS_ID",
+              "dizin eklendi: IX_SATIS_TARIH", "dizin eklendi: IX_CARIDETAY_TARIH", "5 ekleme"})
+            QVERIFY2(r.out.contains(QString::fromUtf8(said)), qPrintable(r.out));
+        const Run checked = tool({QStringLiteral("check"), path});
+        QVERIFY2(checked.exitCode == 0, qPrintable(checked.out));
+        const Run again = tool({QStringLiteral("upgrade"), path});
+        QCOMPARE(again.exitCode, 0);
+        QVERIFY2(again.out.contains(QStringLiteral("bir şey eklenmedi")), qPrintable(again.out));
+        Database db;
+        db.open(path, testdb::password());
+        const auto sale =
+            db.queryOne(QStringLiteral("SELECT FIS_NO, TUTAR, SATIS_TKDV FROM SATIS WHERE SATIS_ID = 7"));
+        QVERIFY(sale);
+        QCOMPARE(sale->integer(QStringLiteral("FIS_NO")), 3);
+        QCOMPARE(sale->number(QStringLiteral("TUTAR")), 12.5);
+        QVERIFY(sale->isNull(QStringLiteral("SATIS_TKDV")));
+    }
+
     // Under a plain C locale too: the tool is run from scripts and services.
     void turkishFolderNames()
     {

@@ -9,14 +9,20 @@ const QString table = QStringLiteral("SATIS");
 const QString key = QStringLiteral("SATIS_ID");
 } // namespace
 
+// "+ 0": ordered by the key itself, the engine walks the key's whole index in order and so
+// reads every sale ever made to list one day's; sorted instead, it reads the day's rows
+// through the date's index and sorts those.
+QString SalesRecords::byDateSql()
+{
+    return QStringLiteral("select * from SATIS where TARIH >= ? and TARIH < ? order by SATIS_ID + 0");
+}
+
 SalesRecords::SalesRecords(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent)
-    : RecordBrowser(db, dialogs, std::move(managerPassword), parent),
-      m_byDate(addList(QStringLiteral("select * from SATIS where TARIH >= ? and TARIH < ? order by SATIS_ID"),
-                       key)),
+    : RecordBrowser(db, dialogs, std::move(managerPassword), parent), m_byDate(addList(byDateSql(), key)),
       m_between(addList(QStringLiteral("select * from SATIS where TARIH >= ? and TARIH < ?"), key)),
       m_kind(addList(
           QStringLiteral(
-              "select * from SATIS where TARIH >= ? and TARIH < ? and SAT_SEKLI = ? order by SATIS_ID"),
+              "select * from SATIS where TARIH >= ? and TARIH < ? and SAT_SEKLI = ? order by SATIS_ID + 0"),
           key))
 {
 }

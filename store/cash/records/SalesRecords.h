@@ -13,6 +13,8 @@ public:
 
     // The entries of the payment-kind list.
     static QStringList kinds();
+    // A day's sales (and any span's), read through the date's index.
+    static QString byDateSql();
 
     void listByDate() override;  // "&Tarihe Göre": the day of "Bitiş Tarihi"
     void listBetween() override; // "İki Tarih Arası"

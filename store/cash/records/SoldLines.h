@@ -16,6 +16,8 @@ public:
     enum class View { Lines, Sums, Vat };
 
     SoldLines(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent = nullptr);
+    // The lines of a span of days, read through the date's index.
+    static QString linesSql();
 
     View view() const { return m_view; }
     // The grid a list belongs in, and for the sums their query's own columns.

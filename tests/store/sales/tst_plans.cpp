@@ -1,14 +1,17 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
 #include "store/cash/CashBook.h"
+#include "store/cash/records/SalesRecords.h"
+#include "store/cash/records/SoldLines.h"
 #include "store/sales/LineStore.h"
 #include "store/stock/StockStore.h"
 
 #include <QTest>
 
-// The queries of a scan and a completion that touch tables which grow all
-// year must reach their rows through an index: a walk over the whole table
-// makes every sale slower than the one before.
+// The queries of a scan and a completion, and those of the windows that show a day or a
+// week, that touch tables which grow all year must reach their rows through an index: a walk
+// over the whole table (or over a whole index in key order) makes every sale, and every look
+// at the records, slower than the one before.
 class TestPlans : public QObject {
     Q_OBJECT
 
@@ -30,6 +33,9 @@ private slots:
             << LineStore::journalPairingSql() << u"IX_GUNLUKSATIS_SATISNO_BARKODNO"_qs << true;
         QTest::newRow("item by barcode")
             << StockStore::barcodeLookupSql() << u"IX_STOK_STOK_BARKOD"_qs << true;
+        QTest::newRow("sales of some days") << SalesRecords::byDateSql() << u"IX_SATIS_TARIH"_qs << true;
+        QTest::newRow("sold lines of some days")
+            << SoldLines::linesSql() << u"IX_GUNLUKSATIS_TARIH"_qs << true;
     }
     void growingTablesAreReachedByIndex()
     {
@@ -39,6 +45,8 @@ private slots:
         const QString plan = db.plan(sql);
         QVERIFY2(plan.contains(index), qPrintable(plan));
         QVERIFY2(!plan.contains(QLatin1String("NATURAL")), qPrintable(plan));
+        // Walking the key's index in order reads the whole table's keys to give a few rows.
+        QVERIFY2(!plan.contains(QLatin1String(" ORDER PK_")), qPrintable(plan));
         if (!mayFinishWithASort)
             QVERIFY2(!plan.contains(QLatin1String("SORT")), qPrintable(plan));
     }
