@@ -23,6 +23,7 @@
 #include "store/cash/lists/ListReports.h"
 #include "store/cash/records/windows/Tfrmkayit.h"
 #include "store/cash/records/windows/Tfrmsatis.h"
+#include "store/cash/summary/DaySummary.h"
 #include "store/cash/windows/Tfrmkasa.h"
 #include "store/stock/windows/TForm15.h"
 #include "tools/backup/DatabaseBackup.h"
@@ -214,6 +215,7 @@ public:
             TForm20 w(m_db, m_dialogs, m_desktop, m_clock, m_folder);
             show(w);
         });
+        time(QStringLiteral("day at a glance: its figures read"), [&] { DaySummary(m_db, m_clock).read(); });
         ListReports reports(m_db, m_dialogs, m_output, m_clock);
         time(QStringLiteral("report: day by day"), [&] { reports.document(ListReports::Kind::DailySales); });
         ReportDocument stock;
@@ -314,6 +316,7 @@ int main(int argc, char** argv)
                                QStringLiteral("stock list, a keystroke of the barcode search"),
                                QStringLiteral("export window opens"),
                                QStringLiteral("report: day by day"),
+                               QStringLiteral("day at a glance: its figures read"),
                                QStringLiteral("till: scan on the window"),
                                QStringLiteral("till: F8"),
                                QStringLiteral("till: restart, 20 open lines"),
