@@ -2,8 +2,8 @@
 // thread with its own attachment, its own local file for the open receipt and
 // its own sales logic, as the store program builds it for a shared data path.
 //
-//   TEZVAN_TEST_SERVER=127.0.0.1/3050 TEZVAN_TEST_PASSWORD=... \
-//     tills_bench [sales per till] [rounds] [spread] [pace=MS]
+//   TEZVAN_TEST_SERVER=127.0.0.1/3050 TEZVAN_TEST_PASSWORD=... tills_bench
+//     [sales per till] [rounds] [spread] [pace=MS]
 //
 // Every receipt's first line is the same item at every till (the loaf of bread
 // of a busy hour: the tills queue on its stock row); with "spread" every line
