@@ -1,0 +1,259 @@
+#include "TfrmGununOzeti.h"
+
+#include "common/platform/Clock.h"
+#include "common/ui/Numbers.h"
+#include "common/ui/windows/Buttons.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+QChartView* chartView(const char* name, const QString& title, QWidget* parent)
+{
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QLatin1String(name));
+    view->setAccessibleName(title);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+QTableWidget* table(const char* name, const QString& caption, const QStringList& headers, QWidget* parent)
+{
+    auto* t = new QTableWidget(0, int(headers.size()), parent);
+    t->setObjectName(QLatin1String(name));
+    t->setAccessibleName(caption);
+    t->setHorizontalHeaderLabels(headers);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < headers.size(); ++c)
+        t->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    return t;
+}
+
+QWidget* titled(const QString& caption, QWidget* content, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(caption, box);
+    label->setBuddy(content);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    layout->addWidget(label);
+    layout->addWidget(content, 1);
+    return box;
+}
+
+void fill(QTableWidget* t, const QList<QStringList>& rows)
+{
+    t->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows.at(r).size(); ++c) {
+            auto* item = new QTableWidgetItem(rows.at(r).at(c));
+            if (c > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(r, c, item);
+        }
+}
+
+} // namespace
+
+TfrmGununOzeti::TfrmGununOzeti(Database& db, const Clock& clock, double reorderLevel, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_summary(db, clock, reorderLevel), m_clock(clock)
+{
+    setObjectName(QStringLiteral("TfrmGununOzeti"));
+    setWindowTitle(QStringLiteral("Günün Özeti"));
+    setAccessibleName(windowTitle());
+    resize(1000, 700);
+
+    Cht_Saatler = chartView("Cht_Saatler", QStringLiteral("Saat saat satış"), this);
+    Cht_Odemeler = chartView("Cht_Odemeler", QStringLiteral("Ödeme şekilleri"), this);
+    Cht_Gunler = chartView("Cht_Gunler", QStringLiteral("Son 30 gün"), this);
+    Grd_EnCokTutar = table("Grd_EnCokTutar", QStringLiteral("En çok satanlar (tutar)"),
+                           {QStringLiteral("Ürün"), QStringLiteral("Tutar")}, this);
+    Grd_EnCokMiktar = table("Grd_EnCokMiktar", QStringLiteral("En çok satanlar (miktar)"),
+                            {QStringLiteral("Ürün"), QStringLiteral("Miktar")}, this);
+    Grd_Siparis = table("Grd_Siparis", QStringLiteral("Sipariş verilecekler"),
+                        {QStringLiteral("Ürün"), QStringLiteral("Mevcut"), QStringLiteral("Seviye")}, this);
+    Grd_LimitAsan =
+        table("Grd_LimitAsan", QStringLiteral("Limiti aşan müşteriler"),
+              {QStringLiteral("Müşteri"), QStringLiteral("Bakiye"), QStringLiteral("Limit")}, this);
+    Lbl_Alacak = new QLabel(this);
+    Lbl_Alacak->setObjectName(QStringLiteral("Lbl_Alacak"));
+    Lbl_Guncelleme = new QLabel(this);
+    Lbl_Guncelleme->setObjectName(QStringLiteral("Lbl_Guncelleme"));
+    Btn_Yenile = namedButton(QStringLiteral("&Yenile"), QStringLiteral("Btn_Yenile"), this);
+    Btn_Kapat = namedButton(QStringLiteral("&Kapat"), QStringLiteral("Btn_Kapat"), this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Cht_Saatler, 0, 0, 1, 2);
+    grid->addWidget(Cht_Odemeler, 0, 2);
+    grid->addWidget(titled(QStringLiteral("En çok satanlar (tutar)"), Grd_EnCokTutar, this), 1, 0);
+    grid->addWidget(titled(QStringLiteral("En çok satanlar (miktar)"), Grd_EnCokMiktar, this), 1, 1);
+    grid->addWidget(Cht_Gunler, 1, 2);
+    grid->addWidget(titled(QStringLiteral("Sipariş verilecekler"), Grd_Siparis, this), 2, 0, 1, 2);
+    auto* customers = titled(QStringLiteral("Limiti aşan müşteriler"), Grd_LimitAsan, this);
+    static_cast<QVBoxLayout*>(customers->layout())->addWidget(Lbl_Alacak);
+    grid->addWidget(customers, 2, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 4);
+    grid->setRowStretch(0, 3);
+    grid->setRowStretch(1, 3);
+    grid->setRowStretch(2, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Lbl_Guncelleme, 1);
+    buttons->addWidget(Btn_Yenile);
+    buttons->addWidget(Btn_Kapat);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttons);
+
+    connect(Btn_Yenile, &QPushButton::clicked, this, &TfrmGununOzeti::refresh);
+    connect(Btn_Kapat, &QPushButton::clicked, this, &QWidget::close);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(refreshMs);
+    connect(m_timer, &QTimer::timeout, this, &TfrmGununOzeti::refresh);
+    m_timer->start();
+    refresh();
+}
+
+void TfrmGununOzeti::refresh()
+{
+    m_figures = m_summary.read();
+    drawHours();
+    drawPayments();
+    drawDays();
+    QList<QStringList> rows;
+    for (const auto& i : m_figures.bestByAmount)
+        rows << QStringList{i.name, formatMoney(i.value)};
+    fill(Grd_EnCokTutar, rows);
+    rows.clear();
+    for (const auto& i : m_figures.bestByQuantity)
+        rows << QStringList{i.name, formatNumber(i.value)};
+    fill(Grd_EnCokMiktar, rows);
+    rows.clear();
+    for (const auto& i : m_figures.toOrder)
+        rows << QStringList{i.name, formatNumber(i.stock), formatNumber(i.level)};
+    fill(Grd_Siparis, rows);
+    rows.clear();
+    for (const auto& c : m_figures.overLimit)
+        rows << QStringList{c.name, formatMoney(c.balance), formatMoney(c.limit)};
+    fill(Grd_LimitAsan, rows);
+    Lbl_Alacak->setText(QStringLiteral("Müşterilerden alacak: %1 TL").arg(formatMoney(m_figures.owed)));
+    QString updated =
+        QStringLiteral("%1 %2 itibarıyla; her dakika yenilenir.")
+            .arg(formatDate(m_figures.day), m_clock.now().time().toString(QStringLiteral("HH:mm")));
+    if (m_figures.toOrderCount > m_figures.toOrder.size())
+        updated += QStringLiteral(" Sipariş listesinde ilk %1 ürün, toplam %2.")
+                       .arg(m_figures.toOrder.size())
+                       .arg(m_figures.toOrderCount);
+    if (m_figures.untimed > 0)
+        updated +=
+            QStringLiteral(" Saati kaydedilmemiş satışlar: %1 TL.").arg(formatMoney(m_figures.untimed));
+    Lbl_Guncelleme->setText(updated);
+}
+
+void TfrmGununOzeti::drawHours()
+{
+    QChart* chart = Cht_Saatler->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* a : chart->axes())
+        chart->removeAxis(a);
+    hours = new QBarSeries;
+    auto* today = new QBarSet(QStringLiteral("Bugün"));
+    auto* weekBefore = new QBarSet(QStringLiteral("Geçen hafta aynı gün"));
+    // The store's day, widened to any hour that sold, so that every hour's label has room.
+    int first = 8, last = 20;
+    for (int h = 0; h < 24; ++h)
+        if (m_figures.byHour[size_t(h)] != 0 || m_figures.byHourWeekBefore[size_t(h)] != 0) {
+            first = std::min(first, h);
+            last = std::max(last, h);
+        }
+    QStringList hoursShown;
+    double top = 0;
+    for (int h = first; h <= last; ++h) {
+        *today << m_figures.byHour[size_t(h)];
+        *weekBefore << m_figures.byHourWeekBefore[size_t(h)];
+        hoursShown << QString::number(h);
+        top = std::max({top, m_figures.byHour[size_t(h)], m_figures.byHourWeekBefore[size_t(h)]});
+    }
+    hours->append(today);
+    hours->append(weekBefore);
+    chart->addSeries(hours);
+    auto* x = new QBarCategoryAxis;
+    x->append(hoursShown);
+    chart->addAxis(x, Qt::AlignBottom);
+    hours->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(y, Qt::AlignLeft);
+    hours->attachAxis(y);
+}
+
+void TfrmGununOzeti::drawPayments()
+{
+    QChart* chart = Cht_Odemeler->chart();
+    chart->removeAllSeries();
+    chart->legend()->setAlignment(Qt::AlignRight);
+    QFont small = chart->legend()->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    chart->legend()->setFont(small);
+    payments = new QPieSeries;
+    payments->setPieSize(0.9);
+    for (const auto& s : m_figures.payments)
+        payments->append(QStringLiteral("%1 %2").arg(s.kind, formatMoney(s.amount)), s.amount);
+    chart->addSeries(payments);
+}
+
+void TfrmGununOzeti::drawDays()
+{
+    QChart* chart = Cht_Gunler->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* a : chart->axes())
+        chart->removeAxis(a);
+    days = new QLineSeries;
+    days->setName(QStringLiteral("Günlük satış"));
+    double top = 0;
+    for (const auto& [day, amount] : m_figures.lastDays) {
+        days->append(double(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch()), amount);
+        top = std::max(top, amount);
+    }
+    chart->addSeries(days);
+    auto* x = new QDateTimeAxis;
+    x->setFormat(QStringLiteral("dd.MM"));
+    x->setTickCount(6);
+    chart->addAxis(x, Qt::AlignBottom);
+    days->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(y, Qt::AlignLeft);
+    days->attachAxis(y);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "store/cash/summary/DaySummary.h"
+
+#include <QWidget>
+
+class Clock;
+class Database;
+class QBarSeries;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QPieSeries;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+// "Günün Özeti": the day at a glance, drawn from DaySummary and read again every minute
+// while the window is open.
+class TfrmGununOzeti : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int refreshMs = 60 * 1000;
+
+    TfrmGununOzeti(Database& db, const Clock& clock, double reorderLevel, QWidget* parent = nullptr);
+
+    // Reads the figures again and redraws.
+    void refresh();
+    const DaySummaryFigures& figures() const { return m_figures; }
+
+    QChartView* Cht_Saatler;  // today and the same weekday a week before, by hour
+    QChartView* Cht_Odemeler; // the split by payment
+    QChartView* Cht_Gunler;   // the last 30 days
+    QBarSeries* hours = nullptr;
+    QPieSeries* payments = nullptr;
+    QLineSeries* days = nullptr;
+    QTableWidget* Grd_EnCokTutar;
+    QTableWidget* Grd_EnCokMiktar;
+    QTableWidget* Grd_Siparis;
+    QTableWidget* Grd_LimitAsan;
+    QLabel* Lbl_Alacak;
+    QLabel* Lbl_Guncelleme;
+    QPushButton* Btn_Yenile;
+    QPushButton* Btn_Kapat;
+    QTimer* m_timer;
+
+private:
+    void drawHours();
+    void drawPayments();
+    void drawDays();
+
+    DaySummary m_summary;
+    const Clock& m_clock;
+    DaySummaryFigures m_figures;
+};
