@@ -69,6 +69,8 @@ Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
     connect(Edt_GrupAdi, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int pos = Edt_GrupAdi->cursorPosition();
         Edt_GrupAdi->setText(upperTurkish(text));
+        // setText() clears the flag that tells editingFinished a rename was typed.
+        Edt_GrupAdi->setModified(true);
         Edt_GrupAdi->setCursorPosition(pos);
     });
     connect(Edt_GrupAdi, &QLineEdit::editingFinished, this, [this] {

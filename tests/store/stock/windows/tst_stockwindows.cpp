@@ -7,6 +7,7 @@
 #include "common/platform/Clock.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/cash/export/windows/TForm20.h"
+#include "store/stock/GroupList.h"
 #include "store/stock/windows/StockListModel.h"
 #include "store/stock/windows/TForm15.h"
 #include "store/stock/windows/Tfiyatsor.h"
@@ -103,6 +104,47 @@ private slots:
         QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
         QCOMPARE(window.Grd_Gruplar->rowCount(), before + 1);
         QCOMPARE(dialogs.lastMessage(), u"BU GRUP ZATEN KAYITLI"_s);
+    }
+
+    // A rename typed into "Grup Adı" is saved however the field is left.
+    void groupRenameIsSaved_data()
+    {
+        QTest::addColumn<int>("leaveBy");
+        QTest::newRow("Tab") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("click on the list") << 2;
+    }
+    void groupRenameIsSaved()
+    {
+        QFETCH(int, leaveBy);
+        Tfrmgrupgir window(*db, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        dialogs.answerText(u"MEZE"_s);
+        QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
+        const int meze = window.Grd_Gruplar->currentRow();
+        dialogs.answerText(u"ZEYTİN"_s);
+        QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
+        window.groups().setCurrent(meze);
+        QCOMPARE(window.Edt_GrupAdi->text(), u"MEZE"_s);
+        window.Edt_GrupAdi->setFocus();
+        QTRY_VERIFY(window.Edt_GrupAdi->hasFocus());
+        window.Edt_GrupAdi->end(false);
+        QTest::keyClicks(window.Edt_GrupAdi, u"ler"_s);
+        QCOMPARE(window.Edt_GrupAdi->text(), u"MEZELER"_s);
+        if (leaveBy == 0)
+            QTest::keyClick(window.Edt_GrupAdi, Qt::Key_Tab);
+        else if (leaveBy == 1)
+            QTest::keyClick(window.Edt_GrupAdi, Qt::Key_Return);
+        else
+            QTest::mouseClick(window.Grd_Gruplar->viewport(), Qt::LeftButton, {},
+                              window.Grd_Gruplar->viewport()->rect().bottomRight() - QPoint(4, 4));
+        QTRY_COMPARE(db->query(u"SELECT GRUP_ADI FROM GRUB WHERE GRUP_ADI STARTING WITH 'MEZE'"_s).size(), 1);
+        QCOMPARE(db->queryOne(u"SELECT GRUP_ADI FROM GRUB WHERE GRUP_ADI STARTING WITH 'MEZE'"_s)
+                     ->text(u"GRUP_ADI"_s),
+                 u"MEZELER"_s);
+        QCOMPARE(window.Edt_GrupAdi->text(), u"MEZELER"_s);
+        QCOMPARE(window.Grd_Gruplar->item(window.Grd_Gruplar->currentRow(), 0)->text(), u"MEZELER"_s);
     }
 
     void groupNavigator()
