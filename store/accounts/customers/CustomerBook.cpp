@@ -184,10 +184,12 @@ bool CustomerBook::save()
     const auto limit = limitText.isEmpty() ? std::optional<double>(0) : parseNumber(limitText);
     if (!limit) {
         m_dialogs.message(QStringLiteral("Müşteri Limit bir sayı olmalı (örnek: 250 ya da 250,50)."));
+        emit focusField(QStringLiteral("LIMIT"));
         return false;
     }
     if (m_fields.value(QStringLiteral("MUS_ADI")).isEmpty()) {
         m_dialogs.message(QStringLiteral("Musteri adını bos\n Gecemezsiniz islem iptal edilecek"));
+        emit focusField(QStringLiteral("MUS_ADI"));
         return false;
     }
     QVariantList values;

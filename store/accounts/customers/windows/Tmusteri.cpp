@@ -266,6 +266,10 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         Btn_Kaydet->setVisible(editing);
         showCustomer();
     });
+    connect(m_book, &CustomerBook::focusField, this, [this](const QString& column) {
+        if (QLineEdit* e = edits.value(column))
+            e->setFocus();
+    });
     connect(Grd_Musteri, &QTableWidget::currentCellChanged, this,
             [this](int row) { m_book->setCurrent(row); });
     connect(Btn_Onceki, &QPushButton::clicked, this, [this] { moveBy(-1); });
@@ -382,7 +386,8 @@ RecordNavigator* Tmusteri::customerNavigator(Dialogs& dialogs, QWidget* parent, 
 void Tmusteri::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // Active again after one of the entry's own boxes: the entry goes on where the box left it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_book->isEditing()) {
         m_moved = false;
         Edt_Tarih->setDateTime(m_clock.now());
         m_book->loadMovements();
