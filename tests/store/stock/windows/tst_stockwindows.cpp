@@ -1,3 +1,4 @@
+#include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "StockItems.h"
 #include "TestDatabase.h"
@@ -452,6 +453,54 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Escape);
         QCOMPARE(closed.size(), 1);
         QVERIFY(!window.isVisible());
+    }
+
+    // Boxes come and go during the Enter walk; one field at a time is yellow, the one with the focus.
+    void stockWindowOneYellowFieldAfterBoxes()
+    {
+        FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 0))};
+        CapsOn caps;
+        ModalDialogs boxes(dialogs);
+        TFrmStok window(*db, boxes, clock, caps, u"/tmp"_s);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto settle = [&] {
+            QTRY_VERIFY(window.isActiveWindow());
+            QCoreApplication::processEvents();
+        };
+        dialogs.answerText(u"8691"_s);
+        QTest::mouseClick(window.Btn_YeniUrun, Qt::LeftButton);
+        settle();
+        QCOMPARE(widgetcheck::yellowFields(&window), QStringList{u"Edt_Adi"_s});
+        for (auto [w, text] : {std::pair<QWidget*, QString>{window.Edt_Adi, u"AYRAN"_s},
+                               {window.Edt_Alis, u"2"_s},
+                               {window.Edt_Satis1, u"1"_s},
+                               {window.Edt_Satis2, QString()}}) {
+            QTRY_VERIFY(w->hasFocus());
+            QTest::keyClicks(w, text);
+            QTest::keyClick(w, Qt::Key_Return);
+        }
+        QTRY_VERIFY(window.Cmb_SatisTuru->hasFocus());
+        window.Cmb_SatisTuru->setCurrentIndex(0);
+        for (QWidget* w :
+             {static_cast<QWidget*>(window.Cmb_SatisTuru), static_cast<QWidget*>(window.Edt_MinStok),
+              static_cast<QWidget*>(window.Edt_MaxStok), static_cast<QWidget*>(window.Edt_KolideAdet),
+              static_cast<QWidget*>(window.Edt_StokMevcut), static_cast<QWidget*>(window.Cmb_Kdv)}) {
+            QTRY_VERIFY(w->hasFocus());
+            QCOMPARE(widgetcheck::yellowFields(&window).join(u","_s), w->objectName());
+            QTest::keyClick(w, Qt::Key_Return);
+        }
+        QTRY_VERIFY(window.Cmb_Grup->hasFocus());
+        // Saved below cost: a warning, then the next item is asked for.
+        dialogs.answerYes();
+        dialogs.answerText(u"8692"_s);
+        QTest::keyClick(window.Cmb_Grup, Qt::Key_Return);
+        settle();
+        QVERIFY(window.Edt_Adi->hasFocus());
+        QCOMPARE(widgetcheck::yellowFields(&window), QStringList{u"Edt_Adi"_s});
+        QCOMPARE(dialogs.messages(),
+                 QStringList{
+                     u"Alış fiyatı satış fiyatından daha yüksek  bilerek girmediyseniz lütfen düzeltin"_s});
     }
 
     // "Stok İncele" opens the export window modally over the stock window.

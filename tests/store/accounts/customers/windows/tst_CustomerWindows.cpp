@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(edit->text(), u"0232 444"_qs);
     }
 
-    // A save refused for a wrong limit takes the cashier back to it.
+    // A save refused for a wrong limit takes the cashier back to it, the one yellow field.
     void focusStaysInTheEntryAfterARefusedSave()
     {
         ModalDialogs boxes(f->dialogs);
@@ -229,11 +229,13 @@ private slots:
         QTest::keyClicks(limit, u"yok"_qs);
         QLineEdit* last = w.edits.value(u"ACIKLAMA"_qs);
         last->setFocus();
+        QTRY_COMPARE(widgetcheck::yellowFields(&w), QStringList{u"Edt_Aciklama"_qs});
         QTest::keyClick(last, Qt::Key_Return);
         QCOMPARE(f->dialogs.lastMessage(), u"Müşteri Limit bir sayı olmalı (örnek: 250 ya da 250,50)."_qs);
         QTRY_VERIFY(w.isActiveWindow());
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), limit);
+        QCOMPARE(widgetcheck::yellowFields(&w), QStringList{u"Edt_Limit"_qs});
         QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"VELI"_qs);
         QVERIFY(w.Btn_Kaydet->isVisible());
     }
