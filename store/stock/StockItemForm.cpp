@@ -405,8 +405,8 @@ void StockItemForm::deleteAll()
 void StockItemForm::resetLevels()
 {
     m_dialogs.message(u"program birsüre çevap vermeyecek \nişlemin bittigi size bildirilecek"_s);
-    if (!m_dialogs.confirm(u" DİKKATTÜM STOKMEVCUTU SAYILARI SIFIRLANACAK !!!!!!!!!"_s,
-                           u"TÜM STOKMEVCUTU SAYILARI SIFIRLANACAK"_s) ||
+    if (!m_dialogs.confirmDelete(u" DİKKATTÜM STOKMEVCUTU SAYILARI SIFIRLANACAK !!!!!!!!!"_s,
+                                 u"TÜM STOKMEVCUTU SAYILARI SIFIRLANACAK"_s) ||
         !managerAllows()) {
         emit focusTarget(Target::CloseButton);
         return;
@@ -425,8 +425,8 @@ void StockItemForm::resetLevels()
 
 void StockItemForm::resetNegatives()
 {
-    if (!m_dialogs.confirm(u" DİKKAT TÜM  EKSİ STOK MEVCUTU SAYILARI SIFIRLANACAK !!!!!!!!!"_s,
-                           u"TÜM STOKMEVCUTU SAYILARI SIFIRLANACAK"_s) ||
+    if (!m_dialogs.confirmDelete(u" DİKKAT TÜM  EKSİ STOK MEVCUTU SAYILARI SIFIRLANACAK !!!!!!!!!"_s,
+                                 u"TÜM STOKMEVCUTU SAYILARI SIFIRLANACAK"_s) ||
         !managerAllows()) {
         emit focusTarget(Target::CloseButton);
         return;

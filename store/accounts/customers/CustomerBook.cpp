@@ -230,8 +230,8 @@ void CustomerBook::deleteCurrent()
         m_dialogs.message(QStringLiteral("Son Kaydı Silemezsiniz"));
         return;
     }
-    if (!m_dialogs.confirm(QStringLiteral("kayıt silinsinmi"), QStringLiteral("kayıt sil"),
-                           Dialogs::Icon::Error)) {
+    if (!m_dialogs.confirmDelete(QStringLiteral("kayıt silinsinmi"), QStringLiteral("kayıt sil"),
+                                 Dialogs::Icon::Error)) {
         m_dialogs.message(QStringLiteral("kaydın silinmesi iptal edildi"));
         return;
     }

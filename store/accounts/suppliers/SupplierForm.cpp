@@ -352,8 +352,8 @@ bool SupplierForm::remove()
         m_dialogs.message(QStringLiteral("Son Kaydı Silemezsiniz"));
         return false;
     }
-    if (!m_dialogs.confirm(QStringLiteral("kayıt silinsinmi"), QStringLiteral("kayıt sil"),
-                           Dialogs::Icon::Error)) {
+    if (!m_dialogs.confirmDelete(QStringLiteral("kayıt silinsinmi"), QStringLiteral("kayıt sil"),
+                                 Dialogs::Icon::Error)) {
         m_dialogs.message(QStringLiteral("kaydın silinmesi iptal edildi"));
         return false;
     }

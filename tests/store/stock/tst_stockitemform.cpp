@@ -391,6 +391,7 @@ private slots:
         dialogs.answerYes();
         dialogs.answerText(password);
         form->resetNegatives();
+        QVERIFY(dialogs.shown().first().destructive); // the box opens on "Hayır"
         QCOMPARE((QList<double>{level(u"A"_s), level(u"B"_s), level(u"C"_s)}), levels);
         QCOMPARE(level(u"D"_s), 7.0);
         if (password != testdb::managerPassword) {
@@ -425,6 +426,8 @@ private slots:
             dialogs.answerYes();
             dialogs.answerText(password);
             form->resetLevels();
+            QCOMPARE(dialogs.shown().at(1).kind, ScriptedDialogs::Shown::Confirm);
+            QVERIFY(dialogs.shown().at(1).destructive); // the box opens on "Hayır"
             QCOMPARE(dialogs.messages().first(),
                      u"program birsüre çevap vermeyecek \nişlemin bittigi size bildirilecek"_s);
             QCOMPARE(level(u"1"_s), right ? 0.0 : 5.0);

@@ -165,6 +165,9 @@ private slots:
             answer ? f->dialogs.answerYes() : f->dialogs.answerNo();
         book->deleteCurrent();
         QCOMPARE(f->dialogs.lastMessage(), message);
+        for (const ScriptedDialogs::Shown& s : f->dialogs.shown())
+            if (s.kind == ScriptedDialogs::Shown::Confirm)
+                QVERIFY2(s.destructive, qPrintable(s.text)); // the box opens on "Hayır"
         QCOMPARE(f->count(u"CARILER"_qs), left);
         QCOMPARE(f->count(u"CARIDETAY"_qs), 1);
     }

@@ -495,6 +495,7 @@ private slots:
         if (!answer.isEmpty()) {
             QCOMPARE(f->dialogs.shown().first().text, u"kayıt silinsinmi"_qs);
             QCOMPARE(f->dialogs.shown().first().caption, u"kayıt sil"_qs);
+            QVERIFY(f->dialogs.shown().first().destructive);
         }
         QCOMPARE(f->count(u"FIRMA"_qs), left);
         QCOMPARE(form->suppliers().count(), left);
