@@ -75,18 +75,15 @@ void GroupList::rename(const QString& typed)
         m_dialogs.message(u"Grup adı en çok %1 karakter olabilir"_s.arg(maxTyped()));
         return;
     }
-    const int id = m_groups[m_current].id;
     try {
-        m_db.execute(u"UPDATE GRUB SET GRUP_ADI = ? WHERE GRUBIDN = ?"_s, {name, id});
+        m_db.execute(u"UPDATE GRUB SET GRUP_ADI = ? WHERE GRUBIDN = ?"_s, {name, m_groups[m_current].id});
         m_db.commit();
     } catch (const DatabaseError& e) {
         m_dialogs.error(QString::fromUtf8(e.what()));
         return;
     }
     reread();
-    for (qsizetype i = 0; i < m_groups.size(); ++i)
-        if (m_groups[i].id == id)
-            setCurrent(int(i));
+    setCurrent(int(m_groups.size()) - 1);
 }
 
 void GroupList::removeCurrent()
