@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
+#include "common/ui/Numbers.h"
 #include "store/stock/StockCatalog.h"
 #include "store/stock/StockItemForm.h"
 
@@ -170,6 +171,82 @@ private slots:
             QVERIFY(dialogs.lastMessage().startsWith(u"ALIŞ FİYATI: "_s));
         QCOMPARE(focused.last().at(0).value<StockItemForm::Field>(), StockItemForm::Field(focus));
         QCOMPARE(form->mode(), StockItemForm::Mode::Inserting);
+    }
+
+    // Each field's rule is told as the Enter walk leaves it, not first at the save.
+    void leavingAFieldTellsItsRule_data()
+    {
+        using F = StockItemForm;
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: accepted, the walk goes on
+        const QString money = typedNumberRule(TypedNumber::Money);
+        QTest::newRow("price as letters") << int(F::Purchase) << u"abc"_s << u"ALIŞ FİYATI: "_s + money;
+        QTest::newRow("negative price") << int(F::Sale1) << u"-5"_s << u"SATIŞ FİYATI 1: "_s + money;
+        QTest::newRow("second price with an exponent")
+            << int(F::Sale2) << u"1e3"_s << u"SATIŞ FİYATI 2: "_s + money;
+        QTest::newRow("price too large") << int(F::Purchase) << u"10000000"_s << u"ALIŞ FİYATI: "_s + money;
+        QTest::newRow("price with a comma") << int(F::Purchase) << u"2,5"_s << QString();
+        QTest::newRow("no second price") << int(F::Sale2) << QString() << QString();
+        QTest::newRow("level too large")
+            << int(F::MaxStock) << u"99999999999"_s << u"MAKSİMUM STOK en çok 2147483647 olabilir"_s;
+        QTest::newRow("level not whole")
+            << int(F::OnHand) << u"2,5"_s << u"STOK MEVCUT yalnızca tam sayı olabilir"_s;
+        QTest::newRow("largest level") << int(F::MinStock) << u"2147483647"_s << QString();
+        QTest::newRow("name longer than its column")
+            << int(F::Name) << QString(33, u'A') << u"ÜRÜN ADI en çok 32 karakter olabilir"_s;
+    }
+    void leavingAFieldTellsItsRule()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const auto f = StockItemForm::Field(field);
+        typeNew(u"777"_s, {u"SU"_s, u"1"_s, u"2"_s, {}, u"ADET"_s});
+        form->setField(f, typed);
+        QSignalSpy focused(form.get(), &StockItemForm::focusField);
+        QCOMPARE(form->leaveField(f), message.isEmpty());
+        QCOMPARE(dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(focused.size(), 1);
+        QCOMPARE(focused.last().at(0).value<StockItemForm::Field>(),
+                 message.isEmpty() ? StockItemForm::Field(f + 1) : f);
+        QCOMPARE(items(), 0);
+    }
+
+    // The item count beside "Stogunuzda kayıtlı ürün sayısı" follows what the window did.
+    void theCountFollowsWhatWasDone_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("count");
+        QTest::newRow("new item saved") << u"new"_s << 3;
+        QTest::newRow("item deleted") << u"delete"_s << 1;
+        QTest::newRow("whole stock deleted") << u"delete all"_s << 0;
+    }
+    void theCountFollowsWhatWasDone()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, count);
+        stockItem(u"1"_s, u"BİR"_s).add(*db);
+        const int two = stockItem(u"2"_s, u"İKİ"_s).add(*db);
+        db->commit();
+        form->open();
+        QCOMPARE(form->itemCount(), 2);
+        QSignalSpy counted(form.get(), &StockItemForm::countChanged);
+        if (operation == u"new"_s) {
+            typeNew(u"3"_s, {u"ÜÇ"_s, u"1"_s, u"2"_s, {}, u"ADET"_s});
+            dialogs.answerNo();
+            form->save();
+        } else if (operation == u"delete"_s) {
+            form->show(two);
+            form->deleteCurrent();
+        } else {
+            dialogs.answerText(testdb::managerPassword);
+            form->deleteAll();
+        }
+        QCOMPARE(items(), count);
+        QCOMPARE(form->itemCount(), count);
+        QVERIFY(!counted.isEmpty());
+        QCOMPARE(counted.last().at(0).toInt(), count);
     }
 
     void aCodeLongerThanItsColumnIsRefusedAtThePrompt()

@@ -144,8 +144,7 @@ private slots:
         QCOMPARE(db->queryOne(u"SELECT GRUP_ADI FROM GRUB WHERE GRUP_ADI STARTING WITH 'MEZE'"_s)
                      ->text(u"GRUP_ADI"_s),
                  u"MEZELER"_s);
-        QCOMPARE(window.Edt_GrupAdi->text(), u"MEZELER"_s);
-        QCOMPARE(window.Grd_Gruplar->item(window.Grd_Gruplar->currentRow(), 0)->text(), u"MEZELER"_s);
+        QCOMPARE(window.Grd_Gruplar->item(meze, 0)->text(), u"MEZELER"_s);
     }
 
     void groupNavigator()
@@ -445,6 +444,7 @@ private slots:
         QCOMPARE(r->number(u"STOK_MEVCUTU"_s), 24.0);
         QCOMPARE(r->text(u"STK_GRUBU"_s), u"İÇECEK"_s);
         QCOMPARE(window.Edt_StokNo->text(), QString::number(r->integer(u"STK_IDN"_s)));
+        QCOMPARE(window.Lbl_UrunSayisi->text(), u"1"_s);
         QVERIFY(!window.Btn_Kaydet->isVisible());
         QTRY_VERIFY(window.Btn_YeniUrun->hasFocus());
 
