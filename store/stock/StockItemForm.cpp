@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <limits>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -511,6 +512,13 @@ void StockItemForm::assignPictureKey()
         return;
     const QString name = m_dialogs.input(u"hızlı satış tuşu ismi "_s, u"isim"_s).value_or(QString());
     const QString code = m_dialogs.input(u"barkod no gir"_s, u"barkod"_s).value_or(QString());
+    for (const auto& [text, column, caption] : {std::tuple{name, u"TUSISMI"_s, u"hızlı satış tuşu ismi"_s},
+                                                std::tuple{code, u"TBARKOD"_s, u"barkod no gir"_s}}) {
+        if (const QString refusal = tooLongForColumn(text, u"HTUS"_s, column, caption); !refusal.isEmpty()) {
+            m_dialogs.message(refusal);
+            return;
+        }
+    }
     try {
         // A missing key row is written, so that every key 1 to 43 can be given an item.
         m_db.execute(

@@ -3,6 +3,7 @@
 #include "CustomerReports.h"
 
 #include "common/database/Database.h"
+#include "common/database/Schema.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/Dialogs.h"
@@ -121,6 +122,12 @@ QString CustomerBook::newCustomer()
                               .value_or(QString()));
     if (name.isEmpty()) {
         m_dialogs.message(QStringLiteral("Musteri adını bos\n Gecemezsiniz islem iptal edilecek"));
+        return {};
+    }
+    if (const QString refusal = tooLongForColumn(name, QStringLiteral("CARILER"), QStringLiteral("MUS_ADI"),
+                                                 QStringLiteral("MUSTERİ ADI/BARKOD"));
+        !refusal.isEmpty()) {
+        m_dialogs.message(refusal);
         return {};
     }
     m_fields.clear();
@@ -344,6 +351,13 @@ void CustomerBook::expense()
         return;
     const QString reason =
         m_dialogs.input(QStringLiteral("Masraf Sebebi"), QStringLiteral("Nereye Ödendi")).value_or(QString());
+    if (const QString refusal =
+            tooLongForColumn(reason, QStringLiteral("CARIDETAY"), QStringLiteral("HARCAMASEB"),
+                             QStringLiteral("Masraf Sebebi"));
+        !refusal.isEmpty()) {
+        m_dialogs.message(refusal);
+        return;
+    }
     if (guarded([&] {
             m_accounts.recordExpense(c->musno, *amount, reason);
             m_db.commit();

@@ -444,6 +444,13 @@ bool SupplierForm::purchase()
     }
     const QString invoice =
         m_dialogs.input(QStringLiteral("Fatura No"), QStringLiteral("Fatura No")).value_or(QString());
+    if (const QString refusal = tooLongForColumn(invoice, QStringLiteral("FCARIDETAY"),
+                                                 QStringLiteral("FATURANO"), QStringLiteral("Fatura No"));
+        !refusal.isEmpty()) {
+        emit focusTarget(Target::PurchaseButton);
+        m_dialogs.message(refusal);
+        return false;
+    }
     const int key = m_suppliers.value(QStringLiteral("FIRMAID")).toInt();
     const bool bought = guarded([&] {
         SupplierAccount(m_db, m_clock, m_user.userName).purchase(key, *amount, invoice);

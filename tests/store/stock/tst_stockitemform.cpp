@@ -585,6 +585,38 @@ private slots:
         QCOMPARE(picture.first().at(1).toString(), u"/tmp/resim/su.bmp"_s);
     }
 
+    // A key's name or code longer than its column is refused before anything is written.
+    void pictureKeyTextLongerThanItsColumn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("name") << QString(41, u'A') << u"1"_s
+                              << u"hızlı satış tuşu ismi en çok 40 karakter olabilir; işlem yapılmadı."_s;
+        QTest::newRow("code") << u"SU"_s << QString(31, u'1')
+                              << u"barkod no gir en çok 30 karakter olabilir; işlem yapılmadı."_s;
+    }
+    void pictureKeyTextLongerThanItsColumn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QString, refusal);
+        QSignalSpy named(form.get(), &StockItemForm::pictureKeyNamed);
+        const auto before = db->queryOne(u"SELECT TUSISMI, TBARKOD FROM HTUS WHERE TUSNO = 7"_s);
+        dialogs.answerText(u"7"_s);
+        dialogs.answerText(name);
+        dialogs.answerText(code);
+        form->assignPictureKey();
+        QCOMPARE(dialogs.messages(), QStringList{refusal});
+        QCOMPARE(named.size(), 0);
+        const auto after = db->queryOne(u"SELECT TUSISMI, TBARKOD FROM HTUS WHERE TUSNO = 7"_s);
+        QCOMPARE(bool(after), bool(before));
+        if (after) {
+            QCOMPARE(after->text(u"TUSISMI"_s), before->text(u"TUSISMI"_s));
+            QCOMPARE(after->text(u"TBARKOD"_s), before->text(u"TBARKOD"_s));
+        }
+    }
+
     void pictureKeyWithoutAPictureItCanKeep_data()
     {
         QTest::addColumn<QString>("file"); // null: the dialog was cancelled

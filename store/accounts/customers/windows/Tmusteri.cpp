@@ -2,6 +2,7 @@
 
 #include "common/platform/Clock.h"
 #include "common/ui/Numbers.h"
+#include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/accounts/customers/CustomerBook.h"
@@ -91,10 +92,7 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         const QString column = columns.at(i);
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(captions.at(i).first));
-        if (column == u"MUS_ADRES"_qs)
-            e->setMaxLength(40);
-        else if (column == u"ACIKLAMA"_qs)
-            e->setMaxLength(50);
+        fitToColumn(e, QStringLiteral("CARILER"), column);
         FocusColors::install(e);
         fields->addRow(captions.at(i).second, e);
         edits.insert(column, e);

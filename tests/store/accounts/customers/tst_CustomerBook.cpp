@@ -50,6 +50,9 @@ private slots:
                                 << u"Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"_qs << 1;
         QTest::newRow("empty") << QString() << QString()
                                << u"Musteri adını bos\n Gecemezsiniz islem iptal edilecek"_qs << 1;
+        QTest::newRow("longer than its column")
+            << QString(41, u'A') << QString()
+            << u"MUSTERİ ADI/BARKOD en çok 40 karakter olabilir; işlem yapılmadı."_qs << 1;
     }
     void newCustomer()
     {
@@ -127,6 +130,19 @@ private slots:
         QCOMPARE(moves.at(0).number(column), amount);
         QCOMPARE(f->count(u"KASASETAY"_qs), cashDetails);
         QCOMPARE(book->movements().size(), 1);
+    }
+
+    void anExpenseReasonLongerThanItsColumnWritesNothing()
+    {
+        f->seedCashBook();
+        const int no = addCustomer(f->db, u"BAYI"_qs, 0, 0);
+        makeBook();
+        f->dialogs.answerText(u"7"_qs);
+        f->dialogs.answerText(QString(43, u'Y'));
+        book->expense();
+        QCOMPARE(f->dialogs.messages(),
+                 QStringList{u"Masraf Sebebi en çok 42 karakter olabilir; işlem yapılmadı."_qs});
+        QCOMPARE(movementRows(f->db, no).size(), 0);
     }
 
     void badLimitWritesNothing()

@@ -77,6 +77,10 @@ private slots:
         QTest::newRow("negative refused")
             << std::optional<double>(5) << QStringList{u"-20"_qs} << typedNumberRule(TypedNumber::Money)
             << QList<double>{5, 5, 5} << QString() << u"Borcumuz Var"_qs;
+        QTest::newRow("invoice number longer than its column")
+            << std::optional<double>(5) << QStringList{u"10"_qs, QString(26, u'F')}
+            << u"Fatura No en çok 25 karakter olabilir; işlem yapılmadı."_qs << QList<double>{5, 5, 5}
+            << QString() << u"Borcumuz Var"_qs;
     }
     void purchases()
     {

@@ -1,6 +1,7 @@
 #include "../CustomerFixture.h"
 #include "ModalDialogs.h"
 #include "WidgetChecks.h"
+#include "common/database/Schema.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/accounts/customers/CustomerBook.h"
@@ -238,6 +239,31 @@ private slots:
         QCOMPARE(widgetcheck::yellowFields(&w), QStringList{u"Edt_Limit"_qs});
         QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"VELI"_qs);
         QVERIFY(w.Btn_Kaydet->isVisible());
+    }
+
+    // Typed beyond what a column stores, an edit stops: what the card shows is what is written.
+    void editsTakeWhatTheirColumnsStore()
+    {
+        ReportOutput output(f->dialogs);
+        Tmusteri w(f->db, f->dialogs, f->clock, output, u"AYSE"_qs);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        f->dialogs.answerText(u"VELI"_qs);
+        QTest::mouseClick(w.Btn_MusteriGir, Qt::LeftButton);
+        for (const QString& column : CustomerBook::fields()) {
+            if (column == u"LIMIT"_qs)
+                continue;
+            QLineEdit* e = w.edits.value(column);
+            e->selectAll();
+            QTest::keyClicks(e, QString(60, u'X'));
+            QCOMPARE(e->text().size(), storeSchema().width(u"CARILER"_qs, column));
+        }
+        QTest::mouseClick(w.Btn_Kaydet, Qt::LeftButton);
+        const auto r = f->db.queryOne(u"SELECT * FROM CARILER"_qs);
+        QVERIFY(r);
+        for (const QString& column : CustomerBook::fields())
+            if (column != u"LIMIT"_qs)
+                QCOMPARE(r->text(column), w.edits.value(column)->text());
     }
 
     void newCustomerByEnter()
