@@ -188,9 +188,10 @@ bool CustomerBook::save()
     if (!m_editing)
         return true;
     const QString limitText = m_fields.value(QStringLiteral("LIMIT")).trimmed();
-    const auto limit = limitText.isEmpty() ? std::optional<double>(0) : parseNumber(limitText);
+    const auto limit =
+        limitText.isEmpty() ? std::optional<double>(0) : readTyped(limitText, TypedNumber::Money);
     if (!limit) {
-        m_dialogs.message(QStringLiteral("Müşteri Limit bir sayı olmalı (örnek: 250 ya da 250,50)."));
+        m_dialogs.message(QStringLiteral("Müşteri Limit: ") + typedNumberRule(TypedNumber::Money));
         emit focusField(QStringLiteral("LIMIT"));
         return false;
     }
@@ -256,9 +257,9 @@ std::optional<double> CustomerBook::askAmount(const QString& caption, const QStr
     const QString text = m_dialogs.input(caption, prompt).value_or(QString()).trimmed();
     if (text.isEmpty())
         return 0.0;
-    const auto value = parseNumber(text);
+    const auto value = readTyped(text, TypedNumber::Money);
     if (!value)
-        m_dialogs.message(QStringLiteral("Tutar bir sayı olmalı (örnek: 12,50); işlem yapılmadı."));
+        m_dialogs.message(typedNumberRule(TypedNumber::Money));
     return value;
 }
 
@@ -280,6 +281,10 @@ void CustomerBook::collect()
         askAmount(QStringLiteral("kredi kartı "), QStringLiteral("kredi kartı ile tahil edilen "));
     if (!card)
         return;
+    if (!withinTypedRange(*cash + *card, TypedNumber::Money)) {
+        m_dialogs.message(typedNumberRule(TypedNumber::Money));
+        return;
+    }
     if (*cash + *card == 0) {
         m_dialogs.message(QStringLiteral("Gecerli bir deger\ngirmediniz islem iptal edilecek"));
         return;
@@ -370,11 +375,18 @@ void CustomerBook::setDealerBalance(const QString& typed)
     const auto c = currentCustomer();
     if (!c)
         return;
-    const auto value = typed.trimmed().isEmpty() ? std::optional<double>(0) : parseNumber(typed);
+    // Collections from the dealer balance can take it below zero, so the box shows and takes a sign.
+    QString text = typed.trimmed();
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text = text.mid(1).trimmed();
+    auto value = text.isEmpty() ? std::optional<double>(0) : readTyped(text, TypedNumber::Money);
     if (!value) {
-        m_dialogs.message(QStringLiteral("Çari Bakiye bir sayı olmalı (örnek: 12,50); işlem yapılmadı."));
+        m_dialogs.message(typedNumberRule(TypedNumber::Money));
         return;
     }
+    if (negative)
+        *value = -*value;
     if (guarded([&] {
             m_accounts.setDealerBalance(c->musno, *value);
             m_db.commit();

@@ -405,6 +405,11 @@ bool SupplierForm::pay()
             return false;
         *q.part = *amount;
     }
+    if (!withinTypedRange(p.total(), TypedNumber::Money)) {
+        emit focusTarget(Target::PayButton);
+        m_dialogs.message(typedNumberRule(TypedNumber::Money));
+        return false;
+    }
     if (isZero(p.total())) {
         emit focusTarget(Target::PayButton);
         m_dialogs.message(invalidAmount);

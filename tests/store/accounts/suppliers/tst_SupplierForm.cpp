@@ -174,6 +174,10 @@ private slots:
         QTest::newRow("a part above the range")
             << 50.0 << true << QStringList{u"10000000"_qs} << typedNumberRule(TypedNumber::Money)
             << QList<double>() << 50.0 << u"Borcumuz Var"_qs << QList<double>{100, 12, 170};
+        QTest::newRow("parts together above the range")
+            << 50.0 << true << QStringList{u"9999999"_qs, u"9999999"_qs, QString(), QString()}
+            << typedNumberRule(TypedNumber::Money) << QList<double>() << 50.0 << u"Borcumuz Var"_qs
+            << QList<double>{100, 12, 170};
     }
     void payments()
     {

@@ -3,6 +3,7 @@
 #include "WidgetChecks.h"
 #include "common/database/Schema.h"
 #include "common/report/ReportOutput.h"
+#include "common/ui/Numbers.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/accounts/customers/CustomerBook.h"
 #include "store/accounts/customers/windows/TForm16.h"
@@ -232,7 +233,7 @@ private slots:
         last->setFocus();
         QTRY_COMPARE(widgetcheck::yellowFields(&w), QStringList{u"Edt_Aciklama"_qs});
         QTest::keyClick(last, Qt::Key_Return);
-        QCOMPARE(f->dialogs.lastMessage(), u"Müşteri Limit bir sayı olmalı (örnek: 250 ya da 250,50)."_qs);
+        QCOMPARE(f->dialogs.lastMessage(), u"Müşteri Limit: "_qs + typedNumberRule(TypedNumber::Money));
         QTRY_VERIFY(w.isActiveWindow());
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), limit);
