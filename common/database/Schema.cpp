@@ -95,6 +95,17 @@ bool indexExists(Database& db, const QString& name)
 
 } // namespace
 
+QString tooLongForColumn(const QString& text, const QString& table, const QString& column,
+                         const QString& caption)
+{
+    const int width = storeSchema().width(table, column);
+    if (width == 0 || text.size() <= width)
+        return {};
+    return QStringLiteral("%1 en çok %2 karakter olabilir; işlem yapılmadı.")
+        .arg(caption.trimmed())
+        .arg(width);
+}
+
 void createSchema(Database& db, const Schema& schema)
 {
     for (const TableDef& t : schema.tables) {

@@ -45,6 +45,11 @@ struct Schema {
 
 const Schema& storeSchema();
 
+// Writing cuts a text to its column without a word: a text asked for in a box is
+// checked first. The refusal to show, naming the box by its caption; empty: it fits.
+QString tooLongForColumn(const QString& text, const QString& table, const QString& column,
+                         const QString& caption);
+
 // Creates the tables, keys, indexes and generators of the schema in an empty database.
 void createSchema(Database& db, const Schema& schema);
 

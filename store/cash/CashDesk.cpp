@@ -2,10 +2,24 @@
 
 #include "Logging.h"
 #include "common/database/Database.h"
+#include "common/database/Schema.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
 #include "store/shell/ManagerPassword.h"
+
+namespace {
+
+// Writing would cut a longer name or reason to its column: it is refused aloud instead.
+bool fitsDetail(Dialogs& dialogs, const QString& text, const QString& column, const QString& caption)
+{
+    const QString refusal = tooLongForColumn(text, QStringLiteral("KASASETAY"), column, caption);
+    if (!refusal.isEmpty())
+        dialogs.message(refusal);
+    return refusal.isEmpty();
+}
+
+} // namespace
 
 QString listModeText(ListMode mode)
 {
@@ -123,6 +137,8 @@ bool CashDesk::collect()
     const QString payer =
         m_dialogs.input(QStringLiteral("tahsilat kimden"), QStringLiteral("tahsilat yapılan"))
             .value_or(QString());
+    if (!fitsDetail(m_dialogs, payer, QStringLiteral("MUSADI"), QStringLiteral("tahsilat kimden")))
+        return false;
     return book(InPlaceOperation::Collection, *amount, {}, payer);
 }
 
@@ -139,6 +155,9 @@ bool CashDesk::pay()
     const QString reason =
         m_dialogs.input(QStringLiteral("neden ödeme yapıldı"), QStringLiteral("ödeme nedeni"))
             .value_or(QString());
+    if (!fitsDetail(m_dialogs, payee, QStringLiteral("MUSADI"), QStringLiteral("ödeme kime")) ||
+        !fitsDetail(m_dialogs, reason, QStringLiteral("ISLEMTUR"), QStringLiteral("neden ödeme yapıldı")))
+        return false;
     return book(InPlaceOperation::Payment, *amount, reason, payee);
 }
 

@@ -108,8 +108,8 @@ void UserManagement::removeUser()
 {
     if (!m_users.isOpen() || m_users.isEmpty())
         return;
-    if (!m_dialogs.confirm(QStringLiteral("Kayıt Silinecek"), QStringLiteral("Eminmisiniz"),
-                           Dialogs::Icon::Question))
+    if (!m_dialogs.confirmDelete(QStringLiteral("Kayıt Silinecek"), QStringLiteral("Eminmisiniz"),
+                                 Dialogs::Icon::Question))
         return;
     m_users.remove();
 }

@@ -10,6 +10,9 @@
 #include "store/shell/ManagerPassword.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <limits>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -78,7 +81,8 @@ void StockItemForm::open()
     emit focusTarget(Target::NewEditButton);
 }
 
-// The count is read when the window opens: counting a large store costs a pass over it.
+// The count is read when the window opens, as counting a large store costs a pass over it, and then
+// follows what this window saves and deletes.
 void StockItemForm::reread()
 {
     emit stockReread();
@@ -219,7 +223,7 @@ bool StockItemForm::leaveField(Field f)
 {
     if (m_mode == Mode::Browsing)
         return true;
-    if (!requiredFilled(f))
+    if (!requiredFilled(f) || !fieldAccepted(f))
         return false;
     if (f == Group)
         return saveItem(SaveTrigger::GroupLeft);
@@ -227,34 +231,59 @@ bool StockItemForm::leaveField(Field f)
     return true;
 }
 
+bool StockItemForm::fieldAccepted(Field f)
+{
+    const QString text = m_fields[f].trimmed();
+    QString refusal;
+    switch (f) {
+    case Barcode:
+    case Name:
+    case Group:
+        if (m_fields[f].size() > maxLength(f))
+            refusal = u"%1 en çok %2 karakter olabilir"_s.arg(caption(f)).arg(maxLength(f));
+        break;
+    case Purchase:
+    case Sale1:
+    case Sale2:
+        if (!(f == Sale2 && text.isEmpty()) && !readTyped(text, TypedNumber::Money))
+            refusal = caption(f) + u": "_s + typedNumberRule(TypedNumber::Money);
+        break;
+    case MinStock:
+    case MaxStock:
+    case PerCase:
+    case OnHand:
+        if (!text.isEmpty() && !parseInteger(text)) {
+            // A whole number the column cannot hold is told its range, not that it is no whole number.
+            static const QRegularExpression whole(u"^[-+]?[0-9]+$"_s);
+            if (!whole.match(text).hasMatch())
+                refusal = u"%1 yalnızca tam sayı olabilir"_s.arg(caption(f));
+            else if (text.startsWith(u'-'))
+                refusal = u"%1 en az %2 olabilir"_s.arg(caption(f)).arg(std::numeric_limits<int>::min());
+            else
+                refusal = u"%1 en çok %2 olabilir"_s.arg(caption(f)).arg(std::numeric_limits<int>::max());
+        }
+        break;
+    default:
+        break;
+    }
+    if (refusal.isEmpty())
+        return true;
+    m_dialogs.message(refusal);
+    emit focusField(f);
+    return false;
+}
+
 bool StockItemForm::checkEntry()
 {
-    for (const Field f : {Barcode, Name, Group}) {
-        if (m_fields[f].size() > maxLength(f)) {
-            m_dialogs.message(u"%1 en çok %2 karakter olabilir"_s.arg(caption(f)).arg(maxLength(f)));
-            emit focusField(f);
+    for (const Field f : {Barcode, Name, Group})
+        if (!fieldAccepted(f))
             return false;
-        }
-    }
     for (const Field f : {Barcode, Name, Sale1})
         if (!requiredFilled(f))
             return false;
-    for (const Field f : {Purchase, Sale1, Sale2}) {
-        if (f == Sale2 && m_fields[f].trimmed().isEmpty())
-            continue;
-        if (!readTyped(m_fields[f], TypedNumber::Money)) {
-            m_dialogs.message(caption(f) + u": "_s + typedNumberRule(TypedNumber::Money));
-            emit focusField(f);
+    for (const Field f : {Purchase, Sale1, Sale2, MinStock, MaxStock, PerCase, OnHand})
+        if (!fieldAccepted(f))
             return false;
-        }
-    }
-    for (const Field f : {MinStock, MaxStock, PerCase, OnHand}) {
-        if (!m_fields[f].trimmed().isEmpty() && !parseInteger(m_fields[f].trimmed())) {
-            m_dialogs.message(u"%1 yalnızca tam sayı olabilir"_s.arg(caption(f)));
-            emit focusField(f);
-            return false;
-        }
-    }
     return true;
 }
 
@@ -299,9 +328,10 @@ bool StockItemForm::saveItem(SaveTrigger trigger)
     m_fields[Vat] = QString::number(f.vat);
 
     try {
-        if (m_mode == Mode::Inserting)
+        if (m_mode == Mode::Inserting) {
             m_id = m_catalog.insert(f, m_clock.today());
-        else if (!m_catalog.update(m_id, f, m_onHandRead, m_clock.today())) {
+            emit countChanged(++m_count);
+        } else if (!m_catalog.update(m_id, f, m_onHandRead, m_clock.today())) {
             m_dialogs.message(u"Stok Bulunamadı"_s);
             show(0);
             reread();
@@ -379,6 +409,7 @@ void StockItemForm::deleteCurrent()
         m_dialogs.error(QString::fromUtf8(e.what()));
         return;
     }
+    emit countChanged(--m_count);
     show(0);
     reread();
 }
@@ -394,10 +425,12 @@ void StockItemForm::deleteAll()
         return;
     try {
         m_catalog.removeAll([this](int done, int total) { emit progress(done, total); });
+        m_count = m_catalog.count(); // what another till added meanwhile
     } catch (const DatabaseError& e) {
         m_dialogs.error(QString::fromUtf8(e.what()));
         return;
     }
+    emit countChanged(m_count);
     show(0);
     reread();
 }
@@ -405,8 +438,8 @@ void StockItemForm::deleteAll()
 void StockItemForm::resetLevels()
 {
     m_dialogs.message(u"program birsüre çevap vermeyecek \nişlemin bittigi size bildirilecek"_s);
-    if (!m_dialogs.confirm(u" DİKKATTÜM STOKMEVCUTU SAYILARI SIFIRLANACAK !!!!!!!!!"_s,
-                           u"TÜM STOKMEVCUTU SAYILARI SIFIRLANACAK"_s) ||
+    if (!m_dialogs.confirmDelete(u" DİKKATTÜM STOKMEVCUTU SAYILARI SIFIRLANACAK !!!!!!!!!"_s,
+                                 u"TÜM STOKMEVCUTU SAYILARI SIFIRLANACAK"_s) ||
         !managerAllows()) {
         emit focusTarget(Target::CloseButton);
         return;
@@ -425,8 +458,8 @@ void StockItemForm::resetLevels()
 
 void StockItemForm::resetNegatives()
 {
-    if (!m_dialogs.confirm(u" DİKKAT TÜM  EKSİ STOK MEVCUTU SAYILARI SIFIRLANACAK !!!!!!!!!"_s,
-                           u"TÜM STOKMEVCUTU SAYILARI SIFIRLANACAK"_s) ||
+    if (!m_dialogs.confirmDelete(u" DİKKAT TÜM  EKSİ STOK MEVCUTU SAYILARI SIFIRLANACAK !!!!!!!!!"_s,
+                                 u"TÜM STOKMEVCUTU SAYILARI SIFIRLANACAK"_s) ||
         !managerAllows()) {
         emit focusTarget(Target::CloseButton);
         return;
@@ -479,6 +512,13 @@ void StockItemForm::assignPictureKey()
         return;
     const QString name = m_dialogs.input(u"hızlı satış tuşu ismi "_s, u"isim"_s).value_or(QString());
     const QString code = m_dialogs.input(u"barkod no gir"_s, u"barkod"_s).value_or(QString());
+    for (const auto& [text, column, caption] : {std::tuple{name, u"TUSISMI"_s, u"hızlı satış tuşu ismi"_s},
+                                                std::tuple{code, u"TBARKOD"_s, u"barkod no gir"_s}}) {
+        if (const QString refusal = tooLongForColumn(text, u"HTUS"_s, column, caption); !refusal.isEmpty()) {
+            m_dialogs.message(refusal);
+            return;
+        }
+    }
     try {
         // A missing key row is written, so that every key 1 to 43 can be given an item.
         m_db.execute(

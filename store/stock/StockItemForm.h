@@ -95,6 +95,8 @@ private:
     bool saveItem(SaveTrigger trigger);
     bool requiredFilled(Field f);
     bool checkEntry(); // lengths and numbers of every field, before anything is written
+    // One field's rule on its text; false: told, and the focus back in the field.
+    bool fieldAccepted(Field f);
     void edit(int id);
     void insertNew(const QString& barcode);
     void setMode(Mode m, bool saveVisible, bool groupVisible);

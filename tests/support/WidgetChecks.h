@@ -139,4 +139,15 @@ inline QStringList unnamedControls(QWidget* window)
     return faults;
 }
 
+// The fields of a window painted as having the focus (yellow), by object name; Qt's own parts left out.
+inline QStringList yellowFields(const QWidget* window)
+{
+    QStringList yellow;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) &&
+            w->palette().color(QPalette::Base) == QColor(Qt::yellow))
+            yellow << w->objectName();
+    return yellow;
+}
+
 } // namespace widgetcheck

@@ -1,5 +1,6 @@
 #include "common/ui/windows/FocusColors.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QWidget>
 
@@ -18,7 +19,14 @@ void FocusColors::install(QWidget* widget)
 {
     if (!widget || widget->findChild<FocusColors*>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    widget->installEventFilter(new FocusColors(widget));
+    auto* filter = new FocusColors(widget);
+    widget->installEventFilter(filter);
+    // A field left while a box was over the window hears of it only when the focus
+    // comes back to the window, to whichever widget the program chose meanwhile.
+    connect(qApp, &QApplication::focusChanged, filter, [widget](QWidget*, QWidget* now) {
+        if (now && now != widget && !widget->isAncestorOf(now) && now->window() == widget->window())
+            paint(widget, Qt::white);
+    });
     paint(widget, widget->hasFocus() ? QColor(Qt::yellow) : QColor(Qt::white));
 }
 

@@ -3,6 +3,7 @@
 #include "CustomerReports.h"
 
 #include "common/database/Database.h"
+#include "common/database/Schema.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/Dialogs.h"
@@ -123,6 +124,12 @@ QString CustomerBook::newCustomer()
         m_dialogs.message(QStringLiteral("Musteri adını bos\n Gecemezsiniz islem iptal edilecek"));
         return {};
     }
+    if (const QString refusal = tooLongForColumn(name, QStringLiteral("CARILER"), QStringLiteral("MUS_ADI"),
+                                                 QStringLiteral("MUSTERİ ADI/BARKOD"));
+        !refusal.isEmpty()) {
+        m_dialogs.message(refusal);
+        return {};
+    }
     m_fields.clear();
     for (qsizetype i = 0; i < m_customers.size(); ++i) {
         if (m_customers.at(i).text(QStringLiteral("MUS_ADI")) == name) {
@@ -181,13 +188,16 @@ bool CustomerBook::save()
     if (!m_editing)
         return true;
     const QString limitText = m_fields.value(QStringLiteral("LIMIT")).trimmed();
-    const auto limit = limitText.isEmpty() ? std::optional<double>(0) : parseNumber(limitText);
+    const auto limit =
+        limitText.isEmpty() ? std::optional<double>(0) : readTyped(limitText, TypedNumber::Money);
     if (!limit) {
-        m_dialogs.message(QStringLiteral("Müşteri Limit bir sayı olmalı (örnek: 250 ya da 250,50)."));
+        m_dialogs.message(QStringLiteral("Müşteri Limit: ") + typedNumberRule(TypedNumber::Money));
+        emit focusField(QStringLiteral("LIMIT"));
         return false;
     }
     if (m_fields.value(QStringLiteral("MUS_ADI")).isEmpty()) {
         m_dialogs.message(QStringLiteral("Musteri adını bos\n Gecemezsiniz islem iptal edilecek"));
+        emit focusField(QStringLiteral("MUS_ADI"));
         return false;
     }
     QVariantList values;
@@ -228,8 +238,8 @@ void CustomerBook::deleteCurrent()
         m_dialogs.message(QStringLiteral("Son Kaydı Silemezsiniz"));
         return;
     }
-    if (!m_dialogs.confirm(QStringLiteral("kayıt silinsinmi"), QStringLiteral("kayıt sil"),
-                           Dialogs::Icon::Error)) {
+    if (!m_dialogs.confirmDelete(QStringLiteral("kayıt silinsinmi"), QStringLiteral("kayıt sil"),
+                                 Dialogs::Icon::Error)) {
         m_dialogs.message(QStringLiteral("kaydın silinmesi iptal edildi"));
         return;
     }
@@ -247,9 +257,9 @@ std::optional<double> CustomerBook::askAmount(const QString& caption, const QStr
     const QString text = m_dialogs.input(caption, prompt).value_or(QString()).trimmed();
     if (text.isEmpty())
         return 0.0;
-    const auto value = parseNumber(text);
+    const auto value = readTyped(text, TypedNumber::Money);
     if (!value)
-        m_dialogs.message(QStringLiteral("Tutar bir sayı olmalı (örnek: 12,50); işlem yapılmadı."));
+        m_dialogs.message(typedNumberRule(TypedNumber::Money));
     return value;
 }
 
@@ -271,6 +281,10 @@ void CustomerBook::collect()
         askAmount(QStringLiteral("kredi kartı "), QStringLiteral("kredi kartı ile tahil edilen "));
     if (!card)
         return;
+    if (!withinTypedRange(*cash + *card, TypedNumber::Money)) {
+        m_dialogs.message(typedNumberRule(TypedNumber::Money));
+        return;
+    }
     if (*cash + *card == 0) {
         m_dialogs.message(QStringLiteral("Gecerli bir deger\ngirmediniz islem iptal edilecek"));
         return;
@@ -342,6 +356,13 @@ void CustomerBook::expense()
         return;
     const QString reason =
         m_dialogs.input(QStringLiteral("Masraf Sebebi"), QStringLiteral("Nereye Ödendi")).value_or(QString());
+    if (const QString refusal =
+            tooLongForColumn(reason, QStringLiteral("CARIDETAY"), QStringLiteral("HARCAMASEB"),
+                             QStringLiteral("Masraf Sebebi"));
+        !refusal.isEmpty()) {
+        m_dialogs.message(refusal);
+        return;
+    }
     if (guarded([&] {
             m_accounts.recordExpense(c->musno, *amount, reason);
             m_db.commit();
@@ -354,11 +375,18 @@ void CustomerBook::setDealerBalance(const QString& typed)
     const auto c = currentCustomer();
     if (!c)
         return;
-    const auto value = typed.trimmed().isEmpty() ? std::optional<double>(0) : parseNumber(typed);
+    // Collections from the dealer balance can take it below zero, so the box shows and takes a sign.
+    QString text = typed.trimmed();
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text = text.mid(1).trimmed();
+    auto value = text.isEmpty() ? std::optional<double>(0) : readTyped(text, TypedNumber::Money);
     if (!value) {
-        m_dialogs.message(QStringLiteral("Çari Bakiye bir sayı olmalı (örnek: 12,50); işlem yapılmadı."));
+        m_dialogs.message(typedNumberRule(TypedNumber::Money));
         return;
     }
+    if (negative)
+        *value = -*value;
     if (guarded([&] {
             m_accounts.setDealerBalance(c->musno, *value);
             m_db.commit();

@@ -59,6 +59,7 @@ signals:
     void currentChanged(int row);
     void movementsChanged();
     void editingChanged(bool editing);
+    void focusField(const QString& column); // a field whose text was refused
 
 private:
     std::optional<double> askAmount(const QString& caption, const QString& prompt);

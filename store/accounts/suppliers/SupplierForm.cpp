@@ -352,8 +352,8 @@ bool SupplierForm::remove()
         m_dialogs.message(QStringLiteral("Son Kaydı Silemezsiniz"));
         return false;
     }
-    if (!m_dialogs.confirm(QStringLiteral("kayıt silinsinmi"), QStringLiteral("kayıt sil"),
-                           Dialogs::Icon::Error)) {
+    if (!m_dialogs.confirmDelete(QStringLiteral("kayıt silinsinmi"), QStringLiteral("kayıt sil"),
+                                 Dialogs::Icon::Error)) {
         m_dialogs.message(QStringLiteral("kaydın silinmesi iptal edildi"));
         return false;
     }
@@ -405,6 +405,11 @@ bool SupplierForm::pay()
             return false;
         *q.part = *amount;
     }
+    if (!withinTypedRange(p.total(), TypedNumber::Money)) {
+        emit focusTarget(Target::PayButton);
+        m_dialogs.message(typedNumberRule(TypedNumber::Money));
+        return false;
+    }
     if (isZero(p.total())) {
         emit focusTarget(Target::PayButton);
         m_dialogs.message(invalidAmount);
@@ -444,6 +449,13 @@ bool SupplierForm::purchase()
     }
     const QString invoice =
         m_dialogs.input(QStringLiteral("Fatura No"), QStringLiteral("Fatura No")).value_or(QString());
+    if (const QString refusal = tooLongForColumn(invoice, QStringLiteral("FCARIDETAY"),
+                                                 QStringLiteral("FATURANO"), QStringLiteral("Fatura No"));
+        !refusal.isEmpty()) {
+        emit focusTarget(Target::PurchaseButton);
+        m_dialogs.message(refusal);
+        return false;
+    }
     const int key = m_suppliers.value(QStringLiteral("FIRMAID")).toInt();
     const bool bought = guarded([&] {
         SupplierAccount(m_db, m_clock, m_user.userName).purchase(key, *amount, invoice);

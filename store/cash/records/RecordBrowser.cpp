@@ -87,7 +87,7 @@ void RecordBrowser::list(RecordList* list, ListMode mode, const QDate& first, co
 
 bool RecordBrowser::deleteWholeTable(const QString& table, const QString& warning, const QString& caption)
 {
-    if (!m_dialogs.confirm(warning, caption, Dialogs::Icon::Warning))
+    if (!m_dialogs.confirmDelete(warning, caption, Dialogs::Icon::Warning))
         return false;
     if (!ManagerPassword::check(m_dialogs, m_managerPassword))
         return false;

@@ -2,6 +2,7 @@
 
 #include "common/ui/TurkishText.h"
 #include "common/ui/windows/Buttons.h"
+#include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/stock/GroupList.h"
@@ -25,7 +26,7 @@ Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
     auto* nameLabel = new QLabel(u"Grup Adı"_s, this);
     Edt_GrupAdi = new QLineEdit(this);
     Edt_GrupAdi->setObjectName(u"Edt_GrupAdi"_s);
-    Edt_GrupAdi->setMaxLength(GroupList::maxTyped());
+    fitToColumn(Edt_GrupAdi, u"GRUB"_s, u"GRUP_ADI"_s, GroupList::maxTyped());
     nameLabel->setBuddy(Edt_GrupAdi);
     FocusColors::install(Edt_GrupAdi);
     auto* gridLabel = new QLabel(u"Gruplar"_s, this);
@@ -69,6 +70,8 @@ Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
     connect(Edt_GrupAdi, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int pos = Edt_GrupAdi->cursorPosition();
         Edt_GrupAdi->setText(upperTurkish(text));
+        // setText() clears the flag that tells editingFinished a rename was typed.
+        Edt_GrupAdi->setModified(true);
         Edt_GrupAdi->setCursorPosition(pos);
     });
     connect(Edt_GrupAdi, &QLineEdit::editingFinished, this, [this] {

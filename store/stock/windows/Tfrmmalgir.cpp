@@ -1,7 +1,7 @@
 #include "store/stock/windows/Tfrmmalgir.h"
 
-#include "common/database/Schema.h"
 #include "common/ui/windows/Buttons.h"
+#include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/stock/GoodsReceiving.h"
@@ -28,7 +28,7 @@ Tfrmmalgir::Tfrmmalgir(Database& db, Dialogs& dialogs, QWidget* parent)
     Lbl_Okut->setObjectName(u"Lbl_Okut"_s);
     Edt_Barkod = new QLineEdit(this);
     Edt_Barkod->setObjectName(u"Edt_Barkod"_s);
-    Edt_Barkod->setMaxLength(20);
+    fitToColumn(Edt_Barkod, u"STOK"_s, u"STOK_BARKOD"_s);
     Edt_Barkod->setToolTip(u"adet girmek isteginiz malın barkodunu okutun"_s);
     // The prompt beside the box blinks, so the box carries it as its name.
     Edt_Barkod->setAccessibleName(Lbl_Okut->text());
@@ -49,7 +49,7 @@ Tfrmmalgir::Tfrmmalgir(Database& db, Dialogs& dialogs, QWidget* parent)
     field(Edt_UrunAdi, u"Edt_UrunAdi"_s, u"Ürün Adı"_s, false);
     field(Edt_StokMevcutu, u"Edt_StokMevcutu"_s, u"Stok Mevcutu"_s, true);
     field(Edt_AlisFiyati, u"Edt_AlisFiyati"_s, u"Alış Fiyatı"_s, true);
-    Edt_UrunAdi->setMaxLength(storeSchema().width(u"STOK"_s, u"STK_ADI"_s));
+    fitToColumn(Edt_UrunAdi, u"STOK"_s, u"STK_ADI"_s);
 
     Nav_Stok = new RecordNavigator(dialogs, this);
     Nav_Stok->setObjectName(u"Nav_Stok"_s);

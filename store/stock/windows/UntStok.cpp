@@ -3,6 +3,7 @@
 #include "common/platform/Settings.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/windows/Buttons.h"
+#include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/cash/export/StockExport.h"
@@ -100,8 +101,8 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     readOnly(Edt_StokNo, u"Edt_StokNo"_s, u"Stok No"_s);
     readOnly(Edt_SonGiris, u"Edt_SonGiris"_s, u"Son Giriş Tarihi"_s);
     // Beyond the last field a name or code would be cut on writing: the box stops the typing instead.
-    Edt_Barkod->setMaxLength(StockItemForm::maxLength(F::Barcode));
-    Edt_Adi->setMaxLength(StockItemForm::maxLength(F::Name));
+    fitToColumn(Edt_Barkod, u"STOK"_s, u"STOK_BARKOD"_s, StockItemForm::maxLength(F::Barcode));
+    fitToColumn(Edt_Adi, u"STOK"_s, u"STK_ADI"_s, StockItemForm::maxLength(F::Name));
 
     auto* countLabel = new QLabel(u"Stogunuzda kayıtlı ürün sayısı"_s, this);
     Lbl_UrunSayisi = new QLabel(this);

@@ -105,21 +105,29 @@ void TestQtDialogs::buttonsReadTurkish()
 void TestQtDialogs::confirm_data()
 {
     QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("deletes"); // asked with confirmDelete
     QTest::addColumn<bool>("answer");
-    QTest::newRow("Enter takes the default Yes") << u"enter"_s << true;
-    QTest::newRow("Escape is No") << u"escape"_s << false;
-    QTest::newRow("No clicked") << u"no"_s << false;
-    QTest::newRow("Yes clicked") << u"yes"_s << true;
+    QTest::newRow("Enter takes the default Yes") << u"enter"_s << false << true;
+    QTest::newRow("Escape is No") << u"escape"_s << false << false;
+    QTest::newRow("No clicked") << u"no"_s << false << false;
+    QTest::newRow("Yes clicked") << u"yes"_s << false << true;
+    QTest::newRow("deleting: Enter keeps the rows") << u"enter"_s << true << false;
+    QTest::newRow("deleting: Escape is No") << u"escape"_s << true << false;
+    QTest::newRow("deleting: Yes clicked") << u"yes"_s << true << true;
 }
 
 void TestQtDialogs::confirm()
 {
     QFETCH(QString, action);
+    QFETCH(bool, deletes);
     QFETCH(bool, answer);
     QtDialogs dialogs;
     ModalScript script;
-    script.whenUp([action](QWidget* w) {
+    QString focused;
+    script.whenUp([action, &focused](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
+        if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+            focused = widgetcheck::read(b->text());
         if (action == u"enter"_s)
             QTest::keyClick(box, Qt::Key_Return);
         else if (action == u"escape"_s)
@@ -127,9 +135,12 @@ void TestQtDialogs::confirm()
         else
             box->button(action == u"yes"_s ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    QCOMPARE(dialogs.confirm(u"seçtiginiz veri yolunu onaylıyormusunuz"_s, u"veri yolu onaylama"_s), answer);
-    QCOMPARE(script.title, u"veri yolu onaylama"_s);
-    QCOMPARE(script.text, u"seçtiginiz veri yolunu onaylıyormusunuz"_s);
+    const QString text = deletes ? u"kayıt silinsinmi"_s : u"seçtiginiz veri yolunu onaylıyormusunuz"_s;
+    const QString caption = deletes ? u"kayıt sil"_s : u"veri yolu onaylama"_s;
+    QCOMPARE(deletes ? dialogs.confirmDelete(text, caption) : dialogs.confirm(text, caption), answer);
+    QCOMPARE(script.title, caption);
+    QCOMPARE(script.text, text);
+    QCOMPARE(focused, deletes ? u"Hayır"_s : u"Evet"_s);
 }
 
 void TestQtDialogs::input_data()

@@ -190,6 +190,34 @@ private slots:
         QCOMPARE(f->count(u"KASASETAY"_qs), 0);
     }
 
+    // A payee, payer or reason longer than its column is refused before anything is booked.
+    void textsLongerThanTheirColumnsAreRefused_data()
+    {
+        QTest::addColumn<bool>("pay"); // false: collect
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("reason") << true << QStringList{u"40"_qs, u"EV SAHİBİ"_qs, QString(21, u'K')}
+                                << u"neden ödeme yapıldı en çok 20 karakter olabilir; işlem yapılmadı."_qs;
+        QTest::newRow("payee") << true << QStringList{u"40"_qs, QString(41, u'E'), u"kira"_qs}
+                               << u"ödeme kime en çok 40 karakter olabilir; işlem yapılmadı."_qs;
+        QTest::newRow("payer") << false << QStringList{u"15"_qs, QString(41, u'A')}
+                               << u"tahsilat kimden en çok 40 karakter olabilir; işlem yapılmadı."_qs;
+    }
+    void textsLongerThanTheirColumnsAreRefused()
+    {
+        QFETCH(bool, pay);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, refusal);
+        f->seedNewest({100, 50, 20, 0, 0, 0, 0, 0, 0});
+        CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
+        for (const QString& a : answers)
+            f->dialogs.answerText(a);
+        QVERIFY(!(pay ? desk.pay() : desk.collect()));
+        QCOMPARE(f->dialogs.messages(), QStringList{refusal});
+        QCOMPARE(f->running(), (QList<double>{100, 50, 20, 0, 0, 0, 0, 0, 0, 170}));
+        QCOMPARE(f->count(u"KASASETAY"_qs), 0);
+    }
+
     void payingNeedsTheRight()
     {
         f->seedNewest({100, 0, 0, 0, 0, 0, 0, 0, 0});

@@ -198,6 +198,7 @@ void TestUserManagement::deletion()
     u.logic->removeUser();
     QCOMPARE(u.dialogs.shown().first().text, QStringLiteral("Kayıt Silinecek"));
     QCOMPARE(u.dialogs.shown().first().caption, QStringLiteral("Eminmisiniz"));
+    QVERIFY(u.dialogs.shown().first().destructive);
     if (save)
         u.logic->save();
     else

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
+#include "common/ui/Numbers.h"
 #include "store/stock/StockCatalog.h"
 #include "store/stock/StockItemForm.h"
 
@@ -170,6 +171,82 @@ private slots:
             QVERIFY(dialogs.lastMessage().startsWith(u"ALIŞ FİYATI: "_s));
         QCOMPARE(focused.last().at(0).value<StockItemForm::Field>(), StockItemForm::Field(focus));
         QCOMPARE(form->mode(), StockItemForm::Mode::Inserting);
+    }
+
+    // Each field's rule is told as the Enter walk leaves it, not first at the save.
+    void leavingAFieldTellsItsRule_data()
+    {
+        using F = StockItemForm;
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: accepted, the walk goes on
+        const QString money = typedNumberRule(TypedNumber::Money);
+        QTest::newRow("price as letters") << int(F::Purchase) << u"abc"_s << u"ALIŞ FİYATI: "_s + money;
+        QTest::newRow("negative price") << int(F::Sale1) << u"-5"_s << u"SATIŞ FİYATI 1: "_s + money;
+        QTest::newRow("second price with an exponent")
+            << int(F::Sale2) << u"1e3"_s << u"SATIŞ FİYATI 2: "_s + money;
+        QTest::newRow("price too large") << int(F::Purchase) << u"10000000"_s << u"ALIŞ FİYATI: "_s + money;
+        QTest::newRow("price with a comma") << int(F::Purchase) << u"2,5"_s << QString();
+        QTest::newRow("no second price") << int(F::Sale2) << QString() << QString();
+        QTest::newRow("level too large")
+            << int(F::MaxStock) << u"99999999999"_s << u"MAKSİMUM STOK en çok 2147483647 olabilir"_s;
+        QTest::newRow("level not whole")
+            << int(F::OnHand) << u"2,5"_s << u"STOK MEVCUT yalnızca tam sayı olabilir"_s;
+        QTest::newRow("largest level") << int(F::MinStock) << u"2147483647"_s << QString();
+        QTest::newRow("name longer than its column")
+            << int(F::Name) << QString(33, u'A') << u"ÜRÜN ADI en çok 32 karakter olabilir"_s;
+    }
+    void leavingAFieldTellsItsRule()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const auto f = StockItemForm::Field(field);
+        typeNew(u"777"_s, {u"SU"_s, u"1"_s, u"2"_s, {}, u"ADET"_s});
+        form->setField(f, typed);
+        QSignalSpy focused(form.get(), &StockItemForm::focusField);
+        QCOMPARE(form->leaveField(f), message.isEmpty());
+        QCOMPARE(dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(focused.size(), 1);
+        QCOMPARE(focused.last().at(0).value<StockItemForm::Field>(),
+                 message.isEmpty() ? StockItemForm::Field(f + 1) : f);
+        QCOMPARE(items(), 0);
+    }
+
+    // The item count beside "Stogunuzda kayıtlı ürün sayısı" follows what the window did.
+    void theCountFollowsWhatWasDone_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("count");
+        QTest::newRow("new item saved") << u"new"_s << 3;
+        QTest::newRow("item deleted") << u"delete"_s << 1;
+        QTest::newRow("whole stock deleted") << u"delete all"_s << 0;
+    }
+    void theCountFollowsWhatWasDone()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, count);
+        stockItem(u"1"_s, u"BİR"_s).add(*db);
+        const int two = stockItem(u"2"_s, u"İKİ"_s).add(*db);
+        db->commit();
+        form->open();
+        QCOMPARE(form->itemCount(), 2);
+        QSignalSpy counted(form.get(), &StockItemForm::countChanged);
+        if (operation == u"new"_s) {
+            typeNew(u"3"_s, {u"ÜÇ"_s, u"1"_s, u"2"_s, {}, u"ADET"_s});
+            dialogs.answerNo();
+            form->save();
+        } else if (operation == u"delete"_s) {
+            form->show(two);
+            form->deleteCurrent();
+        } else {
+            dialogs.answerText(testdb::managerPassword);
+            form->deleteAll();
+        }
+        QCOMPARE(items(), count);
+        QCOMPARE(form->itemCount(), count);
+        QVERIFY(!counted.isEmpty());
+        QCOMPARE(counted.last().at(0).toInt(), count);
     }
 
     void aCodeLongerThanItsColumnIsRefusedAtThePrompt()
@@ -391,6 +468,7 @@ private slots:
         dialogs.answerYes();
         dialogs.answerText(password);
         form->resetNegatives();
+        QVERIFY(dialogs.shown().first().destructive); // the box opens on "Hayır"
         QCOMPARE((QList<double>{level(u"A"_s), level(u"B"_s), level(u"C"_s)}), levels);
         QCOMPARE(level(u"D"_s), 7.0);
         if (password != testdb::managerPassword) {
@@ -425,6 +503,8 @@ private slots:
             dialogs.answerYes();
             dialogs.answerText(password);
             form->resetLevels();
+            QCOMPARE(dialogs.shown().at(1).kind, ScriptedDialogs::Shown::Confirm);
+            QVERIFY(dialogs.shown().at(1).destructive); // the box opens on "Hayır"
             QCOMPARE(dialogs.messages().first(),
                      u"program birsüre çevap vermeyecek \nişlemin bittigi size bildirilecek"_s);
             QCOMPARE(level(u"1"_s), right ? 0.0 : 5.0);
@@ -503,6 +583,38 @@ private slots:
         QCOMPARE(named.size(), 1);
         QCOMPARE(picture.size(), 1);
         QCOMPARE(picture.first().at(1).toString(), u"/tmp/resim/su.bmp"_s);
+    }
+
+    // A key's name or code longer than its column is refused before anything is written.
+    void pictureKeyTextLongerThanItsColumn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("name") << QString(41, u'A') << u"1"_s
+                              << u"hızlı satış tuşu ismi en çok 40 karakter olabilir; işlem yapılmadı."_s;
+        QTest::newRow("code") << u"SU"_s << QString(31, u'1')
+                              << u"barkod no gir en çok 30 karakter olabilir; işlem yapılmadı."_s;
+    }
+    void pictureKeyTextLongerThanItsColumn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QString, refusal);
+        QSignalSpy named(form.get(), &StockItemForm::pictureKeyNamed);
+        const auto before = db->queryOne(u"SELECT TUSISMI, TBARKOD FROM HTUS WHERE TUSNO = 7"_s);
+        dialogs.answerText(u"7"_s);
+        dialogs.answerText(name);
+        dialogs.answerText(code);
+        form->assignPictureKey();
+        QCOMPARE(dialogs.messages(), QStringList{refusal});
+        QCOMPARE(named.size(), 0);
+        const auto after = db->queryOne(u"SELECT TUSISMI, TBARKOD FROM HTUS WHERE TUSNO = 7"_s);
+        QCOMPARE(bool(after), bool(before));
+        if (after) {
+            QCOMPARE(after->text(u"TUSISMI"_s), before->text(u"TUSISMI"_s));
+            QCOMPARE(after->text(u"TBARKOD"_s), before->text(u"TBARKOD"_s));
+        }
     }
 
     void pictureKeyWithoutAPictureItCanKeep_data()

@@ -1,6 +1,6 @@
 #include "store/accounts/company/windows/TForm26.h"
 
-#include "common/database/Schema.h"
+#include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/accounts/company/OwnCompanyForm.h"
@@ -31,8 +31,7 @@ TForm26::TForm26(Database& db, Dialogs& dialogs, QWidget* returnTo, QWidget* par
                           const QString& column) {
         member = new QLineEdit(this);
         member->setObjectName(QLatin1String(name));
-        if (const int width = storeSchema().width(QStringLiteral("TBL_TABLO1"), column))
-            member->setMaxLength(width);
+        fitToColumn(member, QStringLiteral("TBL_TABLO1"), column);
         fields->addRow(caption, member);
         m_edits.insert(column, member);
         FocusColors::install(member);

@@ -2,6 +2,7 @@
 
 #include "common/platform/Clock.h"
 #include "common/ui/Numbers.h"
+#include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/accounts/customers/CustomerBook.h"
@@ -91,10 +92,7 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         const QString column = columns.at(i);
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(captions.at(i).first));
-        if (column == u"MUS_ADRES"_qs)
-            e->setMaxLength(40);
-        else if (column == u"ACIKLAMA"_qs)
-            e->setMaxLength(50);
+        fitToColumn(e, QStringLiteral("CARILER"), column);
         FocusColors::install(e);
         fields->addRow(captions.at(i).second, e);
         edits.insert(column, e);
@@ -266,6 +264,10 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         Btn_Kaydet->setVisible(editing);
         showCustomer();
     });
+    connect(m_book, &CustomerBook::focusField, this, [this](const QString& column) {
+        if (QLineEdit* e = edits.value(column))
+            e->setFocus();
+    });
     connect(Grd_Musteri, &QTableWidget::currentCellChanged, this,
             [this](int row) { m_book->setCurrent(row); });
     connect(Btn_Onceki, &QPushButton::clicked, this, [this] { moveBy(-1); });
@@ -382,7 +384,8 @@ RecordNavigator* Tmusteri::customerNavigator(Dialogs& dialogs, QWidget* parent, 
 void Tmusteri::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // Active again after one of the entry's own boxes: the entry goes on where the box left it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_book->isEditing()) {
         m_moved = false;
         Edt_Tarih->setDateTime(m_clock.now());
         m_book->loadMovements();

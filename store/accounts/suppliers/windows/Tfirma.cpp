@@ -2,6 +2,7 @@
 
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
+#include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "common/ui/windows/RecordTableModel.h"
@@ -90,7 +91,7 @@ Tfirma::Tfirma(Database& db, Dialogs& dialogs, const Clock& clock, const SignedI
         const auto f = SupplierForm::Field(i);
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(members[i].second));
-        e->setMaxLength(SupplierForm::maxLength(f));
+        fitToColumn(e, QStringLiteral("FIRMA"), SupplierForm::column(f), SupplierForm::maxLength(f));
         e->setAccessibleName(SupplierForm::caption(f));
         FocusColors::install(e);
         *members[i].first = e;

@@ -5,6 +5,7 @@
 #include "store/accounts/customers/CustomerReports.h"
 
 #include <QDir>
+#include <QSignalSpy>
 
 // The customers window's logic: entering and deleting customers, the
 // searches, the prompts of the money operations and the printed documents.
@@ -50,6 +51,9 @@ private slots:
                                 << u"Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"_qs << 1;
         QTest::newRow("empty") << QString() << QString()
                                << u"Musteri adını bos\n Gecemezsiniz islem iptal edilecek"_qs << 1;
+        QTest::newRow("longer than its column")
+            << QString(41, u'A') << QString()
+            << u"MUSTERİ ADI/BARKOD en çok 40 karakter olabilir; işlem yapılmadı."_qs << 1;
     }
     void newCustomer()
     {
@@ -129,6 +133,115 @@ private slots:
         QCOMPARE(book->movements().size(), 1);
     }
 
+    // Every money box reads by the one typed-number rule: what it refuses is told and nothing is written.
+    void moneyBoxesTakeTypedAmountsOnly_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("refused");
+        for (const char* button : {"collect", "giveCash", "dealer", "expense", "dealerBalance"}) {
+            const QString b = QLatin1String(button);
+            // The collection asks cash and card; the expense asks its reason after the amount.
+            const auto asked = [&](const QString& amount) {
+                if (b == u"collect"_qs)
+                    return QStringList{amount, QString()};
+                if (b == u"expense"_qs)
+                    return QStringList{amount, u"YAKIT"_qs};
+                return QStringList{amount};
+            };
+            QTest::addRow("%s 1e12", button) << b << QStringList{u"1e12"_qs} << true;
+            QTest::addRow("%s 12,5e3", button) << b << QStringList{u"12,5e3"_qs} << true;
+            QTest::addRow("%s above the range", button) << b << QStringList{u"10000000"_qs} << true;
+            QTest::addRow("%s three decimals", button) << b << QStringList{u"1,005"_qs} << true;
+            QTest::addRow("%s letters", button) << b << QStringList{u"yüz"_qs} << true;
+            QTest::addRow("%s top of the range", button) << b << asked(u"9999999,99"_qs) << false;
+        }
+        QTest::newRow("collect: card beyond the range")
+            << u"collect"_qs << QStringList{QString(), u"1e12"_qs} << true;
+        QTest::newRow("collect: cash and card together beyond the range")
+            << u"collect"_qs << QStringList{u"9999999"_qs, u"1"_qs} << true;
+        QTest::newRow("collect: negative") << u"collect"_qs << QStringList{u"-5"_qs} << true;
+    }
+    void moneyBoxesTakeTypedAmountsOnly()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, refused);
+        f->seedCashBook();
+        const int no = addCustomer(f->db, u"BAYI"_qs, 0, 0);
+        makeBook();
+        for (const QString& a : answers)
+            f->dialogs.answerText(a);
+        if (button == u"collect"_qs) {
+            if (!refused)
+                f->dialogs.answerNo(); // no receipt
+            book->collect();
+        } else if (button == u"giveCash"_qs) {
+            book->giveCash();
+        } else if (button == u"dealer"_qs) {
+            book->collectFromDealerBalance();
+        } else if (button == u"expense"_qs) {
+            book->expense();
+        } else {
+            book->setDealerBalance(answers.first());
+        }
+        const Row customer = customerRow(f->db, no);
+        if (refused) {
+            QCOMPARE(f->dialogs.messages(), QStringList{typedNumberRule(TypedNumber::Money)});
+            QCOMPARE(movementRows(f->db, no).size(), 0);
+            QVERIFY(customer.isNull(u"CARIBAK"_qs) || customer.number(u"CARIBAK"_qs) == 0);
+            QCOMPARE(customer.number(u"BAKIYE"_qs), 0.0);
+        } else {
+            QCOMPARE(f->dialogs.messages(), QStringList());
+            if (button == u"dealerBalance"_qs)
+                QCOMPARE(customer.number(u"CARIBAK"_qs), 9999999.99);
+            else
+                QCOMPARE(movementRows(f->db, no).size(), 1);
+        }
+    }
+
+    void anExpenseReasonLongerThanItsColumnWritesNothing()
+    {
+        f->seedCashBook();
+        const int no = addCustomer(f->db, u"BAYI"_qs, 0, 0);
+        makeBook();
+        f->dialogs.answerText(u"7"_qs);
+        f->dialogs.answerText(QString(43, u'Y'));
+        book->expense();
+        QCOMPARE(f->dialogs.messages(),
+                 QStringList{u"Masraf Sebebi en çok 42 karakter olabilir; işlem yapılmadı."_qs});
+        QCOMPARE(movementRows(f->db, no).size(), 0);
+    }
+
+    void limitByTheTypedNumberRule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored"); // -1: refused
+        QTest::newRow("with an exponent") << u"1e12"_qs << -1.0;
+        QTest::newRow("above the range") << u"10000000"_qs << -1.0;
+        QTest::newRow("kuruş") << u"250,50"_qs << 250.5;
+        QTest::newRow("empty is 0") << QString() << 0.0;
+    }
+    void limitByTheTypedNumberRule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        makeBook();
+        f->dialogs.answerText(u"ALI"_qs);
+        book->newCustomer();
+        book->setField(u"LIMIT"_qs, typed);
+        QSignalSpy focused(book.get(), &CustomerBook::focusField);
+        QCOMPARE(book->save(), stored >= 0);
+        if (stored < 0) {
+            QCOMPARE(f->dialogs.messages(),
+                     QStringList{u"Müşteri Limit: "_qs + typedNumberRule(TypedNumber::Money)});
+            QCOMPARE(focused.size(), 1);
+            QCOMPARE(f->count(u"CARILER"_qs), 0);
+        } else {
+            QCOMPARE(f->db.queryOne(u"SELECT LIMIT FROM CARILER"_qs)->number(u"LIMIT"_qs), stored);
+        }
+    }
+
     void badLimitWritesNothing()
     {
         makeBook();
@@ -165,6 +278,9 @@ private slots:
             answer ? f->dialogs.answerYes() : f->dialogs.answerNo();
         book->deleteCurrent();
         QCOMPARE(f->dialogs.lastMessage(), message);
+        for (const ScriptedDialogs::Shown& s : f->dialogs.shown())
+            if (s.kind == ScriptedDialogs::Shown::Confirm)
+                QVERIFY2(s.destructive, qPrintable(s.text)); // the box opens on "Hayır"
         QCOMPARE(f->count(u"CARILER"_qs), left);
         QCOMPARE(f->count(u"CARIDETAY"_qs), 1);
     }
@@ -194,8 +310,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("zero") << QString() << u"0"_qs
                               << u"Gecerli bir deger\ngirmediniz islem iptal edilecek"_qs;
-        QTest::newRow("text") << u"on"_qs << QString()
-                              << u"Tutar bir sayı olmalı (örnek: 12,50); işlem yapılmadı."_qs;
+        QTest::newRow("text") << u"on"_qs << QString() << typedNumberRule(TypedNumber::Money);
     }
     void collectionRefused()
     {

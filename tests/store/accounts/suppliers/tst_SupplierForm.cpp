@@ -77,6 +77,10 @@ private slots:
         QTest::newRow("negative refused")
             << std::optional<double>(5) << QStringList{u"-20"_qs} << typedNumberRule(TypedNumber::Money)
             << QList<double>{5, 5, 5} << QString() << u"Borcumuz Var"_qs;
+        QTest::newRow("invoice number longer than its column")
+            << std::optional<double>(5) << QStringList{u"10"_qs, QString(26, u'F')}
+            << u"Fatura No en çok 25 karakter olabilir; işlem yapılmadı."_qs << QList<double>{5, 5, 5}
+            << QString() << u"Borcumuz Var"_qs;
     }
     void purchases()
     {
@@ -170,6 +174,10 @@ private slots:
         QTest::newRow("a part above the range")
             << 50.0 << true << QStringList{u"10000000"_qs} << typedNumberRule(TypedNumber::Money)
             << QList<double>() << 50.0 << u"Borcumuz Var"_qs << QList<double>{100, 12, 170};
+        QTest::newRow("parts together above the range")
+            << 50.0 << true << QStringList{u"9999999"_qs, u"9999999"_qs, QString(), QString()}
+            << typedNumberRule(TypedNumber::Money) << QList<double>() << 50.0 << u"Borcumuz Var"_qs
+            << QList<double>{100, 12, 170};
     }
     void payments()
     {
@@ -495,6 +503,7 @@ private slots:
         if (!answer.isEmpty()) {
             QCOMPARE(f->dialogs.shown().first().text, u"kayıt silinsinmi"_qs);
             QCOMPARE(f->dialogs.shown().first().caption, u"kayıt sil"_qs);
+            QVERIFY(f->dialogs.shown().first().destructive);
         }
         QCOMPARE(f->count(u"FIRMA"_qs), left);
         QCOMPARE(form->suppliers().count(), left);

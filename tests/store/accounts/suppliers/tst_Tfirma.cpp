@@ -1,3 +1,4 @@
+#include "ModalDialogs.h"
 #include "SupplierFixture.h"
 #include "WidgetChecks.h"
 #include "store/accounts/company/windows/TForm26.h"
@@ -19,9 +20,10 @@ class TestTfirma : public SupplierTest {
 
     std::unique_ptr<Tfirma> w;
 
-    void openWindow(bool mayPay = true)
+    void openWindow(bool mayPay = true, Dialogs* dialogs = nullptr)
     {
-        w = std::make_unique<Tfirma>(f->db, f->dialogs, f->clock, SupplierFixture::user(mayPay), f->output);
+        w = std::make_unique<Tfirma>(f->db, dialogs ? *dialogs : f->dialogs, f->clock,
+                                     SupplierFixture::user(mayPay), f->output);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -80,6 +82,28 @@ private slots:
 
     // A purchase shows at once in the purchases grid, a payment in the payments
     // grid; the two buttons switch between them.
+    // Saved from the last field, the next card asked for: the yellow goes with the focus to the telephone.
+    void oneYellowFieldAfterBoxes()
+    {
+        addSupplier(f->db, u"ANADOLU GIDA"_qs, 0, 0, 0);
+        ModalDialogs boxes(f->dialogs);
+        openWindow(true, &boxes);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        f->dialogs.answerText(u"BIRINCI"_qs);
+        QTest::mouseClick(button("Btn_FirmaGir"), Qt::LeftButton);
+        QTRY_VERIFY(w->isActiveWindow());
+        edit("Edt_Fax")->setFocus();
+        QTRY_COMPARE(widgetcheck::yellowFields(w.get()), QStringList{u"Edt_Fax"_qs});
+        f->dialogs.answerYes(); // "Yeni Kayıt Girecekmisiniz"
+        f->dialogs.answerText(u"IKINCI"_qs);
+        QTest::keyClick(edit("Edt_Fax"), Qt::Key_Return);
+        QTRY_VERIFY(w->isActiveWindow());
+        QCoreApplication::processEvents();
+        QVERIFY(edit("Edt_Tel")->hasFocus());
+        QCOMPARE(widgetcheck::yellowFields(w.get()), QStringList{u"Edt_Tel"_qs});
+        QCOMPARE(edit("Edt_Adi")->text(), u"IKINCI"_qs);
+    }
+
     void movementsInTheGrids()
     {
         f->seedCashBook();

@@ -139,6 +139,7 @@ private slots:
         // The warning comes first and says that every day goes and that the password is asked.
         const ScriptedDialogs::Shown& warning = f->dialogs.shown().constFirst();
         QCOMPARE(warning.kind, ScriptedDialogs::Shown::Confirm);
+        QVERIFY(warning.destructive); // the box opens on "Hayır"
         QVERIFY(warning.text.contains(u"bütün tarihlerin satış kayıtları"_s));
         QVERIFY(warning.text.contains(u"yetkili şifresi"_s));
 

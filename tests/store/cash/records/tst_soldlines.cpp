@@ -131,6 +131,7 @@ private slots:
         QVERIFY(sold.deleteAll());
         const ScriptedDialogs::Shown& warning = f->dialogs.shown().constFirst();
         QCOMPARE(warning.kind, ScriptedDialogs::Shown::Confirm);
+        QVERIFY(warning.destructive); // the box opens on "Hayır"
         QVERIFY(warning.text.contains(u"bütün tarihlerin satılan ürün kayıtları"_s));
         QVERIFY(warning.text.contains(u"yetkili şifresi"_s));
         QCOMPARE(sold.rowCount(), 0);

@@ -1,3 +1,4 @@
+#include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "StockItems.h"
 #include "TestDatabase.h"
@@ -7,6 +8,7 @@
 #include "common/platform/Clock.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/cash/export/windows/TForm20.h"
+#include "store/stock/GroupList.h"
 #include "store/stock/windows/StockListModel.h"
 #include "store/stock/windows/TForm15.h"
 #include "store/stock/windows/Tfiyatsor.h"
@@ -103,6 +105,46 @@ private slots:
         QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
         QCOMPARE(window.Grd_Gruplar->rowCount(), before + 1);
         QCOMPARE(dialogs.lastMessage(), u"BU GRUP ZATEN KAYITLI"_s);
+    }
+
+    // A rename typed into "Grup Adı" is saved however the field is left.
+    void groupRenameIsSaved_data()
+    {
+        QTest::addColumn<int>("leaveBy");
+        QTest::newRow("Tab") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("click on the list") << 2;
+    }
+    void groupRenameIsSaved()
+    {
+        QFETCH(int, leaveBy);
+        Tfrmgrupgir window(*db, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        dialogs.answerText(u"MEZE"_s);
+        QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
+        const int meze = window.Grd_Gruplar->currentRow();
+        dialogs.answerText(u"ZEYTİN"_s);
+        QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
+        window.groups().setCurrent(meze);
+        QCOMPARE(window.Edt_GrupAdi->text(), u"MEZE"_s);
+        window.Edt_GrupAdi->setFocus();
+        QTRY_VERIFY(window.Edt_GrupAdi->hasFocus());
+        window.Edt_GrupAdi->end(false);
+        QTest::keyClicks(window.Edt_GrupAdi, u"ler"_s);
+        QCOMPARE(window.Edt_GrupAdi->text(), u"MEZELER"_s);
+        if (leaveBy == 0)
+            QTest::keyClick(window.Edt_GrupAdi, Qt::Key_Tab);
+        else if (leaveBy == 1)
+            QTest::keyClick(window.Edt_GrupAdi, Qt::Key_Return);
+        else
+            QTest::mouseClick(window.Grd_Gruplar->viewport(), Qt::LeftButton, {},
+                              window.Grd_Gruplar->viewport()->rect().bottomRight() - QPoint(4, 4));
+        QTRY_COMPARE(db->query(u"SELECT GRUP_ADI FROM GRUB WHERE GRUP_ADI STARTING WITH 'MEZE'"_s).size(), 1);
+        QCOMPARE(db->queryOne(u"SELECT GRUP_ADI FROM GRUB WHERE GRUP_ADI STARTING WITH 'MEZE'"_s)
+                     ->text(u"GRUP_ADI"_s),
+                 u"MEZELER"_s);
+        QCOMPARE(window.Grd_Gruplar->item(meze, 0)->text(), u"MEZELER"_s);
     }
 
     void groupNavigator()
@@ -402,6 +444,7 @@ private slots:
         QCOMPARE(r->number(u"STOK_MEVCUTU"_s), 24.0);
         QCOMPARE(r->text(u"STK_GRUBU"_s), u"İÇECEK"_s);
         QCOMPARE(window.Edt_StokNo->text(), QString::number(r->integer(u"STK_IDN"_s)));
+        QCOMPARE(window.Lbl_UrunSayisi->text(), u"1"_s);
         QVERIFY(!window.Btn_Kaydet->isVisible());
         QTRY_VERIFY(window.Btn_YeniUrun->hasFocus());
 
@@ -410,6 +453,54 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Escape);
         QCOMPARE(closed.size(), 1);
         QVERIFY(!window.isVisible());
+    }
+
+    // Boxes come and go during the Enter walk; one field at a time is yellow, the one with the focus.
+    void stockWindowOneYellowFieldAfterBoxes()
+    {
+        FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 0))};
+        CapsOn caps;
+        ModalDialogs boxes(dialogs);
+        TFrmStok window(*db, boxes, clock, caps, u"/tmp"_s);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto settle = [&] {
+            QTRY_VERIFY(window.isActiveWindow());
+            QCoreApplication::processEvents();
+        };
+        dialogs.answerText(u"8691"_s);
+        QTest::mouseClick(window.Btn_YeniUrun, Qt::LeftButton);
+        settle();
+        QCOMPARE(widgetcheck::yellowFields(&window), QStringList{u"Edt_Adi"_s});
+        for (auto [w, text] : {std::pair<QWidget*, QString>{window.Edt_Adi, u"AYRAN"_s},
+                               {window.Edt_Alis, u"2"_s},
+                               {window.Edt_Satis1, u"1"_s},
+                               {window.Edt_Satis2, QString()}}) {
+            QTRY_VERIFY(w->hasFocus());
+            QTest::keyClicks(w, text);
+            QTest::keyClick(w, Qt::Key_Return);
+        }
+        QTRY_VERIFY(window.Cmb_SatisTuru->hasFocus());
+        window.Cmb_SatisTuru->setCurrentIndex(0);
+        for (QWidget* w :
+             {static_cast<QWidget*>(window.Cmb_SatisTuru), static_cast<QWidget*>(window.Edt_MinStok),
+              static_cast<QWidget*>(window.Edt_MaxStok), static_cast<QWidget*>(window.Edt_KolideAdet),
+              static_cast<QWidget*>(window.Edt_StokMevcut), static_cast<QWidget*>(window.Cmb_Kdv)}) {
+            QTRY_VERIFY(w->hasFocus());
+            QCOMPARE(widgetcheck::yellowFields(&window).join(u","_s), w->objectName());
+            QTest::keyClick(w, Qt::Key_Return);
+        }
+        QTRY_VERIFY(window.Cmb_Grup->hasFocus());
+        // Saved below cost: a warning, then the next item is asked for.
+        dialogs.answerYes();
+        dialogs.answerText(u"8692"_s);
+        QTest::keyClick(window.Cmb_Grup, Qt::Key_Return);
+        settle();
+        QVERIFY(window.Edt_Adi->hasFocus());
+        QCOMPARE(widgetcheck::yellowFields(&window), QStringList{u"Edt_Adi"_s});
+        QCOMPARE(dialogs.messages(),
+                 QStringList{
+                     u"Alış fiyatı satış fiyatından daha yüksek  bilerek girmediyseniz lütfen düzeltin"_s});
     }
 
     // "Stok İncele" opens the export window modally over the stock window.

@@ -1,6 +1,9 @@
 #include "../CustomerFixture.h"
+#include "ModalDialogs.h"
 #include "WidgetChecks.h"
+#include "common/database/Schema.h"
 #include "common/report/ReportOutput.h"
+#include "common/ui/Numbers.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/accounts/customers/CustomerBook.h"
 #include "store/accounts/customers/windows/TForm16.h"
@@ -174,6 +177,94 @@ private slots:
         QTest::mouseClick(w.Nav_Musteri->button(RecordNavigator::Next), Qt::LeftButton);
         QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"DURSUN"_qs);
         QVERIFY(!w.Nav_Cari->button(RecordNavigator::Next)->isEnabled());
+    }
+
+    // The boxes of "Müşteri GİR" close and the window is active again: what the
+    // cashier types next lands in the field the entry goes on with.
+    void focusAfterTheBoxesOfANewCustomer_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("new name") << QStringList{u"VELI"_qs} << u"MUS_TEL"_qs << QStringList();
+        QTest::newRow("name already stored")
+            << QStringList{u"ahmet"_qs} << u"MUS_ADI"_qs
+            << QStringList{u"Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"_qs};
+    }
+    void focusAfterTheBoxesOfANewCustomer()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, field);
+        QFETCH(QStringList, messages);
+        addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        ModalDialogs boxes(f->dialogs);
+        ReportOutput output(boxes);
+        Tmusteri w(f->db, boxes, f->clock, output, u"AYSE"_qs);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (const QString& a : answers)
+            f->dialogs.answerText(a);
+        QTest::mouseClick(w.Btn_MusteriGir, Qt::LeftButton);
+        QCOMPARE(f->dialogs.messages(), messages);
+        QTRY_VERIFY(w.isActiveWindow());
+        QCoreApplication::processEvents();
+        QLineEdit* edit = w.edits.value(field);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        edit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), u"0232 444"_qs);
+        QCOMPARE(edit->text(), u"0232 444"_qs);
+    }
+
+    // A save refused for a wrong limit takes the cashier back to it, the one yellow field.
+    void focusStaysInTheEntryAfterARefusedSave()
+    {
+        ModalDialogs boxes(f->dialogs);
+        ReportOutput output(boxes);
+        Tmusteri w(f->db, boxes, f->clock, output, u"AYSE"_qs);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        f->dialogs.answerText(u"VELI"_qs);
+        QTest::mouseClick(w.Btn_MusteriGir, Qt::LeftButton);
+        QTRY_VERIFY(w.isActiveWindow());
+        QLineEdit* limit = w.edits.value(u"LIMIT"_qs);
+        limit->setFocus();
+        QTest::keyClicks(limit, u"yok"_qs);
+        QLineEdit* last = w.edits.value(u"ACIKLAMA"_qs);
+        last->setFocus();
+        QTRY_COMPARE(widgetcheck::yellowFields(&w), QStringList{u"Edt_Aciklama"_qs});
+        QTest::keyClick(last, Qt::Key_Return);
+        QCOMPARE(f->dialogs.lastMessage(), u"Müşteri Limit: "_qs + typedNumberRule(TypedNumber::Money));
+        QTRY_VERIFY(w.isActiveWindow());
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), limit);
+        QCOMPARE(widgetcheck::yellowFields(&w), QStringList{u"Edt_Limit"_qs});
+        QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"VELI"_qs);
+        QVERIFY(w.Btn_Kaydet->isVisible());
+    }
+
+    // Typed beyond what a column stores, an edit stops: what the card shows is what is written.
+    void editsTakeWhatTheirColumnsStore()
+    {
+        ReportOutput output(f->dialogs);
+        Tmusteri w(f->db, f->dialogs, f->clock, output, u"AYSE"_qs);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        f->dialogs.answerText(u"VELI"_qs);
+        QTest::mouseClick(w.Btn_MusteriGir, Qt::LeftButton);
+        for (const QString& column : CustomerBook::fields()) {
+            if (column == u"LIMIT"_qs)
+                continue;
+            QLineEdit* e = w.edits.value(column);
+            e->selectAll();
+            QTest::keyClicks(e, QString(60, u'X'));
+            QCOMPARE(e->text().size(), storeSchema().width(u"CARILER"_qs, column));
+        }
+        QTest::mouseClick(w.Btn_Kaydet, Qt::LeftButton);
+        const auto r = f->db.queryOne(u"SELECT * FROM CARILER"_qs);
+        QVERIFY(r);
+        for (const QString& column : CustomerBook::fields())
+            if (column != u"LIMIT"_qs)
+                QCOMPARE(r->text(column), w.edits.value(column)->text());
     }
 
     void newCustomerByEnter()
