@@ -55,7 +55,7 @@ void LetterCommands::deleteCurrentLine(const QString& text, const QString& capti
         s.clearBarcode();
         return;
     }
-    if (!s.m_dialogs.confirm(text, caption, Dialogs::Icon::Warning)) {
+    if (!s.m_dialogs.confirmDelete(text, caption, Dialogs::Icon::Warning)) {
         s.clearBarcode();
         return;
     }
@@ -110,8 +110,8 @@ void LetterCommands::deleteReceipt()
         s.clearBarcode();
         return;
     }
-    if (!s.m_dialogs.confirm(s.m_profile.deleteReceiptText, s.m_profile.deleteReceiptCaption,
-                             Dialogs::Icon::Warning)) {
+    if (!s.m_dialogs.confirmDelete(s.m_profile.deleteReceiptText, s.m_profile.deleteReceiptCaption,
+                                   Dialogs::Icon::Warning)) {
         s.clearBarcode();
         return;
     }

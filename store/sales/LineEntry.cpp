@@ -149,9 +149,6 @@ void LineEntry::ordinaryCode(const QString& code)
         s.clearBarcode();
         return;
     }
-    if (!s.hasLines() && code.startsWith(QLatin1Char('T')))
-        return;
-
     std::optional<StockItem> item;
     if (!s.lookUp(code, item))
         return;

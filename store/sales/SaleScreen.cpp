@@ -293,13 +293,6 @@ void SaleScreen::setBarcodeText(const QString& typed)
 {
     const QString text = upperTurkish(typed);
     if (isActive() && !text.isEmpty()) {
-        const QChar first = text.front();
-        if (LetterCommands::isCommand(first)) {
-            m_barcode.clear();
-            emit barcodeTextChanged(m_barcode);
-            m_letters.run(first);
-            return;
-        }
         if (text.endsWith(QLatin1Char('*'))) {
             const QString typedQuantity = text.chopped(1);
             std::optional<double> n = 1;
@@ -321,14 +314,27 @@ void SaleScreen::setBarcodeText(const QString& typed)
 
 void SaleScreen::enter()
 {
-    if (isActive())
-        m_entry.enter();
+    if (!isActive())
+        return;
+    // A letter is a command only when it is the whole entry: a scanner types
+    // a code one character at a time, and a code may begin with one.
+    if (m_barcode.size() == 1 && LetterCommands::isCommand(m_barcode.front())) {
+        runLetter(m_barcode.front());
+        return;
+    }
+    m_entry.enter();
+}
+
+void SaleScreen::runLetter(QChar letter)
+{
+    m_barcode.clear();
+    emit barcodeTextChanged(m_barcode);
+    m_letters.run(letter);
 }
 
 void SaleScreen::letterButton(QChar letter)
 {
-    clearBarcode();
-    setBarcodeText(QString(letter));
+    runLetter(letter);
     if (!m_barcode.isEmpty())
         clearBarcode();
     emit focusBarcode();

@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, message);
         f->dialogs.answerText(price);
-        f->screen->setBarcodeText(u"T"_qs);
+        f->scan(u"T"_qs);
         if (answer == u"20 tl") {
             f->screen->banknote(20);
         } else if (answer.startsWith(u"received ")) {
@@ -256,7 +256,7 @@ private slots:
         f->quantity(u"3"_qs);
         f->scan(u"55555"_qs);
         f->dialogs.answerText(u"2"_qs);
-        f->screen->setBarcodeText(u"T"_qs);
+        f->scan(u"T"_qs);
         QCOMPARE(f->stock(u"SU 0,5 LT"_qs), 97.0);
         f->dialogs.answerYes();
         f->screen->functionKey(Qt::Key_F4);
@@ -533,7 +533,7 @@ private slots:
         QVERIFY(!f->screen->close());
         QCOMPARE(f->dialogs.lastMessage(), u"Açuk satış fişini kapatın veya iptal edin "_qs);
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"Y"_qs);
+        f->scan(u"Y"_qs);
 
         f->screen->setOtherScreen({true, 5});
         QSignalSpy other(f->screen.get(), &SaleScreen::otherScreenRequested);

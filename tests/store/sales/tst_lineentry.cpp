@@ -315,7 +315,7 @@ private slots:
             f->screen->askMoneyReceived();
         else if (action == u"F11")
             f->screen->functionKey(Qt::Key_F11);
-        else if (action.size() == 1 || action.endsWith(u'*'))
+        else if (action.endsWith(u'*'))
             f->screen->setBarcodeText(action);
         else
             f->scan(action);
@@ -579,7 +579,7 @@ private slots:
 
         // the pairing survived the refusal: S still removes the right journal row
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"S"_qs);
+        f->scan(u"S"_qs);
         QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 0);
     }
 
@@ -592,7 +592,7 @@ private slots:
         QCOMPARE(f->screen->totals().lines, 2);
         QCOMPARE(f->screen->totals().amount, 2.5 + 4);
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"S"_qs);
+        f->scan(u"S"_qs);
         const QList<Row> journal = f->journal();
         QCOMPARE(journal.size(), 1);
         QCOMPARE(journal.first().text(u"BARKODNO"_qs), u"8690000000011"_qs);

@@ -208,7 +208,7 @@ private slots:
         f->scan(u"55555"_qs);
         goToQuick();
         f->dialogs.answerText(u"30"_qs);
-        quick->setBarcodeText(u"T"_qs); // an undefined item at 30.00
+        scanOn(*quick, u"T"_qs); // an undefined item at 30.00
         f->dialogs.answerYes();
         quick->functionKey(Qt::Key_F8);
 
@@ -448,9 +448,9 @@ private slots:
         scanOn(*quick, u"55555"_qs);
         scanOn(*quick, u"8690000000011"_qs);
         f->dialogs.answerYes();
-        quick->setBarcodeText(u"S"_qs);
+        scanOn(*quick, u"S"_qs);
         f->dialogs.answerYes();
-        quick->setBarcodeText(u"Y"_qs);
+        scanOn(*quick, u"Y"_qs);
         const QList<ScriptedDialogs::Shown> asked = f->dialogs.shown();
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked.at(0).text, u"Aktif Fis Silinecek"_qs);
@@ -607,7 +607,7 @@ private slots:
         QVERIFY(quick->isActive());
 
         f->dialogs.answerYes();
-        quick->setBarcodeText(u"Y"_qs);
+        scanOn(*quick, u"Y"_qs);
         f->dialogs.answerNo();
         QVERIFY(!screens->closeQuick());
         QVERIFY(quick->isActive());
