@@ -86,20 +86,10 @@ void LetterCommands::giveStockBack(const OpenLine& line)
     const auto item = s.m_stock.findByBarcode(line.barcode);
     if (!item)
         return;
-    const double back = -s.stockSign() * line.quantity;
-    s.m_stock.move(item->id, back);
-    const auto carcassCode = linepricing::carcassBarcode(item->name);
-    if (!carcassCode)
-        return;
     // Of the lines of a found item only scale labels leave GECICI_TKDV empty,
     // and only they moved the carcass; the mark survives a restart.
-    const auto marked = s.m_lines.linesDatabase().queryOne(
-        QStringLiteral("SELECT GECICI_TKDV FROM %1 WHERE GSC_IDN = ?").arg(s.m_profile.linesTable),
-        {line.id});
-    if (!marked || !marked->at(0).isNull())
-        return;
-    if (const auto carcass = s.m_stock.findByBarcode(*carcassCode))
-        s.m_stock.move(carcass->id, back);
+    const auto figures = s.m_lines.figures(line.id);
+    m_entry.moveStock(*item, figures && figures->carriedVat.isNull(), -s.stockSign() * line.quantity);
 }
 
 void LetterCommands::deleteReceipt()

@@ -2,6 +2,7 @@
 
 #include "SaleScreen.h"
 
+#include "common/database/ConflictRetry.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Sounds.h"
 #include "common/ui/Dialogs.h"
@@ -363,4 +364,72 @@ bool LineEntry::writeLine(const StockItem* item, const SaleLine& line, const Jou
     }
     s.clearBarcode();
     return written;
+}
+
+void LineEntry::moveStock(const StockItem& item, bool scaleLabel, double delta)
+{
+    SaleScreen& s = m_screen;
+    s.m_stock.move(item.id, delta);
+    if (!scaleLabel)
+        return;
+    if (const auto carcassCode = linepricing::carcassBarcode(item.name))
+        if (const auto carcass = s.m_stock.findByBarcode(*carcassCode))
+            s.m_stock.move(carcass->id, delta);
+}
+
+bool LineEntry::changeLine(int lineId, const QString& quantityText, const QString& priceText)
+{
+    SaleScreen& s = m_screen;
+    std::optional<LineFigures> was;
+    std::optional<StockItem> item;
+    if (!s.guarded([&] {
+            was = s.m_lines.figures(lineId);
+            if (was)
+                item = s.m_stock.findByBarcode(was->barcode);
+        })) {
+        s.clearBarcode();
+        return false;
+    }
+    if (!was)
+        return false;
+    // Of the lines of a found item only scale labels leave GECICI_TKDV empty.
+    const bool scaleLabel = item && was->carriedVat.isNull();
+    const bool grams = item && (item->weighed() ||
+                                linepricing::countsGrams(was->price, was->quantity, was->amount, scaleLabel));
+    const TypedNumber quantityKind = grams ? TypedNumber::Grams : TypedNumber::WholePieces;
+    const auto quantity = readTyped(quantityText, quantityKind);
+    if (!quantity) {
+        s.refuseNumber(quantityKind);
+        return false;
+    }
+    const auto price = readTyped(priceText, TypedNumber::Money);
+    if (!price) {
+        s.refuseNumber(TypedNumber::Money);
+        return false;
+    }
+
+    LineFigures now = *was;
+    now.quantity = *quantity;
+    now.price = *price;
+    now.amount = linepricing::amount(*price, *quantity, grams);
+    if (!was->vat.isNull()) {
+        // The VAT keeps the share of the amount it was entered with.
+        const double share = was->amount != 0 ? was->vat.toDouble() / was->amount : 0;
+        now.vat = share * now.amount;
+        now.net = now.amount - share * now.amount;
+        if (!was->carriedVat.isNull())
+            now.carriedVat = now.vat;
+    }
+    if (item && !was->profit.isNull())
+        now.profit = linepricing::profit(now.amount, item->purchasePrice, *quantity, grams);
+    const double delta = s.stockSign() * (*quantity - was->quantity);
+    return s.guarded([&] {
+        retryingConflicts([&] {
+            s.m_lines.atomically([&] {
+                s.m_lines.changeLine(lineId, now);
+                if (item && delta != 0)
+                    moveStock(*item, scaleLabel, delta);
+            });
+        });
+    });
 }

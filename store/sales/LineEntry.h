@@ -35,6 +35,14 @@ public:
     bool writeLine(const StockItem* item, const SaleLine& line, const JournalLine& journal, double stockDelta,
                    const std::optional<CurrentLine>& replacing = std::nullopt,
                    const QList<StockChange>& also = {});
+    // A new quantity and price for an open line, as typed (the edit panel, the
+    // grid's columns): the amount, VAT and profit follow, the stock moves by
+    // the difference, with the carcass for a scale label, in one unit with the
+    // line and its journal row. False where refused (told) or the line is gone.
+    bool changeLine(int lineId, const QString& quantity, const QString& price);
+    // Moves an item's stock, and its carcass item's where the line is a scale label.
+    void moveStock(const StockItem& item, bool scaleLabel, double delta);
+
     SaleLine lineFor(const StockItem& item, const QString& code, double price, double quantity, bool weighed,
                      VatMethod vat, bool profit) const;
     JournalLine journalFor(const SaleLine& line) const;

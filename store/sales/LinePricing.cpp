@@ -50,6 +50,15 @@ double profit(double amount, double purchasePrice, double quantity, bool weighed
     return amount - purchasePrice * units(quantity, weighed);
 }
 
+bool countsGrams(double price, double quantity, double amount, bool otherwise)
+{
+    const double pieces = price * quantity;
+    const double grams = pieces / 1000;
+    if (pieces == grams)
+        return otherwise;
+    return std::abs(amount - grams) < std::abs(amount - pieces);
+}
+
 std::optional<QString> carcassBarcode(const QString& itemName)
 {
     static const std::pair<const char16_t*, const char16_t*> kinds[] = {

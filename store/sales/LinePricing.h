@@ -31,6 +31,11 @@ double amount(double price, double quantity, bool weighed);
 VatSplit vat(double amount, double ratePercent, VatMethod method);
 double profit(double amount, double purchasePrice, double quantity, bool weighed);
 
+// Whether a stored line counts grams: the line keeps no unit, but its amount
+// was worked out by one of the two formulas. Where price or quantity is 0 the
+// amount cannot tell, and `otherwise` decides.
+bool countsGrams(double price, double quantity, double amount, bool otherwise);
+
 // The carcass item (its STOK_BARKOD) that a scale label of this item also moves.
 std::optional<QString> carcassBarcode(const QString& itemName);
 

@@ -385,27 +385,26 @@ void SaleScreen::editSelectedLine(const QString& quantity, const QString& price)
 {
     if (!hasLines() || !m_current)
         return;
-    const int id = m_current->id;
-    std::optional<StockItem> item;
-    if (!lookUp(m_current->barcode, item))
-        return;
-    const TypedNumber quantityKind = item && item->weighed() ? TypedNumber::Grams : TypedNumber::WholePieces;
-    const auto q = readTyped(quantity, quantityKind);
-    if (!q) {
-        refuseNumber(quantityKind);
-        return;
+    editLine(m_current->id, quantity, price);
+}
+
+bool SaleScreen::editLine(int lineId, const QString& quantity, const QString& price)
+{
+    if (!m_entry.changeLine(lineId, quantity, price))
+        return false;
+    std::optional<CurrentLine> current = m_current;
+    if (current && current->id == lineId) {
+        std::optional<OpenLine> line;
+        guarded([&] { line = m_lines.line(lineId); });
+        if (line) {
+            current->quantity = line->quantity;
+            // The next repeat scan adds to what the line holds now.
+            m_repeat = line->quantity;
+        }
     }
-    const auto p = readTyped(price, TypedNumber::Money);
-    if (!p) {
-        refuseNumber(TypedNumber::Money);
-        return;
-    }
-    if (guarded([&] { m_lines.editLine(id, *q, *p); })) {
-        CurrentLine c = *m_current;
-        c.quantity = *q;
-        afterLinesChanged(c);
-    }
+    afterLinesChanged(current);
     clearBarcode();
+    return true;
 }
 
 void SaleScreen::increaseSelectedLine()

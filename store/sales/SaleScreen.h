@@ -92,6 +92,10 @@ public:
     void selectLine(int lineId);
     void deleteSelectedLine();
     void editSelectedLine(const QString& quantity, const QString& price);
+    // Any open line given a new quantity and price as typed ("Kaydı Düzenle",
+    // the grid's quantity and price columns): stock, VAT and profit follow.
+    // True when stored; a refusal is told.
+    bool editLine(int lineId, const QString& quantity, const QString& price);
     void increaseSelectedLine();
 
     Mode mode() const { return m_mode; }

@@ -477,7 +477,7 @@ private slots:
 
         f->screen->editSelectedLine(u"5"_qs, u"1,5"_qs);
         QCOMPARE(f->lines().last().number(u"GCC_TUTARI"_qs), 7.5);
-        QCOMPARE(f->stock(u"YUMURTA"_qs), 298.0); // the edit leaves stock alone
+        QCOMPARE(f->stock(u"YUMURTA"_qs), 295.0);
         QCOMPARE(f->screen->totals().amount, 7.5 + 2.5);
 
         f->dialogs.answerYes();
@@ -485,6 +485,128 @@ private slots:
         QCOMPARE(f->dialogs.lastMessage(), u"ürün silindi"_qs);
         QCOMPARE(f->count(u"GECICI"_qs), 1);
         QCOMPARE(f->screen->currentLine(), std::optional<int>(f->lines().last().integer(u"GSC_IDN"_qs)));
+    }
+
+    // An edit of a line's quantity moves the stock by the difference (and the
+    // carcass item's, for a scale label), with the line and its journal row;
+    // whatever follows (one more, a restart, the delete) gives back exactly
+    // what the line holds.
+    void editingALineMovesItsStock_data()
+    {
+        QTest::addColumn<bool>("goodsIn");
+        QTest::addColumn<QStringList>("scans"); // "w:N" answers the next weight question with N
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<double>("stockAfterEdit");
+        QTest::addColumn<double>("carcassAfterEdit"); // DANA KARKAS
+        QTest::addColumn<QVariantMap>("line");
+        QTest::addColumn<QString>("then"); // "increase", "restart" or nothing before the delete
+        const QString eggs = u"55555"_qs;
+        QTest::newRow("merged three times, edited down to one, one more")
+            << false << QStringList{eggs, eggs, eggs} << u"YUMURTA"_qs << u"1"_qs << u"2"_qs << 299.0
+            << 100000.0 << QVariantMap{{u"GCC_ADEDI"_qs, 1.0}, {u"GCC_TUTARI"_qs, 2.0}, {u"KAR"_qs, 1.0}}
+            << u"increase"_qs;
+        QTest::newRow("quantity box 3, edited down to one, one more")
+            << false << QStringList{u"3*"_qs, eggs} << u"YUMURTA"_qs << u"1"_qs << u"2"_qs << 299.0
+            << 100000.0 << QVariantMap{{u"GCC_ADEDI"_qs, 1.0}} << u"increase"_qs;
+        QTest::newRow("edited up, price and profit follow")
+            << false << QStringList{u"8690000000011"_qs} << u"SU 0,5 LT"_qs << u"4"_qs << u"2,5"_qs << 96.0
+            << 100000.0
+            << QVariantMap{{u"GCC_ADEDI"_qs, 4.0},  {u"GCC_TUTARI"_qs, 10.0}, {u"KAR"_qs, 4.0},
+                           {u"TKAR"_qs, 4.0},       {u"GCC_KDVS"_qs, 0.8},    {u"GCC_NETF"_qs, 9.2},
+                           {u"GECICI_TKDV"_qs, 0.8}}
+            << u"increase"_qs;
+        QTest::newRow("goods in, edited up")
+            << true << QStringList{eggs} << u"YUMURTA"_qs << u"4"_qs << u"1"_qs << 304.0 << 100000.0
+            << QVariantMap{{u"GCC_ADEDI"_qs, 4.0}, {u"KAR"_qs, QVariant()}} << u"increase"_qs;
+        QTest::newRow("edited, then the program starts again")
+            << false << QStringList{eggs} << u"YUMURTA"_qs << u"6"_qs << u"2"_qs << 294.0 << 100000.0
+            << QVariantMap{{u"GCC_ADEDI"_qs, 6.0}, {u"GCC_TUTARI"_qs, 12.0}} << u"restart"_qs;
+        QTest::newRow("scale label: grams, with its carcass")
+            << false << QStringList{u"2800123012345"_qs} << u"DANA KIYMA"_qs << u"1000"_qs << u"10"_qs
+            << 4000.0 << 99000.0
+            << QVariantMap{{u"GCC_ADEDI"_qs, 1000.0},
+                           {u"GCC_TUTARI"_qs, 10.0},
+                           {u"KAR"_qs, 4.0},
+                           {u"GCC_KDVS"_qs, 10 - 10 / 1.08},
+                           {u"GECICI_TKDV"_qs, QVariant()}}
+            << u""_qs;
+        QTest::newRow("scale label in goods in")
+            << true << QStringList{u"2800123012345"_qs} << u"DANA KIYMA"_qs << u"2000"_qs << u"6"_qs << 7000.0
+            << 102000.0 << QVariantMap{{u"GCC_ADEDI"_qs, 2000.0}, {u"GCC_TUTARI"_qs, 12.0}} << u""_qs;
+        QTest::newRow("weighed at the till")
+            << false << QStringList{u"w:500"_qs, u"00042"_qs} << u"BEYAZ PEYNIR"_qs << u"250"_qs << u"12"_qs
+            << 2750.0 << 100000.0
+            << QVariantMap{{u"GCC_ADEDI"_qs, 250.0}, {u"GCC_TUTARI"_qs, 3.0}, {u"KAR"_qs, 1.0}} << u""_qs;
+    }
+
+    void editingALineMovesItsStock()
+    {
+        QFETCH(bool, goodsIn);
+        QFETCH(QStringList, scans);
+        QFETCH(QString, item);
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(double, stockAfterEdit);
+        QFETCH(double, carcassAfterEdit);
+        QFETCH(QVariantMap, line);
+        QFETCH(QString, then);
+        if (goodsIn)
+            f->goodsIn();
+        const double opening = f->stock(item);
+        const double carcass = f->stock(u"DANA KARKAS"_qs);
+        for (const QString& code : scans) {
+            if (code.startsWith(u"w:"))
+                f->dialogs.answerText(code.mid(2));
+            else if (code.endsWith(u'*'))
+                f->quantity(code.chopped(1));
+            else
+                f->scan(code);
+        }
+        QCOMPARE(f->count(u"GECICI"_qs), 1);
+
+        f->screen->editSelectedLine(quantity, price);
+        QCOMPARE(f->dialogs.messages(), QStringList());
+        QCOMPARE(f->stock(item), stockAfterEdit);
+        QCOMPARE(f->stock(u"DANA KARKAS"_qs), carcassAfterEdit);
+        const Row edited = f->lines().first();
+        expectColumns(edited, line);
+        QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 1);
+        expectColumns(f->journal().first(), {{u"SATIS_ADEDI"_qs, edited.value(u"GCC_ADEDI"_qs)},
+                                             {u"SATIS_FIYATI"_qs, edited.value(u"GCC_FIYATI"_qs)},
+                                             {u"SATISTUTARI"_qs, edited.value(u"GCC_TUTARI"_qs)},
+                                             {u"KDV"_qs, edited.value(u"GCC_KDVS"_qs)},
+                                             {u"NETF"_qs, edited.value(u"GCC_NETF"_qs)}});
+        QCOMPARE(f->screen->totals().amount, edited.number(u"GCC_TUTARI"_qs));
+
+        if (then == u"increase") {
+            f->screen->increaseSelectedLine();
+            QCOMPARE(f->lines().first().number(u"GCC_ADEDI"_qs), edited.number(u"GCC_ADEDI"_qs) + 1);
+            QCOMPARE(f->stock(item), stockAfterEdit + (goodsIn ? 1 : -1));
+        } else if (then == u"restart") {
+            f->restart();
+        }
+        f->dialogs.answerYes();
+        f->screen->deleteSelectedLine();
+        QCOMPARE(f->count(u"GECICI"_qs), 0);
+        QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 0);
+        QCOMPARE(f->stock(item), opening);
+        QCOMPARE(f->stock(u"DANA KARKAS"_qs), carcass);
+    }
+
+    // Mended: an edit the database refuses leaves line, journal and stock as they were.
+    void refusedEditLeavesNothing()
+    {
+        f->scan(u"55555"_qs);
+        f->refuse(u"STOK"_qs, u"UPDATE"_qs);
+        f->screen->editSelectedLine(u"4"_qs, u"2"_qs);
+        QCOMPARE(f->dialogs.errors().size(), 1);
+        f->db.commit();
+        QCOMPARE(f->lines().first().number(u"GCC_ADEDI"_qs), 1.0);
+        QCOMPARE(f->journal().first().number(u"SATIS_ADEDI"_qs), 1.0);
+        QCOMPARE(f->stock(u"YUMURTA"_qs), 299.0);
+        QCOMPARE(f->screen->totals().amount, 2.0);
     }
 
     void totalsTexts()

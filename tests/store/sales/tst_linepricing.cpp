@@ -101,6 +101,30 @@ private slots:
         QCOMPARE(linepricing::carcassBarcode(name).value_or(QString()), carcass);
     }
 
+    // The unit of a stored line, read back from its figures.
+    void unitOfAStoredLine_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<bool>("otherwise");
+        QTest::addColumn<bool>("grams");
+        QTest::newRow("1234 g at 10.00") << 10.0 << 1234.0 << 12.34 << false << true;
+        QTest::newRow("3 pieces at 7.50") << 7.5 << 3.0 << 22.5 << true << false;
+        QTest::newRow("one gram at 1.00") << 1.0 << 1.0 << 0.001 << false << true;
+        QTest::newRow("price 0: the fallback") << 0.0 << 500.0 << 0.0 << true << true;
+        QTest::newRow("weight 0: the fallback") << 10.0 << 0.0 << 0.0 << false << false;
+    }
+    void unitOfAStoredLine()
+    {
+        QFETCH(double, price);
+        QFETCH(double, quantity);
+        QFETCH(double, amount);
+        QFETCH(bool, otherwise);
+        QFETCH(bool, grams);
+        QCOMPARE(linepricing::countsGrams(price, quantity, amount, otherwise), grams);
+    }
+
     void gramsForMoney_data()
     {
         QTest::addColumn<double>("money");
