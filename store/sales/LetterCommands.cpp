@@ -231,8 +231,8 @@ void LetterCommands::weighedByPrice()
         s.clearBarcode();
         return;
     }
-    const double price = linepricing::labelPrice(LineEntry::pricesOf(r->item), s.m_mode,
-                                                 m_entry.labelPriceList(LineEntry::Route::Command));
+    const double price = linepricing::price(LineEntry::pricesOf(r->item), s.m_mode,
+                                            m_entry.priceListOf(LineEntry::Route::Command));
     const double grams = linepricing::gramsFor(r->number, price);
     if (grams != 0 && !withinTypedRange(grams, TypedNumber::Grams)) {
         s.refuseNumber(TypedNumber::Grams);

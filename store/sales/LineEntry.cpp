@@ -114,8 +114,7 @@ void LineEntry::labelOnTop(const QString& label, bool prefix25)
     }
     const double grams = parseInteger(label.mid(7, 5)).value_or(0);
     const ItemPrices prices = pricesOf(*item);
-    const double price = prefix25 ? linepricing::labelPrice(prices, s.m_mode, 1)
-                                  : linepricing::piecePrice(prices, s.m_mode, s.m_priceList);
+    const double price = linepricing::price(prices, s.m_mode, prefix25 ? 1 : s.m_priceList);
     const SaleLine line = lineFor(*item, label.mid(2, 5), price, grams, true, VatMethod::OnTop, true);
     JournalLine journal = journalFor(line);
     mark(journal, *item, LineRoute::Label);
@@ -236,7 +235,7 @@ QString LineEntry::direction() const
     return m_screen.m_mode == SaleMode::Sale ? QStringLiteral("cikis") : QStringLiteral("giris");
 }
 
-int LineEntry::labelPriceList(Route route) const
+int LineEntry::priceListOf(Route route) const
 {
     return route == Route::Command && m_screen.m_profile.commandsAtFirstPrice ? 1 : m_screen.m_priceList;
 }
@@ -296,7 +295,7 @@ bool LineEntry::writePieceLine(const StockItem& item, const QString& code, doubl
                                const std::optional<CurrentLine>& replacing)
 {
     SaleScreen& s = m_screen;
-    const double price = linepricing::piecePrice(pricesOf(item), s.m_mode, s.m_priceList);
+    const double price = linepricing::price(pricesOf(item), s.m_mode, s.m_priceList);
     const SaleLine line = lineFor(item, code, price, quantity, false, VatMethod::OnTop, true);
     JournalLine journal = journalFor(line);
     mark(journal, item, LineRoute::Piece);
@@ -307,10 +306,7 @@ void LineEntry::weighedLine(const StockItem& item, const QString& code, double g
                             Route route)
 {
     SaleScreen& s = m_screen;
-    const bool label = route == Route::Scale || route == Route::Command;
-    const ItemPrices prices = pricesOf(item);
-    const double price = label ? linepricing::labelPrice(prices, s.m_mode, labelPriceList(route))
-                               : linepricing::piecePrice(prices, s.m_mode, s.m_priceList);
+    const double price = linepricing::price(pricesOf(item), s.m_mode, priceListOf(route));
     SaleLine line = lineFor(item, code, price, grams, true, vat, route != Route::Command);
     if (route == Route::Scale)
         line.carriedVat = QVariant();

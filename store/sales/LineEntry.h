@@ -47,8 +47,8 @@ public:
                      VatMethod vat, bool profit) const;
     JournalLine journalFor(const SaleLine& line) const;
     static ItemPrices pricesOf(const StockItem& item);
-    // The price list a weighed line of a label or the G and F commands is priced at.
-    int labelPriceList(Route route) const;
+    // The price list a weighed line of this route is priced at.
+    int priceListOf(Route route) const;
 
 private:
     void scaleCode(const QString& label);

@@ -4,18 +4,11 @@
 
 namespace linepricing {
 
-double piecePrice(const ItemPrices& item, SaleMode mode, int priceList)
+double price(const ItemPrices& item, SaleMode mode, int priceList)
 {
     if (mode == SaleMode::GoodsIn)
         return item.purchase;
     return priceList == 2 && item.sale2 != 0 ? item.sale2 : item.sale1;
-}
-
-double labelPrice(const ItemPrices& item, SaleMode mode, int priceList)
-{
-    if (mode == SaleMode::GoodsIn)
-        return item.purchase;
-    return priceList == 2 ? item.sale2 : item.sale1;
 }
 
 namespace {

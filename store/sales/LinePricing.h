@@ -22,10 +22,9 @@ struct VatSplit {
 // weighed line, whose price is per kilogram.
 namespace linepricing {
 
-// Piece lines and weighed items: price list 2 only where the item has a second price.
-double piecePrice(const ItemPrices& item, SaleMode mode, int priceList);
-// Scale labels and the G and F commands: price list 2 whatever it holds.
-double labelPrice(const ItemPrices& item, SaleMode mode, int priceList);
+// The price of a line on every route: price list 2 only where the item has a
+// second price, as an item without one would sell for nothing.
+double price(const ItemPrices& item, SaleMode mode, int priceList);
 
 double amount(double price, double quantity, bool weighed);
 VatSplit vat(double amount, double ratePercent, VatMethod method);

@@ -10,33 +10,24 @@ class TestLinePricing : public QObject {
 private slots:
     void prices_data()
     {
-        QTest::addColumn<bool>("label"); // a scale label or the G and F commands
         QTest::addColumn<bool>("goodsIn");
         QTest::addColumn<int>("priceList");
         QTest::addColumn<double>("sale2");
         QTest::addColumn<double>("price");
         // purchase 6, first sale price 10
-        QTest::newRow("piece, list 1") << false << false << 1 << 12.0 << 10.0;
-        QTest::newRow("piece, list 2") << false << false << 2 << 12.0 << 12.0;
-        QTest::newRow("piece, list 2 without a second price") << false << false << 2 << 0.0 << 10.0;
-        QTest::newRow("label, list 2") << true << false << 2 << 12.0 << 12.0;
-        QTest::newRow("label, list 2 without a second price") << true << false << 2 << 0.0 << 0.0;
-        QTest::newRow("label, list 1") << true << false << 1 << 12.0 << 10.0;
-        QTest::newRow("piece, goods in") << false << true << 2 << 12.0 << 6.0;
-        QTest::newRow("label, goods in") << true << true << 2 << 12.0 << 6.0;
+        QTest::newRow("list 1") << false << 1 << 12.0 << 10.0;
+        QTest::newRow("list 2") << false << 2 << 12.0 << 12.0;
+        QTest::newRow("list 2 without a second price") << false << 2 << 0.0 << 10.0;
+        QTest::newRow("goods in") << true << 2 << 12.0 << 6.0;
     }
     void prices()
     {
-        QFETCH(bool, label);
         QFETCH(bool, goodsIn);
         QFETCH(int, priceList);
         QFETCH(double, sale2);
         QFETCH(double, price);
         const ItemPrices item{6, 10, sale2};
-        const SaleMode mode = goodsIn ? SaleMode::GoodsIn : SaleMode::Sale;
-        QCOMPARE(label ? linepricing::labelPrice(item, mode, priceList)
-                       : linepricing::piecePrice(item, mode, priceList),
-                 price);
+        QCOMPARE(linepricing::price(item, goodsIn ? SaleMode::GoodsIn : SaleMode::Sale, priceList), price);
     }
 
     void lines_data()

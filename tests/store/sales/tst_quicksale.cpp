@@ -406,6 +406,52 @@ private slots:
         QCOMPARE(f->dialogs.errors(), QStringList());
     }
 
+    // On price list 2 an item without a second price sells at its first one,
+    // whichever route weighs it and on either screen: BEYAZ PEYNIR, 12.00 a
+    // kilogram and no second price, 500 g; DANA KIYMA has a second price.
+    void secondListWithoutASecondPrice_data()
+    {
+        QTest::addColumn<char>("which");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<double>("price");
+        for (const char which : {'S', 'Q'}) {
+            const QString screen = which == 'S' ? u"sales"_qs : u"quick"_qs;
+            for (const QString& prefix : {u"27"_qs, u"28"_qs, u"29"_qs})
+                QTest::newRow(qPrintable(prefix + u" label, "_qs + screen))
+                    << which << prefix + u"00042005004"_qs << QStringList() << 12.0;
+            QTest::newRow(qPrintable(u"G, "_qs + screen))
+                << which << u"G"_qs << QStringList{u"00042"_qs, u"500"_qs} << 12.0;
+            QTest::newRow(qPrintable(u"F, "_qs + screen))
+                << which << u"F"_qs << QStringList{u"00042"_qs, u"6"_qs} << 12.0;
+            QTest::newRow(qPrintable(u"28 label of an item with a second price, "_qs + screen))
+                << which << u"2800123005004"_qs << QStringList() << 12.0;
+        }
+    }
+
+    void secondListWithoutASecondPrice()
+    {
+        QFETCH(char, which);
+        QFETCH(QString, code);
+        QFETCH(QStringList, answers);
+        QFETCH(double, price);
+        f->dialogs.answerYes();
+        f->screen->setPriceList(2);
+        QCOMPARE(f->screen->priceList(), 2);
+        if (which == 'Q') {
+            goToQuick();
+            QCOMPARE(quick->priceList(), 2);
+        }
+        for (const QString& a : answers)
+            f->dialogs.answerText(a);
+        scanOn(screen(which), code);
+        QCOMPARE(f->dialogs.messages(), QStringList());
+        const QList<Row> rows = which == 'Q' ? quickLines() : f->lines();
+        QCOMPARE(rows.size(), 1);
+        expectColumns(rows.first(),
+                      {{u"GCC_FIYATI"_qs, price}, {u"GCC_ADEDI"_qs, 500.0}, {u"GCC_TUTARI"_qs, price / 2}});
+    }
+
     // KAYSE on the quick-sale screen holds the change setting on weighed and
     // label lines, cut to the column's five characters, and nothing on piece
     // lines; weighed lines name no group or user.
