@@ -217,7 +217,7 @@ void LetterCommands::weighedByGrams()
     const auto r = askWeighedItem(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "),
                                   TypedNumber::Grams);
     if (r)
-        m_entry.weighedLine(r->item, r->code, r->number, VatMethod::Extracted, LineEntry::Route::Command);
+        m_entry.weighedLine(r->item, r->code, r->number, LineEntry::Route::Command);
 }
 
 void LetterCommands::weighedByPrice()
@@ -238,7 +238,7 @@ void LetterCommands::weighedByPrice()
         s.refuseNumber(TypedNumber::Grams);
         return;
     }
-    const SaleLine line = m_entry.lineFor(r->item, r->code, price, grams, true, VatMethod::Extracted, false);
+    const SaleLine line = m_entry.lineFor(r->item, r->code, price, grams, true, false);
     JournalLine journal = m_entry.journalFor(line);
     journal.stock = JournalLine::Stock::Before;
     m_entry.writeLine(&r->item, line, journal, s.stockSign() * grams);

@@ -34,10 +34,10 @@ void LineEntry::enter()
         return;
     const QString code = s.m_barcode;
     const QString prefix = code.left(2);
-    if (prefix == QStringLiteral("27") && s.m_profile.label27WithVatOnTop)
-        labelOnTop(code, false);
+    if (prefix == QStringLiteral("27") && s.m_profile.label27AsWeighed)
+        labelAsWeighed(code, false);
     else if (prefix == QStringLiteral("25") && s.m_profile.label25Weighed)
-        labelOnTop(code, true);
+        labelAsWeighed(code, true);
     else if (prefix == QStringLiteral("27") || prefix == QStringLiteral("28") ||
              prefix == QStringLiteral("29"))
         scaleCode(code);
@@ -60,7 +60,7 @@ void LineEntry::scaleCode(const QString& label)
         s.clearBarcode();
         return;
     }
-    weighedLine(*item, code, grams, VatMethod::Extracted, Route::Scale);
+    weighedLine(*item, code, grams, Route::Scale);
 }
 
 // The item of the code in characters 3 to 7 of a scale-style label; nullopt
@@ -101,7 +101,7 @@ void LineEntry::prefix25(const QString& label)
     pieceLine(*item, code, quantity);
 }
 
-void LineEntry::labelOnTop(const QString& label, bool prefix25)
+void LineEntry::labelAsWeighed(const QString& label, bool prefix25)
 {
     SaleScreen& s = m_screen;
     const auto item = labelItem(label);
@@ -115,7 +115,7 @@ void LineEntry::labelOnTop(const QString& label, bool prefix25)
     const double grams = parseInteger(label.mid(7, 5)).value_or(0);
     const ItemPrices prices = pricesOf(*item);
     const double price = linepricing::price(prices, s.m_mode, prefix25 ? 1 : s.m_priceList);
-    const SaleLine line = lineFor(*item, label.mid(2, 5), price, grams, true, VatMethod::OnTop, true);
+    const SaleLine line = lineFor(*item, label.mid(2, 5), price, grams, true, true);
     JournalLine journal = journalFor(line);
     mark(journal, *item, LineRoute::Label);
     if (s.m_mode == SaleMode::GoodsIn)
@@ -172,11 +172,7 @@ void LineEntry::ordinaryCode(const QString& code)
         s.clearBarcode();
         return;
     }
-    // A second weighing of the same goods coming in takes the VAT out of the amount.
-    const VatMethod vat = repeat && s.m_mode == SaleMode::GoodsIn && s.m_profile.reweighExtractsInGoodsIn
-                              ? VatMethod::Extracted
-                              : VatMethod::OnTop;
-    weighedLine(*item, code, *grams, vat, Route::Weighed);
+    weighedLine(*item, code, *grams, Route::Weighed);
     if (s.m_profile.hasDevices && s.m_devices.cashRegisterOpen() && code.size() == 5)
         s.m_devices.sendToCashRegister(QStringLiteral("27") + code +
                                        QStringLiteral("%1").arg(qint64(*grams), 5, 10, QLatin1Char('0')) +
@@ -246,7 +242,7 @@ ItemPrices LineEntry::pricesOf(const StockItem& item)
 }
 
 SaleLine LineEntry::lineFor(const StockItem& item, const QString& code, double price, double quantity,
-                            bool weighed, VatMethod vat, bool profit) const
+                            bool weighed, bool profit) const
 {
     const SaleScreen& s = m_screen;
     SaleLine l;
@@ -258,7 +254,7 @@ SaleLine LineEntry::lineFor(const StockItem& item, const QString& code, double p
     l.price = price;
     l.quantity = quantity;
     l.amount = linepricing::amount(price, quantity, weighed);
-    const VatSplit split = linepricing::vat(l.amount, item.vatRate, vat);
+    const VatSplit split = linepricing::vat(l.amount, item.vatRate);
     l.vat = split.vat;
     l.net = split.net;
     l.carriedVat = split.vat;
@@ -296,18 +292,17 @@ bool LineEntry::writePieceLine(const StockItem& item, const QString& code, doubl
 {
     SaleScreen& s = m_screen;
     const double price = linepricing::price(pricesOf(item), s.m_mode, s.m_priceList);
-    const SaleLine line = lineFor(item, code, price, quantity, false, VatMethod::OnTop, true);
+    const SaleLine line = lineFor(item, code, price, quantity, false, true);
     JournalLine journal = journalFor(line);
     mark(journal, item, LineRoute::Piece);
     return writeLine(&item, line, journal, stockDelta, replacing);
 }
 
-void LineEntry::weighedLine(const StockItem& item, const QString& code, double grams, VatMethod vat,
-                            Route route)
+void LineEntry::weighedLine(const StockItem& item, const QString& code, double grams, Route route)
 {
     SaleScreen& s = m_screen;
     const double price = linepricing::price(pricesOf(item), s.m_mode, priceListOf(route));
-    SaleLine line = lineFor(item, code, price, grams, true, vat, route != Route::Command);
+    SaleLine line = lineFor(item, code, price, grams, true, route != Route::Command);
     if (route == Route::Scale)
         line.carriedVat = QVariant();
     JournalLine journal = journalFor(line);
@@ -409,10 +404,12 @@ bool LineEntry::changeLine(int lineId, const QString& quantityText, const QStrin
     now.price = *price;
     now.amount = linepricing::amount(*price, *quantity, grams);
     if (!was->vat.isNull()) {
-        // The VAT keeps the share of the amount it was entered with.
+        // An item deleted meanwhile leaves the share of VAT the line was entered with.
         const double share = was->amount != 0 ? was->vat.toDouble() / was->amount : 0;
-        now.vat = share * now.amount;
-        now.net = now.amount - share * now.amount;
+        const VatSplit split = item ? linepricing::vat(now.amount, item->vatRate)
+                                    : VatSplit{share * now.amount, now.amount - share * now.amount};
+        now.vat = split.vat;
+        now.net = split.net;
         if (!was->carriedVat.isNull())
             now.carriedVat = now.vat;
     }

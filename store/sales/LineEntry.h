@@ -30,7 +30,7 @@ public:
 
     void enter(); // the code in the barcode box
 
-    void weighedLine(const StockItem& item, const QString& code, double grams, VatMethod vat, Route route);
+    void weighedLine(const StockItem& item, const QString& code, double grams, Route route);
     // The line, its journal row and its stock changes land together; true when they did.
     bool writeLine(const StockItem* item, const SaleLine& line, const JournalLine& journal, double stockDelta,
                    const std::optional<CurrentLine>& replacing = std::nullopt,
@@ -44,7 +44,7 @@ public:
     void moveStock(const StockItem& item, bool scaleLabel, double delta);
 
     SaleLine lineFor(const StockItem& item, const QString& code, double price, double quantity, bool weighed,
-                     VatMethod vat, bool profit) const;
+                     bool profit) const;
     JournalLine journalFor(const SaleLine& line) const;
     static ItemPrices pricesOf(const StockItem& item);
     // The price list a weighed line of this route is priced at.
@@ -54,8 +54,8 @@ private:
     void scaleCode(const QString& label);
     std::optional<StockItem> labelItem(const QString& label);
     void prefix25(const QString& label);
-    // A scale-style label read as a weighed line with the VAT on top.
-    void labelOnTop(const QString& label, bool prefix25);
+    // A scale-style label read as a weighed line priced as at the till.
+    void labelAsWeighed(const QString& label, bool prefix25);
     void mark(JournalLine& journal, const StockItem& item, LineRoute route) const;
     void ordinaryCode(const QString& code);
     // A piece line at the screen's price list, with its journal row.

@@ -25,16 +25,11 @@ double amount(double price, double quantity, bool weighed)
     return price * units(quantity, weighed);
 }
 
-VatSplit vat(double amount, double ratePercent, VatMethod method)
+VatSplit vat(double amount, double ratePercent)
 {
     VatSplit v;
-    if (method == VatMethod::OnTop) {
-        v.vat = ratePercent * amount / 100;
-        v.net = amount - v.vat;
-    } else {
-        v.net = amount / (1 + ratePercent / 100);
-        v.vat = amount - v.net;
-    }
+    v.vat = amount * ratePercent / (100 + ratePercent);
+    v.net = amount - v.vat;
     return v;
 }
 

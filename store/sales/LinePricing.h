@@ -27,7 +27,8 @@ namespace linepricing {
 double price(const ItemPrices& item, SaleMode mode, int priceList);
 
 double amount(double price, double quantity, bool weighed);
-VatSplit vat(double amount, double ratePercent, VatMethod method);
+// The VAT in an amount that holds it (every amount of a line does) and the net left.
+VatSplit vat(double amount, double ratePercent);
 double profit(double amount, double purchasePrice, double quantity, bool weighed);
 
 // Whether a stored line counts grams: the line keeps no unit, but its amount

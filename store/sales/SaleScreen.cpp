@@ -511,8 +511,8 @@ void SaleScreen::addPickedItem(const StockItem& item)
         }
         quantity = *typed;
     }
-    const SaleLine line = m_entry.lineFor(item, item.barcode, item.salePrice1, quantity, false,
-                                          VatMethod::OnTop, m_mode == Mode::Sale);
+    const SaleLine line =
+        m_entry.lineFor(item, item.barcode, item.salePrice1, quantity, false, m_mode == Mode::Sale);
     if (m_entry.writeLine(&item, line, m_entry.journalFor(line), stockSign() * quantity))
         m_repeat.reset();
     if (m_mode == Mode::Sale)

@@ -35,9 +35,9 @@ private slots:
                                               {u"GCC_FIYATI"_qs, 2.5},
                                               {u"GCC_ADEDI"_qs, 1.0},
                                               {u"GCC_TUTARI"_qs, 2.5},
-                                              {u"GCC_KDVS"_qs, 0.2},
-                                              {u"GCC_NETF"_qs, 2.3},
-                                              {u"GECICI_TKDV"_qs, 0.2},
+                                              {u"GCC_KDVS"_qs, 2.5 * 8 / 108},
+                                              {u"GCC_NETF"_qs, 2.5 / 1.08},
+                                              {u"GECICI_TKDV"_qs, 2.5 * 8 / 108},
                                               {u"KAR"_qs, 1.0},
                                               {u"TKAR"_qs, 1.0}}
                                << QVariantMap{{u"BARKODNO"_qs, u"8690000000011"_qs},
@@ -47,8 +47,8 @@ private slots:
                                               {u"SATIS_FIYATI"_qs, 2.5},
                                               {u"SATIS_ADEDI"_qs, 1.0},
                                               {u"SATISTUTARI"_qs, 2.5},
-                                              {u"KDV"_qs, 0.2},
-                                              {u"NETF"_qs, 2.3},
+                                              {u"KDV"_qs, 2.5 * 8 / 108},
+                                              {u"NETF"_qs, 2.5 / 1.08},
                                               {u"STOKMEVCUTU"_qs, 99.0},
                                               {u"KASIYER"_qs, u"cikis"_qs},
                                               {u"STK_GRUBU"_qs, u"ICECEK"_qs},
@@ -65,11 +65,11 @@ private slots:
             << QVariantMap{{u"GCC_FIYATI"_qs, 3.0}, {u"KAR"_qs, 1.5}} << QVariantMap{} << QVariantMap{};
         QTest::newRow("price list 2, no second price, empty type")
             << false << 2 << u""_qs << u""_qs << u""_qs << u"8690000000028"_qs
-            << QVariantMap{{u"GCC_FIYATI"_qs, 5.0}, {u"GCC_ADEDI"_qs, 1.0}, {u"GCC_KDVS"_qs, 0.05}}
+            << QVariantMap{{u"GCC_FIYATI"_qs, 5.0}, {u"GCC_ADEDI"_qs, 1.0}, {u"GCC_KDVS"_qs, 5 / 101.0}}
             << QVariantMap{} << QVariantMap{{u"EKMEK"_qs, 49.0}};
         QTest::newRow("goods in") << true << 1 << u""_qs << u""_qs << u""_qs << u"8690000000011"_qs
                                   << QVariantMap{{u"GCC_FIYATI"_qs, 1.5},
-                                                 {u"GCC_KDVS"_qs, 0.12},
+                                                 {u"GCC_KDVS"_qs, 1.5 * 8 / 108},
                                                  {u"KAR"_qs, none},
                                                  {u"TKAR"_qs, none}}
                                   << QVariantMap{{u"KASIYER"_qs, u"giris"_qs},
@@ -105,21 +105,24 @@ private slots:
                                    << QVariantMap{{u"GCC_BARKOD"_qs, u"55555"_qs},
                                                   {u"GCC_ADEDI"_qs, 4.0},
                                                   {u"GCC_TUTARI"_qs, 8.0},
-                                                  {u"GCC_KDVS"_qs, 0.08},
-                                                  {u"GECICI_TKDV"_qs, 0.08}}
+                                                  {u"GCC_KDVS"_qs, 8 / 101.0},
+                                                  {u"GECICI_TKDV"_qs, 8 / 101.0}}
                                    << QVariantMap{{u"KAYSE"_qs, u"satis"_qs},
                                                   {u"STK_GRUBU"_qs, u"KAHVALTI"_qs}}
                                    << QVariantMap{{u"YUMURTA"_qs, 296.0}};
-        QTest::newRow("weighed by hand")
-            << false << 1 << u""_qs << u""_qs << u"500"_qs << u"00042"_qs
-            << QVariantMap{{u"GCC_ADEDI"_qs, 500.0}, {u"GCC_FIYATI"_qs, 12.0}, {u"GCC_TUTARI"_qs, 6.0},
-                           {u"GCC_KDVS"_qs, 0.48},   {u"GCC_NETF"_qs, 5.52},   {u"GECICI_TKDV"_qs, 0.48},
-                           {u"KAR"_qs, 2.0}}
-            << QVariantMap{{u"GRUBU"_qs, user},
-                           {u"STK_GRUBU"_qs, none},
-                           {u"KAYSE"_qs, none},
-                           {u"STOKMEVCUTU"_qs, 2500.0}}
-            << QVariantMap{{u"BEYAZ PEYNIR"_qs, 2500.0}};
+        QTest::newRow("weighed by hand") << false << 1 << u""_qs << u""_qs << u"500"_qs << u"00042"_qs
+                                         << QVariantMap{{u"GCC_ADEDI"_qs, 500.0},
+                                                        {u"GCC_FIYATI"_qs, 12.0},
+                                                        {u"GCC_TUTARI"_qs, 6.0},
+                                                        {u"GCC_KDVS"_qs, 6 * 8 / 108.0},
+                                                        {u"GCC_NETF"_qs, 6 / 1.08},
+                                                        {u"GECICI_TKDV"_qs, 6 * 8 / 108.0},
+                                                        {u"KAR"_qs, 2.0}}
+                                         << QVariantMap{{u"GRUBU"_qs, user},
+                                                        {u"STK_GRUBU"_qs, none},
+                                                        {u"KAYSE"_qs, none},
+                                                        {u"STOKMEVCUTU"_qs, 2500.0}}
+                                         << QVariantMap{{u"BEYAZ PEYNIR"_qs, 2500.0}};
         QTest::newRow("weighed from the scale link")
             << false << 1 << u""_qs << u" 0.750 "_qs << u""_qs << u"00042"_qs
             << QVariantMap{{u"GCC_ADEDI"_qs, 750.0}, {u"GCC_TUTARI"_qs, 9.0}} << QVariantMap{}
@@ -444,7 +447,7 @@ private slots:
         f->scan(u"00042"_qs);
         f->scan(u"00042"_qs);
         const QList<Row> lines = f->lines();
-        QCOMPARE(lines.at(0).number(u"GCC_KDVS"_qs), 8 * 0.08);
+        QCOMPARE(lines.at(0).number(u"GCC_KDVS"_qs), 8 - 8 / 1.08);
         QCOMPARE(lines.at(1).number(u"GCC_KDVS"_qs), 8 - 8 / 1.08);
         QCOMPARE(f->stock(u"BEYAZ PEYNIR"_qs), 5000.0);
     }
@@ -513,9 +516,13 @@ private slots:
         QTest::newRow("edited up, price and profit follow")
             << false << QStringList{u"8690000000011"_qs} << u"SU 0,5 LT"_qs << u"4"_qs << u"2,5"_qs << 96.0
             << 100000.0
-            << QVariantMap{{u"GCC_ADEDI"_qs, 4.0},  {u"GCC_TUTARI"_qs, 10.0}, {u"KAR"_qs, 4.0},
-                           {u"TKAR"_qs, 4.0},       {u"GCC_KDVS"_qs, 0.8},    {u"GCC_NETF"_qs, 9.2},
-                           {u"GECICI_TKDV"_qs, 0.8}}
+            << QVariantMap{{u"GCC_ADEDI"_qs, 4.0},
+                           {u"GCC_TUTARI"_qs, 10.0},
+                           {u"KAR"_qs, 4.0},
+                           {u"TKAR"_qs, 4.0},
+                           {u"GCC_KDVS"_qs, 10 * 8 / 108.0},
+                           {u"GCC_NETF"_qs, 10 / 1.08},
+                           {u"GECICI_TKDV"_qs, 10 * 8 / 108.0}}
             << u"increase"_qs;
         QTest::newRow("goods in, edited up")
             << true << QStringList{eggs} << u"YUMURTA"_qs << u"4"_qs << u"1"_qs << 304.0 << 100000.0
@@ -618,7 +625,7 @@ private slots:
         const SaleTotals t = f->screen->totals();
         QCOMPARE(t.amountText(), u"13,50 TL."_qs);
         QCOMPARE(t.materialText(), u"2 Kalem Malzeme, Toplam 503 Parça/gram"_qs);
-        QCOMPARE(t.vatText(), u"1,08 TL."_qs);
+        QCOMPARE(t.vatText(), u"1,00 TL."_qs); // 7,50 and 6,00 at 8 %, VAT included
         QCOMPARE(t.profitText(), u"5,00 TL."_qs);
         QCOMPARE(SaleTotals().materialText(), u"0 Kalem Malzeme, Toplam  Parça/gram"_qs);
     }
