@@ -53,14 +53,30 @@ void LineEntry::scaleCode(const QString& label)
     const auto item = labelItem(label);
     if (!item)
         return;
-    const double grams = parseInteger(label.mid(7, 5)).value_or(0);
+    const double number = parseInteger(label.mid(7, 5)).value_or(0);
     const QString code = label.mid(2, 5);
+    // The label program's counted label: "29", the item, the number of pieces.
+    if (label.startsWith(QStringLiteral("29")) && !item->weighed()) {
+        countedLine(*item, code, number);
+        return;
+    }
     if (item->saleType == QStringLiteral("ADET")) {
         s.message(weighedOnlyText);
         s.clearBarcode();
         return;
     }
-    weighedLine(*item, code, grams, Route::Scale);
+    weighedLine(*item, code, number, Route::Scale);
+}
+
+void LineEntry::countedLine(const StockItem& item, const QString& code, double pieces)
+{
+    SaleScreen& s = m_screen;
+    const double price = linepricing::price(pricesOf(item), s.m_mode, s.m_priceList);
+    const SaleLine line = lineFor(item, code, price, pieces, false, true);
+    JournalLine journal = journalFor(line);
+    mark(journal, item, LineRoute::Scale);
+    if (writeLine(&item, line, journal, s.stockSign() * pieces))
+        s.m_repeat.reset();
 }
 
 // The item of the code in characters 3 to 7 of a scale-style label; nullopt

@@ -52,6 +52,8 @@ public:
 
 private:
     void scaleCode(const QString& label);
+    // A counted label of an item not sold by weight: that many pieces.
+    void countedLine(const StockItem& item, const QString& code, double pieces);
     std::optional<StockItem> labelItem(const QString& label);
     void prefix25(const QString& label);
     // A scale-style label read as a weighed line priced as at the till.

@@ -37,8 +37,8 @@ struct SaleRecord {
 // How a line came, for what its journal row carries besides the line.
 enum class LineRoute {
     Piece,        // piece lines, merges, the sales screen's prefix 25
-    Scale,        // scale labels read with the VAT inside
-    Label,        // scale labels read with the VAT on top (the quick-sale "27" and "25")
+    Scale,        // scale labels, and the counted labels of the label program
+    Label,        // scale labels weighed as at the till (the quick-sale "27" and "25")
     WeighedFirst, // weighed at the till, first line of the receipt
     WeighedLater, // weighed at the till, later lines
 };
