@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReceiptPort.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
 
@@ -103,6 +104,8 @@ public:
     Database& database() { return m_db; }
     Database& linesDatabase() { return m_lines; }
     const SaleProfile& profile() const { return m_profile; }
+    // Where a receipt of these lines is read: the sale on the data path, the lines here.
+    ReceiptSource receiptSource() { return {m_db, m_lines, m_profile.linesTable}; }
 
     // Pairs the lines already in the table (an unfinished receipt of an earlier run).
     void open();
