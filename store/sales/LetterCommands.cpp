@@ -88,8 +88,12 @@ void LetterCommands::giveStockBack(const OpenLine& line)
         return;
     // Of the lines of a found item only scale labels leave GECICI_TKDV empty,
     // and only they moved the carcass; the mark survives a restart.
-    const auto figures = s.m_lines.figures(line.id);
-    m_entry.moveStock(*item, figures && figures->carriedVat.isNull(), -s.stockSign() * line.quantity);
+    bool scaleLabel = false;
+    if (linepricing::carcassBarcode(item->name)) {
+        const auto figures = s.m_lines.figures(line.id);
+        scaleLabel = figures && figures->carriedVat.isNull();
+    }
+    m_entry.moveStock(*item, scaleLabel, -s.stockSign() * line.quantity);
 }
 
 void LetterCommands::deleteReceipt()
