@@ -44,7 +44,7 @@ public:
 
 class NoReceipts : public ReceiptPort {
 public:
-    PrintJob readReceipt(Database&, const QString&, int, int) override { return {}; }
+    PrintJob readReceipt(const ReceiptSource&, int, int) override { return {}; }
 };
 
 struct World {

@@ -55,7 +55,7 @@ void LetterCommands::deleteCurrentLine(const QString& text, const QString& capti
         s.clearBarcode();
         return;
     }
-    if (!s.m_dialogs.confirm(text, caption, Dialogs::Icon::Warning)) {
+    if (!s.m_dialogs.confirmDelete(text, caption, Dialogs::Icon::Warning)) {
         s.clearBarcode();
         return;
     }
@@ -86,20 +86,14 @@ void LetterCommands::giveStockBack(const OpenLine& line)
     const auto item = s.m_stock.findByBarcode(line.barcode);
     if (!item)
         return;
-    const double back = -s.stockSign() * line.quantity;
-    s.m_stock.move(item->id, back);
-    const auto carcassCode = linepricing::carcassBarcode(item->name);
-    if (!carcassCode)
-        return;
     // Of the lines of a found item only scale labels leave GECICI_TKDV empty,
     // and only they moved the carcass; the mark survives a restart.
-    const auto marked = s.m_lines.linesDatabase().queryOne(
-        QStringLiteral("SELECT GECICI_TKDV FROM %1 WHERE GSC_IDN = ?").arg(s.m_profile.linesTable),
-        {line.id});
-    if (!marked || !marked->at(0).isNull())
-        return;
-    if (const auto carcass = s.m_stock.findByBarcode(*carcassCode))
-        s.m_stock.move(carcass->id, back);
+    bool scaleLabel = false;
+    if (linepricing::carcassBarcode(item->name)) {
+        const auto figures = s.m_lines.figures(line.id);
+        scaleLabel = figures && figures->carriedVat.isNull();
+    }
+    m_entry.moveStock(*item, scaleLabel, -s.stockSign() * line.quantity);
 }
 
 void LetterCommands::deleteReceipt()
@@ -110,8 +104,8 @@ void LetterCommands::deleteReceipt()
         s.clearBarcode();
         return;
     }
-    if (!s.m_dialogs.confirm(s.m_profile.deleteReceiptText, s.m_profile.deleteReceiptCaption,
-                             Dialogs::Icon::Warning)) {
+    if (!s.m_dialogs.confirmDelete(s.m_profile.deleteReceiptText, s.m_profile.deleteReceiptCaption,
+                                   Dialogs::Icon::Warning)) {
         s.clearBarcode();
         return;
     }
@@ -227,7 +221,7 @@ void LetterCommands::weighedByGrams()
     const auto r = askWeighedItem(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "),
                                   TypedNumber::Grams);
     if (r)
-        m_entry.weighedLine(r->item, r->code, r->number, VatMethod::Extracted, LineEntry::Route::Command);
+        m_entry.weighedLine(r->item, r->code, r->number, LineEntry::Route::Command);
 }
 
 void LetterCommands::weighedByPrice()
@@ -241,14 +235,14 @@ void LetterCommands::weighedByPrice()
         s.clearBarcode();
         return;
     }
-    const double price = linepricing::labelPrice(LineEntry::pricesOf(r->item), s.m_mode,
-                                                 m_entry.labelPriceList(LineEntry::Route::Command));
+    const double price = linepricing::price(LineEntry::pricesOf(r->item), s.m_mode,
+                                            m_entry.priceListOf(LineEntry::Route::Command));
     const double grams = linepricing::gramsFor(r->number, price);
     if (grams != 0 && !withinTypedRange(grams, TypedNumber::Grams)) {
         s.refuseNumber(TypedNumber::Grams);
         return;
     }
-    const SaleLine line = m_entry.lineFor(r->item, r->code, price, grams, true, VatMethod::Extracted, false);
+    const SaleLine line = m_entry.lineFor(r->item, r->code, price, grams, true, false);
     JournalLine journal = m_entry.journalFor(line);
     journal.stock = JournalLine::Stock::Before;
     m_entry.writeLine(&r->item, line, journal, s.stockSign() * grams);

@@ -2,6 +2,7 @@
 
 #include "SaleScreen.h"
 
+#include "common/database/ConflictRetry.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Sounds.h"
 #include "common/ui/Dialogs.h"
@@ -33,10 +34,10 @@ void LineEntry::enter()
         return;
     const QString code = s.m_barcode;
     const QString prefix = code.left(2);
-    if (prefix == QStringLiteral("27") && s.m_profile.label27WithVatOnTop)
-        labelOnTop(code, false);
+    if (prefix == QStringLiteral("27") && s.m_profile.label27AsWeighed)
+        labelAsWeighed(code, false);
     else if (prefix == QStringLiteral("25") && s.m_profile.label25Weighed)
-        labelOnTop(code, true);
+        labelAsWeighed(code, true);
     else if (prefix == QStringLiteral("27") || prefix == QStringLiteral("28") ||
              prefix == QStringLiteral("29"))
         scaleCode(code);
@@ -52,14 +53,30 @@ void LineEntry::scaleCode(const QString& label)
     const auto item = labelItem(label);
     if (!item)
         return;
-    const double grams = parseInteger(label.mid(7, 5)).value_or(0);
+    const double number = parseInteger(label.mid(7, 5)).value_or(0);
     const QString code = label.mid(2, 5);
+    // The label program's counted label: "29", the item, the number of pieces.
+    if (label.startsWith(QStringLiteral("29")) && !item->weighed()) {
+        countedLine(*item, code, number);
+        return;
+    }
     if (item->saleType == QStringLiteral("ADET")) {
         s.message(weighedOnlyText);
         s.clearBarcode();
         return;
     }
-    weighedLine(*item, code, grams, VatMethod::Extracted, Route::Scale);
+    weighedLine(*item, code, number, Route::Scale);
+}
+
+void LineEntry::countedLine(const StockItem& item, const QString& code, double pieces)
+{
+    SaleScreen& s = m_screen;
+    const double price = linepricing::price(pricesOf(item), s.m_mode, s.m_priceList);
+    const SaleLine line = lineFor(item, code, price, pieces, false, true);
+    JournalLine journal = journalFor(line);
+    mark(journal, item, LineRoute::Scale);
+    if (writeLine(&item, line, journal, s.stockSign() * pieces))
+        s.m_repeat.reset();
 }
 
 // The item of the code in characters 3 to 7 of a scale-style label; nullopt
@@ -100,7 +117,7 @@ void LineEntry::prefix25(const QString& label)
     pieceLine(*item, code, quantity);
 }
 
-void LineEntry::labelOnTop(const QString& label, bool prefix25)
+void LineEntry::labelAsWeighed(const QString& label, bool prefix25)
 {
     SaleScreen& s = m_screen;
     const auto item = labelItem(label);
@@ -113,9 +130,8 @@ void LineEntry::labelOnTop(const QString& label, bool prefix25)
     }
     const double grams = parseInteger(label.mid(7, 5)).value_or(0);
     const ItemPrices prices = pricesOf(*item);
-    const double price = prefix25 ? linepricing::labelPrice(prices, s.m_mode, 1)
-                                  : linepricing::piecePrice(prices, s.m_mode, s.m_priceList);
-    const SaleLine line = lineFor(*item, label.mid(2, 5), price, grams, true, VatMethod::OnTop, true);
+    const double price = linepricing::price(prices, s.m_mode, prefix25 ? 1 : s.m_priceList);
+    const SaleLine line = lineFor(*item, label.mid(2, 5), price, grams, true, true);
     JournalLine journal = journalFor(line);
     mark(journal, *item, LineRoute::Label);
     if (s.m_mode == SaleMode::GoodsIn)
@@ -149,9 +165,6 @@ void LineEntry::ordinaryCode(const QString& code)
         s.clearBarcode();
         return;
     }
-    if (!s.hasLines() && code.startsWith(QLatin1Char('T')))
-        return;
-
     std::optional<StockItem> item;
     if (!s.lookUp(code, item))
         return;
@@ -175,11 +188,7 @@ void LineEntry::ordinaryCode(const QString& code)
         s.clearBarcode();
         return;
     }
-    // A second weighing of the same goods coming in takes the VAT out of the amount.
-    const VatMethod vat = repeat && s.m_mode == SaleMode::GoodsIn && s.m_profile.reweighExtractsInGoodsIn
-                              ? VatMethod::Extracted
-                              : VatMethod::OnTop;
-    weighedLine(*item, code, *grams, vat, Route::Weighed);
+    weighedLine(*item, code, *grams, Route::Weighed);
     if (s.m_profile.hasDevices && s.m_devices.cashRegisterOpen() && code.size() == 5)
         s.m_devices.sendToCashRegister(QStringLiteral("27") + code +
                                        QStringLiteral("%1").arg(qint64(*grams), 5, 10, QLatin1Char('0')) +
@@ -238,7 +247,7 @@ QString LineEntry::direction() const
     return m_screen.m_mode == SaleMode::Sale ? QStringLiteral("cikis") : QStringLiteral("giris");
 }
 
-int LineEntry::labelPriceList(Route route) const
+int LineEntry::priceListOf(Route route) const
 {
     return route == Route::Command && m_screen.m_profile.commandsAtFirstPrice ? 1 : m_screen.m_priceList;
 }
@@ -249,7 +258,7 @@ ItemPrices LineEntry::pricesOf(const StockItem& item)
 }
 
 SaleLine LineEntry::lineFor(const StockItem& item, const QString& code, double price, double quantity,
-                            bool weighed, VatMethod vat, bool profit) const
+                            bool weighed, bool profit) const
 {
     const SaleScreen& s = m_screen;
     SaleLine l;
@@ -261,7 +270,7 @@ SaleLine LineEntry::lineFor(const StockItem& item, const QString& code, double p
     l.price = price;
     l.quantity = quantity;
     l.amount = linepricing::amount(price, quantity, weighed);
-    const VatSplit split = linepricing::vat(l.amount, item.vatRate, vat);
+    const VatSplit split = linepricing::vat(l.amount, item.vatRate);
     l.vat = split.vat;
     l.net = split.net;
     l.carriedVat = split.vat;
@@ -298,22 +307,18 @@ bool LineEntry::writePieceLine(const StockItem& item, const QString& code, doubl
                                const std::optional<CurrentLine>& replacing)
 {
     SaleScreen& s = m_screen;
-    const double price = linepricing::piecePrice(pricesOf(item), s.m_mode, s.m_priceList);
-    const SaleLine line = lineFor(item, code, price, quantity, false, VatMethod::OnTop, true);
+    const double price = linepricing::price(pricesOf(item), s.m_mode, s.m_priceList);
+    const SaleLine line = lineFor(item, code, price, quantity, false, true);
     JournalLine journal = journalFor(line);
     mark(journal, item, LineRoute::Piece);
     return writeLine(&item, line, journal, stockDelta, replacing);
 }
 
-void LineEntry::weighedLine(const StockItem& item, const QString& code, double grams, VatMethod vat,
-                            Route route)
+void LineEntry::weighedLine(const StockItem& item, const QString& code, double grams, Route route)
 {
     SaleScreen& s = m_screen;
-    const bool label = route == Route::Scale || route == Route::Command;
-    const ItemPrices prices = pricesOf(item);
-    const double price = label ? linepricing::labelPrice(prices, s.m_mode, labelPriceList(route))
-                               : linepricing::piecePrice(prices, s.m_mode, s.m_priceList);
-    SaleLine line = lineFor(item, code, price, grams, true, vat, route != Route::Command);
+    const double price = linepricing::price(pricesOf(item), s.m_mode, priceListOf(route));
+    SaleLine line = lineFor(item, code, price, grams, true, route != Route::Command);
     if (route == Route::Scale)
         line.carriedVat = QVariant();
     JournalLine journal = journalFor(line);
@@ -366,4 +371,74 @@ bool LineEntry::writeLine(const StockItem* item, const SaleLine& line, const Jou
     }
     s.clearBarcode();
     return written;
+}
+
+void LineEntry::moveStock(const StockItem& item, bool scaleLabel, double delta)
+{
+    SaleScreen& s = m_screen;
+    s.m_stock.move(item.id, delta);
+    if (!scaleLabel)
+        return;
+    if (const auto carcassCode = linepricing::carcassBarcode(item.name))
+        if (const auto carcass = s.m_stock.findByBarcode(*carcassCode))
+            s.m_stock.move(carcass->id, delta);
+}
+
+bool LineEntry::changeLine(int lineId, const QString& quantityText, const QString& priceText)
+{
+    SaleScreen& s = m_screen;
+    std::optional<LineFigures> was;
+    std::optional<StockItem> item;
+    if (!s.guarded([&] {
+            was = s.m_lines.figures(lineId);
+            if (was)
+                item = s.m_stock.findByBarcode(was->barcode);
+        })) {
+        s.clearBarcode();
+        return false;
+    }
+    if (!was)
+        return false;
+    // Of the lines of a found item only scale labels leave GECICI_TKDV empty.
+    const bool scaleLabel = item && was->carriedVat.isNull();
+    const bool grams = item && (item->weighed() ||
+                                linepricing::countsGrams(was->price, was->quantity, was->amount, scaleLabel));
+    const TypedNumber quantityKind = grams ? TypedNumber::Grams : TypedNumber::WholePieces;
+    const auto quantity = readTyped(quantityText, quantityKind);
+    if (!quantity) {
+        s.refuseNumber(quantityKind);
+        return false;
+    }
+    const auto price = readTyped(priceText, TypedNumber::Money);
+    if (!price) {
+        s.refuseNumber(TypedNumber::Money);
+        return false;
+    }
+
+    LineFigures now = *was;
+    now.quantity = *quantity;
+    now.price = *price;
+    now.amount = linepricing::amount(*price, *quantity, grams);
+    if (!was->vat.isNull()) {
+        // An item deleted meanwhile leaves the share of VAT the line was entered with.
+        const double share = was->amount != 0 ? was->vat.toDouble() / was->amount : 0;
+        const VatSplit split = item ? linepricing::vat(now.amount, item->vatRate)
+                                    : VatSplit{share * now.amount, now.amount - share * now.amount};
+        now.vat = split.vat;
+        now.net = split.net;
+        if (!was->carriedVat.isNull())
+            now.carriedVat = now.vat;
+    }
+    if (item && !was->profit.isNull())
+        now.profit = linepricing::profit(now.amount, item->purchasePrice, *quantity, grams);
+    const double delta = s.stockSign() * (*quantity - was->quantity);
+    return s.guarded([&] {
+        retryingConflicts([&] {
+            s.m_lines.atomically([&] {
+                s.m_lines.changeLine(lineId, now);
+                if (item && delta != 0)
+                    moveStock(*item, scaleLabel, delta);
+            });
+        });
+    });
 }

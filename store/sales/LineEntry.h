@@ -30,24 +30,34 @@ public:
 
     void enter(); // the code in the barcode box
 
-    void weighedLine(const StockItem& item, const QString& code, double grams, VatMethod vat, Route route);
+    void weighedLine(const StockItem& item, const QString& code, double grams, Route route);
     // The line, its journal row and its stock changes land together; true when they did.
     bool writeLine(const StockItem* item, const SaleLine& line, const JournalLine& journal, double stockDelta,
                    const std::optional<CurrentLine>& replacing = std::nullopt,
                    const QList<StockChange>& also = {});
+    // A new quantity and price for an open line, as typed (the edit panel, the
+    // grid's columns): the amount, VAT and profit follow, the stock moves by
+    // the difference, with the carcass for a scale label, in one unit with the
+    // line and its journal row. False where refused (told) or the line is gone.
+    bool changeLine(int lineId, const QString& quantity, const QString& price);
+    // Moves an item's stock, and its carcass item's where the line is a scale label.
+    void moveStock(const StockItem& item, bool scaleLabel, double delta);
+
     SaleLine lineFor(const StockItem& item, const QString& code, double price, double quantity, bool weighed,
-                     VatMethod vat, bool profit) const;
+                     bool profit) const;
     JournalLine journalFor(const SaleLine& line) const;
     static ItemPrices pricesOf(const StockItem& item);
-    // The price list a weighed line of a label or the G and F commands is priced at.
-    int labelPriceList(Route route) const;
+    // The price list a weighed line of this route is priced at.
+    int priceListOf(Route route) const;
 
 private:
     void scaleCode(const QString& label);
+    // A counted label of an item not sold by weight: that many pieces.
+    void countedLine(const StockItem& item, const QString& code, double pieces);
     std::optional<StockItem> labelItem(const QString& label);
     void prefix25(const QString& label);
-    // A scale-style label read as a weighed line with the VAT on top.
-    void labelOnTop(const QString& label, bool prefix25);
+    // A scale-style label read as a weighed line priced as at the till.
+    void labelAsWeighed(const QString& label, bool prefix25);
     void mark(JournalLine& journal, const StockItem& item, LineRoute route) const;
     void ordinaryCode(const QString& code);
     // A piece line at the screen's price list, with its journal row.

@@ -4,18 +4,11 @@
 
 namespace linepricing {
 
-double piecePrice(const ItemPrices& item, SaleMode mode, int priceList)
+double price(const ItemPrices& item, SaleMode mode, int priceList)
 {
     if (mode == SaleMode::GoodsIn)
         return item.purchase;
     return priceList == 2 && item.sale2 != 0 ? item.sale2 : item.sale1;
-}
-
-double labelPrice(const ItemPrices& item, SaleMode mode, int priceList)
-{
-    if (mode == SaleMode::GoodsIn)
-        return item.purchase;
-    return priceList == 2 ? item.sale2 : item.sale1;
 }
 
 namespace {
@@ -32,22 +25,26 @@ double amount(double price, double quantity, bool weighed)
     return price * units(quantity, weighed);
 }
 
-VatSplit vat(double amount, double ratePercent, VatMethod method)
+VatSplit vat(double amount, double ratePercent)
 {
     VatSplit v;
-    if (method == VatMethod::OnTop) {
-        v.vat = ratePercent * amount / 100;
-        v.net = amount - v.vat;
-    } else {
-        v.net = amount / (1 + ratePercent / 100);
-        v.vat = amount - v.net;
-    }
+    v.vat = amount * ratePercent / (100 + ratePercent);
+    v.net = amount - v.vat;
     return v;
 }
 
 double profit(double amount, double purchasePrice, double quantity, bool weighed)
 {
     return amount - purchasePrice * units(quantity, weighed);
+}
+
+bool countsGrams(double price, double quantity, double amount, bool otherwise)
+{
+    const double pieces = price * quantity;
+    const double grams = pieces / 1000;
+    if (pieces == grams)
+        return otherwise;
+    return std::abs(amount - grams) < std::abs(amount - pieces);
 }
 
 std::optional<QString> carcassBarcode(const QString& itemName)

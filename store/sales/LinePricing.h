@@ -22,14 +22,19 @@ struct VatSplit {
 // weighed line, whose price is per kilogram.
 namespace linepricing {
 
-// Piece lines and weighed items: price list 2 only where the item has a second price.
-double piecePrice(const ItemPrices& item, SaleMode mode, int priceList);
-// Scale labels and the G and F commands: price list 2 whatever it holds.
-double labelPrice(const ItemPrices& item, SaleMode mode, int priceList);
+// The price of a line on every route: price list 2 only where the item has a
+// second price, as an item without one would sell for nothing.
+double price(const ItemPrices& item, SaleMode mode, int priceList);
 
 double amount(double price, double quantity, bool weighed);
-VatSplit vat(double amount, double ratePercent, VatMethod method);
+// The VAT in an amount that holds it (every amount of a line does) and the net left.
+VatSplit vat(double amount, double ratePercent);
 double profit(double amount, double purchasePrice, double quantity, bool weighed);
+
+// Whether a stored line counts grams: the line keeps no unit, but its amount
+// was worked out by one of the two formulas. Where price or quantity is 0 the
+// amount cannot tell, and `otherwise` decides.
+bool countsGrams(double price, double quantity, double amount, bool otherwise);
 
 // The carcass item (its STOK_BARKOD) that a scale label of this item also moves.
 std::optional<QString> carcassBarcode(const QString& itemName);

@@ -339,15 +339,42 @@ void LineStore::removeLine(int lineId)
     notify([this, lineId] { emit lineRemoved(lineId); });
 }
 
-void LineStore::editLine(int lineId, double quantity, double price)
+std::optional<LineFigures> LineStore::figures(int lineId)
+{
+    const auto r = m_lines.queryOne(sql("SELECT GCC_BARKOD, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI, GCC_KDVS, "
+                                        "GCC_NETF, GECICI_TKDV, KAR FROM {lines} WHERE GSC_IDN = ?"),
+                                    {lineId});
+    if (!r)
+        return std::nullopt;
+    LineFigures f;
+    f.barcode = r->text(QStringLiteral("GCC_BARKOD"));
+    f.price = r->number(QStringLiteral("GCC_FIYATI"));
+    f.quantity = r->number(QStringLiteral("GCC_ADEDI"));
+    f.amount = r->number(QStringLiteral("GCC_TUTARI"));
+    f.vat = r->value(QStringLiteral("GCC_KDVS"));
+    f.net = r->value(QStringLiteral("GCC_NETF"));
+    f.carriedVat = r->value(QStringLiteral("GECICI_TKDV"));
+    f.profit = r->value(QStringLiteral("KAR"));
+    return f;
+}
+
+void LineStore::changeLine(int lineId, const LineFigures& f)
 {
     m_written.reset();
     const auto row = m_lines.queryOne(
-        sql("UPDATE {lines} SET GCC_ADEDI = ?, GCC_FIYATI = ?, GCC_TUTARI = ? WHERE GSC_IDN = ? RETURNING %1")
+        sql("UPDATE {lines} SET GCC_ADEDI = ?, GCC_FIYATI = ?, GCC_TUTARI = ?, GCC_KDVS = ?, GCC_NETF = ?, "
+            "GECICI_TKDV = ?, KAR = ?, TKAR = ? WHERE GSC_IDN = ? RETURNING %1")
             .arg(lineColumns),
-        {quantity, price, quantity * price, lineId});
+        {f.quantity, f.price, f.amount, f.vat, f.net, f.carriedVat, f.profit, f.profit, lineId});
     if (!row || row->isNull(QStringLiteral("GSC_IDN")))
         return;
+    // The journal row keeps telling what the line sold, and stays findable
+    // by its figures after a restart.
+    if (const int kay = m_journal.value(lineId))
+        m_db.execute(
+            QStringLiteral("UPDATE GUNLUKSATIS SET SATIS_FIYATI = ?, SATIS_ADEDI = ?, SATISTUTARI = ?, "
+                           "KDV = ?, NETF = ? WHERE KAY_IDN = ?"),
+            {f.price, f.quantity, f.amount, f.vat, f.net, kay});
     const OpenLine line = openLine(*row);
     notify([this, line] { emit lineChanged(line); });
 }

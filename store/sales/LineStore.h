@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReceiptPort.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
 
@@ -69,6 +70,19 @@ struct OpenLine {
     bool operator==(const OpenLine&) const = default;
 };
 
+// What an edit of a line may change, as stored: the figures of the line and
+// of its journal row. Null QVariants stay empty.
+struct LineFigures {
+    QString barcode;
+    double price = 0;
+    double quantity = 0;
+    double amount = 0;
+    QVariant vat;        // GCC_KDVS
+    QVariant net;        // GCC_NETF
+    QVariant carriedVat; // GECICI_TKDV, empty on scale labels
+    QVariant profit;     // KAR and TKAR
+};
+
 // The open receipt's lines in the profile's table, each paired with the
 // journal row written with it.
 //
@@ -90,6 +104,8 @@ public:
     Database& database() { return m_db; }
     Database& linesDatabase() { return m_lines; }
     const SaleProfile& profile() const { return m_profile; }
+    // Where a receipt of these lines is read: the sale on the data path, the lines here.
+    ReceiptSource receiptSource() { return {m_db, m_lines, m_profile.linesTable}; }
 
     // Pairs the lines already in the table (an unfinished receipt of an earlier run).
     void open();
@@ -105,8 +121,10 @@ public:
     int addJournal(const JournalLine& journal, const QVariant& stockOnHand);
     // Removes the line and its journal row; stock is the caller's business.
     void removeLine(int lineId);
-    // Changes quantity and price of a line; stock and journal stay as entered.
-    void editLine(int lineId, double quantity, double price);
+    // The line's figures as stored; nullopt when it is gone.
+    std::optional<LineFigures> figures(int lineId);
+    // Writes the line's new figures and its journal row's; stock is the caller's business.
+    void changeLine(int lineId, const LineFigures& figures);
     void clear(); // every line; their journal rows stay
 
     SaleTotals totals();

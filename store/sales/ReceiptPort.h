@@ -6,8 +6,21 @@
 
 class Database;
 
-// The receipt of a completed sale: the open lines of `linesTable` ("GECICI" on
-// the sales screen, "GCR" on the quick-sale screen) in key order, the SATIS row
+// Where a receipt's rows are: its SATIS row on the data path (`sales`), the
+// open lines of `linesTable` ("GECICI" on the sales screen, "GCR" on the
+// quick-sale screen) and the signed-in user where the till keeps them
+// (`lines`, the same database on a till with one file). The sales screens
+// take it from their line store, which knows both.
+struct ReceiptSource {
+    Database& sales;
+    Database& lines;
+    QString linesTable;
+
+    // A store in one file: every row in `db`.
+    static ReceiptSource oneFile(Database& db, const QString& linesTable) { return {db, db, linesTable}; }
+};
+
+// The receipt of a completed sale: the open lines in key order, the SATIS row
 // `satisId` and the signed-in user's SIFRE row `userId`.
 //
 // Reading and printing are two steps. The completion reads the receipt while
@@ -21,19 +34,12 @@ public:
 
     virtual ~ReceiptPort() = default;
     // An empty job where nothing could be read (the user has been told).
-    virtual PrintJob readReceipt(Database& db, const QString& linesTable, int satisId, int userId) = 0;
-    // Where the till keeps its lines and users in a file of its own (`local`)
-    // and the sale is on the data path (`db`).
-    virtual PrintJob readReceipt(Database& db, Database& local, const QString& linesTable, int satisId,
-                                 int userId)
-    {
-        return &local == &db ? readReceipt(db, linesTable, satisId, userId) : PrintJob{};
-    }
+    virtual PrintJob readReceipt(const ReceiptSource& from, int satisId, int userId) = 0;
 
     // Both steps at once.
-    void printReceipt(Database& db, const QString& linesTable, int satisId, int userId)
+    void printReceipt(const ReceiptSource& from, int satisId, int userId)
     {
-        if (const PrintJob job = readReceipt(db, linesTable, satisId, userId))
+        if (const PrintJob job = readReceipt(from, satisId, userId))
             job();
     }
 };

@@ -87,14 +87,7 @@ void SaleCompletion::complete(Kind kind)
         }
     }
 
-    // Prologue.
-    bool scaleDropped = false;
-    if (s.printsReceipts() && s.m_profile.hasDevices && s.m_devices.scaleConnected()) {
-        s.m_devices.disconnectScale();
-        scaleDropped = true;
-    }
-    s.clearItemDisplay();
-
+    const bool scaleDropped = prologue();
     if (kind == Kind::Cash || kind == Kind::Mixed) {
         if (s.m_calculateChange) {
             const auto answer = s.m_dialogs.input(QStringLiteral("Alinan Para"), QStringLiteral("Ucret"));
@@ -105,26 +98,54 @@ void SaleCompletion::complete(Kind kind)
             s.m_moneyReceived.reset();
         }
     }
+    finish(nextReceiptNo(kind == Kind::Cash || kind == Kind::Mixed), scaleDropped, failureText,
+           [&](const SaleTotals& sums) { return write(kind, sums, cashPart, cardPart); });
+}
 
-    const int next = nextReceiptNo(kind == Kind::Cash || kind == Kind::Mixed);
+bool SaleCompletion::prologue()
+{
+    SaleScreen& s = m_screen;
+    bool scaleDropped = false;
+    if (s.printsReceipts() && s.m_profile.hasDevices && s.m_devices.scaleConnected()) {
+        s.m_devices.disconnectScale();
+        scaleDropped = true;
+    }
+    s.clearItemDisplay();
+    return scaleDropped;
+}
+
+bool SaleCompletion::finish(int next, bool scaleDropped, const QString& failureText, const PanelRows& rows)
+{
+    SaleScreen& s = m_screen;
     ReceiptPort::PrintJob receipt;
+    bool hadLines = false;
     const bool written = s.guarded(
         [&] {
             // Another till holding the cash book or an item's stock is waited for.
             retryingConflicts([&] {
                 s.m_lines.atomically([&] {
-                    receipt = write(kind, amounts, cashPart, cardPart);
+                    const SaleTotals sums = s.m_lines.totals();
+                    hadLines = sums.lines > 0;
+                    if (!hadLines)
+                        return;
+                    const int satisId = rows(sums);
+                    // Read once every row of the sale is written, while the
+                    // lines are still there, from where the till keeps them;
+                    // printed when the sale has landed.
+                    if (satisId != 0 && s.m_profile.printsReceipts && s.printsReceipts())
+                        receipt = s.m_receipts.readReceipt(s.m_lines.receiptSource(), satisId, s.m_user.id);
+                    s.m_lines.clear();
                     storeReceiptNo(next);
                 });
             });
             s.m_db.commit();
         },
         failureText);
-    if (!written) {
+    if (!written || !hadLines) {
         if (scaleDropped)
             s.m_devices.reconnectScale();
         s.clearBarcode();
-        return;
+        return false;
     }
     // The sale stands: now the paper. A printer that fails or takes its time
     // cannot touch it any more.
@@ -136,6 +157,7 @@ void SaleCompletion::complete(Kind kind)
         }
     }
     tail(next);
+    return true;
 }
 
 int SaleCompletion::writeSatis(Kind kind, const SaleTotals& amounts)
@@ -170,8 +192,7 @@ void SaleCompletion::completeOnAccount(const AccountFinish& finish)
     });
 }
 
-ReceiptPort::PrintJob SaleCompletion::write(Kind kind, const SaleTotals& amounts, double cashPart,
-                                            double cardPart)
+int SaleCompletion::write(Kind kind, const SaleTotals& amounts, double cashPart, double cardPart)
 {
     SaleScreen& s = m_screen;
     const int receiptNo = s.m_receiptNo;
@@ -207,14 +228,7 @@ ReceiptPort::PrintJob SaleCompletion::write(Kind kind, const SaleTotals& amounts
     }
     if (kind == Kind::Return)
         bookReturnedLines();
-    // Read once every row of the sale is written, while the lines are still
-    // there; printed by the caller when the sale has landed.
-    ReceiptPort::PrintJob receipt;
-    if (s.m_profile.printsReceipts && s.printsReceipts())
-        receipt = s.m_receipts.readReceipt(s.m_db, s.m_lines.linesDatabase(), s.m_profile.linesTable, satisId,
-                                           s.m_user.id);
-    s.m_lines.clear();
-    return receipt;
+    return satisId;
 }
 
 void SaleCompletion::bookReturnedLines()
@@ -286,45 +300,8 @@ void SaleCompletion::tail(int nextReceipt)
 
 bool SaleCompletion::completeWith(const PanelRows& rows)
 {
-    SaleScreen& s = m_screen;
-    bool scaleDropped = false;
-    if (s.printsReceipts() && s.m_profile.hasDevices && s.m_devices.scaleConnected()) {
-        s.m_devices.disconnectScale();
-        scaleDropped = true;
-    }
-    s.clearItemDisplay();
-    const int next = nextReceiptNo(false);
-    ReceiptPort::PrintJob receipt;
-    bool hadLines = false;
-    const bool written = s.guarded([&] {
-        s.m_lines.atomically([&] {
-            const SaleTotals sums = s.m_lines.totals();
-            hadLines = sums.lines > 0;
-            if (!hadLines)
-                return;
-            const int satisId = rows(sums);
-            if (satisId != 0 && s.printsReceipts())
-                receipt = s.m_receipts.readReceipt(s.m_db, s.m_profile.linesTable, satisId, s.m_user.id);
-            s.m_lines.clear();
-            storeReceiptNo(next);
-        });
-        s.m_db.commit();
-    });
-    if (!written || !hadLines) {
-        if (scaleDropped)
-            s.m_devices.reconnectScale();
-        s.clearBarcode();
-        return false;
-    }
-    if (receipt) {
-        try {
-            receipt();
-        } catch (const std::exception& e) {
-            s.m_dialogs.error(QString::fromLocal8Bit(e.what()));
-        }
-    }
-    tail(next);
-    return true;
+    const bool scaleDropped = prologue();
+    return finish(nextReceiptNo(false), scaleDropped, {}, rows);
 }
 
 void SaleCompletion::writeClosing()

@@ -54,7 +54,15 @@ public:
     void completeOnAccount(const AccountFinish& finish);
 
 private:
-    ReceiptPort::PrintJob write(Kind kind, const SaleTotals& amounts, double cashPart, double cardPart);
+    // Disconnects the scale while a receipt prints; true when it did.
+    bool prologue();
+    // Every completion ends here: `rows` writes the receipt's rows in one unit
+    // with the emptied lines and the next number, the receipt is read from
+    // where the lines are and printed once the unit has landed, then the tail.
+    // False where there were no lines or the database refused (shown).
+    bool finish(int next, bool scaleDropped, const QString& failureText, const PanelRows& rows);
+    // The rows of a completion key; the key of its SATIS row.
+    int write(Kind kind, const SaleTotals& amounts, double cashPart, double cardPart);
     int writeSatis(Kind kind, const SaleTotals& amounts);
     int insertSatis(const SaleTotals& amounts, const QString& saleKind, const QString& to,
                     const QVariant& vat, const QVariant& cashier);

@@ -4,7 +4,3 @@
 // down, priced at a sale price) or goods coming in ("giris": stock goes up,
 // priced at the purchase price).
 enum class SaleMode { Sale, GoodsIn };
-
-// How a line's VAT is worked out from its amount: added on top of the net, or
-// extracted from an amount that already holds it.
-enum class VatMethod { OnTop, Extracted };

@@ -158,10 +158,9 @@ SaleProfile SaleProfile::quickSale()
     // clang-format on
     p.receiptAlwaysAboveOther = true;
     p.labelLengthChecked = false;
-    p.label27WithVatOnTop = true;
+    p.label27AsWeighed = true;
     p.label25Weighed = true;
     p.emptyWeightWritesZero = true;
-    p.reweighExtractsInGoodsIn = false;
     p.repeatWithQuantityRefusal = QStringLiteral("iki yerden adet girisi yapılamaz");
     p.commandsAtFirstPrice = true;
     p.undefinedAtZero = true;

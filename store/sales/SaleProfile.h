@@ -37,8 +37,8 @@ struct SaleRecord {
 // How a line came, for what its journal row carries besides the line.
 enum class LineRoute {
     Piece,        // piece lines, merges, the sales screen's prefix 25
-    Scale,        // scale labels read with the VAT inside
-    Label,        // scale labels read with the VAT on top (the quick-sale "27" and "25")
+    Scale,        // scale labels, and the counted labels of the label program
+    Label,        // scale labels weighed as at the till (the quick-sale "27" and "25")
     WeighedFirst, // weighed at the till, first line of the receipt
     WeighedLater, // weighed at the till, later lines
 };
@@ -70,15 +70,14 @@ struct SaleProfile {
     bool receiptAlwaysAboveOther = false;
 
     // Line entry.
-    bool labelLengthChecked = true;   // a scale label shorter than 8 characters is refused
-    bool label27WithVatOnTop = false; // "27": a weighed line priced as at the till, no carcass
-    bool label25Weighed = false;      // "25": the label's number is the grams of a weighed item
+    bool labelLengthChecked = true; // a scale label shorter than 8 characters is refused
+    bool label27AsWeighed = false;  // "27": a weighed line priced as at the till, no carcass
+    bool label25Weighed = false;    // "25": the label's number is the grams of a weighed item
     bool emptyWeightWritesZero = false;
-    bool reweighExtractsInGoodsIn = true; // a second weighing of goods coming in takes the VAT out
-    QString repeatWithQuantityRefusal;    // empty: the repeat scan adds the quantity box
-    bool commandsAtFirstPrice = false;    // "G" and "F" price at STK_SATIS whatever the list
-    bool undefinedAtZero = false;         // "T" takes a price that reads as 0
-    bool cancelNamesCashier = true;       // the SATIS row of "Y"
+    QString repeatWithQuantityRefusal; // empty: the repeat scan adds the quantity box
+    bool commandsAtFirstPrice = false; // "G" and "F" price at STK_SATIS whatever the list
+    bool undefinedAtZero = false;      // "T" takes a price that reads as 0
+    bool cancelNamesCashier = true;    // the SATIS row of "Y"
     JournalMarks piece, scale, label, weighedFirst, weighedLater;
 
     QString deleteLineText, deleteLineCaption;       // "S"

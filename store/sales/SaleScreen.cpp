@@ -293,13 +293,6 @@ void SaleScreen::setBarcodeText(const QString& typed)
 {
     const QString text = upperTurkish(typed);
     if (isActive() && !text.isEmpty()) {
-        const QChar first = text.front();
-        if (LetterCommands::isCommand(first)) {
-            m_barcode.clear();
-            emit barcodeTextChanged(m_barcode);
-            m_letters.run(first);
-            return;
-        }
         if (text.endsWith(QLatin1Char('*'))) {
             const QString typedQuantity = text.chopped(1);
             std::optional<double> n = 1;
@@ -321,14 +314,27 @@ void SaleScreen::setBarcodeText(const QString& typed)
 
 void SaleScreen::enter()
 {
-    if (isActive())
-        m_entry.enter();
+    if (!isActive())
+        return;
+    // A letter is a command only when it is the whole entry: a scanner types
+    // a code one character at a time, and a code may begin with one.
+    if (m_barcode.size() == 1 && LetterCommands::isCommand(m_barcode.front())) {
+        runLetter(m_barcode.front());
+        return;
+    }
+    m_entry.enter();
+}
+
+void SaleScreen::runLetter(QChar letter)
+{
+    m_barcode.clear();
+    emit barcodeTextChanged(m_barcode);
+    m_letters.run(letter);
 }
 
 void SaleScreen::letterButton(QChar letter)
 {
-    clearBarcode();
-    setBarcodeText(QString(letter));
+    runLetter(letter);
     if (!m_barcode.isEmpty())
         clearBarcode();
     emit focusBarcode();
@@ -379,27 +385,26 @@ void SaleScreen::editSelectedLine(const QString& quantity, const QString& price)
 {
     if (!hasLines() || !m_current)
         return;
-    const int id = m_current->id;
-    std::optional<StockItem> item;
-    if (!lookUp(m_current->barcode, item))
-        return;
-    const TypedNumber quantityKind = item && item->weighed() ? TypedNumber::Grams : TypedNumber::WholePieces;
-    const auto q = readTyped(quantity, quantityKind);
-    if (!q) {
-        refuseNumber(quantityKind);
-        return;
+    editLine(m_current->id, quantity, price);
+}
+
+bool SaleScreen::editLine(int lineId, const QString& quantity, const QString& price)
+{
+    if (!m_entry.changeLine(lineId, quantity, price))
+        return false;
+    std::optional<CurrentLine> current = m_current;
+    if (current && current->id == lineId) {
+        std::optional<OpenLine> line;
+        guarded([&] { line = m_lines.line(lineId); });
+        if (line) {
+            current->quantity = line->quantity;
+            // The next repeat scan adds to what the line holds now.
+            m_repeat = line->quantity;
+        }
     }
-    const auto p = readTyped(price, TypedNumber::Money);
-    if (!p) {
-        refuseNumber(TypedNumber::Money);
-        return;
-    }
-    if (guarded([&] { m_lines.editLine(id, *q, *p); })) {
-        CurrentLine c = *m_current;
-        c.quantity = *q;
-        afterLinesChanged(c);
-    }
+    afterLinesChanged(current);
     clearBarcode();
+    return true;
 }
 
 void SaleScreen::increaseSelectedLine()
@@ -506,8 +511,8 @@ void SaleScreen::addPickedItem(const StockItem& item)
         }
         quantity = *typed;
     }
-    const SaleLine line = m_entry.lineFor(item, item.barcode, item.salePrice1, quantity, false,
-                                          VatMethod::OnTop, m_mode == Mode::Sale);
+    const SaleLine line =
+        m_entry.lineFor(item, item.barcode, item.salePrice1, quantity, false, m_mode == Mode::Sale);
     if (m_entry.writeLine(&item, line, m_entry.journalFor(line), stockSign() * quantity))
         m_repeat.reset();
     if (m_mode == Mode::Sale)

@@ -66,13 +66,14 @@ public:
     bool isActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }
 
-    // The barcode box as typed; letter commands and "*" act at once.
+    // The barcode box as typed; "*" acts at once.
     void setBarcodeText(const QString& text);
     const QString& barcodeText() const { return m_barcode; }
+    // Enter: a command letter alone in the box runs its command, anything else is a code.
     void enter();
     void functionKey(int qtKey); // Qt::Key_F1 ... Qt::Key_F11
-    // A button standing for a letter command: runs as if the letter were
-    // typed into an empty barcode box, and the box ends empty.
+    // A button standing for a letter command: runs as if the letter alone
+    // were entered, whatever the box held, and the box ends empty.
     void letterButton(QChar letter);
     // The on-screen keypad: "0"-"9" and "," append, "C" clears, "Sil" takes
     // the last character back, "Enter" enters the box.
@@ -91,6 +92,10 @@ public:
     void selectLine(int lineId);
     void deleteSelectedLine();
     void editSelectedLine(const QString& quantity, const QString& price);
+    // Any open line given a new quantity and price as typed ("Kaydı Düzenle",
+    // the grid's quantity and price columns): stock, VAT and profit follow.
+    // True when stored; a refusal is told.
+    bool editLine(int lineId, const QString& quantity, const QString& price);
     void increaseSelectedLine();
 
     Mode mode() const { return m_mode; }
@@ -194,6 +199,7 @@ private:
     friend class LetterCommands;
     friend class SaleCompletion;
 
+    void runLetter(QChar letter);
     void panelKey(Panel panel);
     bool hasLines() const { return m_totals.lines > 0; }
     double stockSign() const { return m_mode == Mode::Sale ? -1.0 : 1.0; }

@@ -45,19 +45,21 @@ bool ReceiptPrinter::isLinesTable(const QString& table)
     return table == QLatin1String("GECICI") || table == QLatin1String("GCR");
 }
 
-ReceiptPrinter::Content ReceiptPrinter::read(Database& db, Database& local, const QString& linesTable,
-                                             int satisId, int userId)
+ReceiptPrinter::Content ReceiptPrinter::read(const ReceiptSource& from, int satisId, int userId)
 {
     Content c;
     // The table name becomes part of the statement: only the two line tables.
-    if (!isLinesTable(linesTable))
-        throw DatabaseError(QStringLiteral("Bilinmeyen fiş satırı tablosu: %1").arg(linesTable));
-    const QList<Row> lines = local.query(QStringLiteral("select * from %1 order by GSC_IDN").arg(linesTable));
+    if (!isLinesTable(from.linesTable))
+        throw DatabaseError(QStringLiteral("Bilinmeyen fiş satırı tablosu: %1").arg(from.linesTable));
+    const QList<Row> lines =
+        from.lines.query(QStringLiteral("select * from %1 order by GSC_IDN").arg(from.linesTable));
     for (const Row& r : lines)
         c.lines.append(toHash(r));
-    if (const auto satis = db.queryOne(QStringLiteral("select * from SATIS where SATIS_ID = ?"), {satisId}))
+    if (const auto satis =
+            from.sales.queryOne(QStringLiteral("select * from SATIS where SATIS_ID = ?"), {satisId}))
         c.satis = toHash(*satis);
-    if (const auto user = local.queryOne(QStringLiteral("select * from SIFRE where SIFID = ?"), {userId}))
+    if (const auto user =
+            from.lines.queryOne(QStringLiteral("select * from SIFRE where SIFID = ?"), {userId}))
         c.user = toHash(*user);
     return c;
 }
@@ -133,18 +135,11 @@ ReportDocument ReceiptPrinter::layout(const Content& content) const
     return layoutReport(report(content), VariantRecords(content.lines), m_clock.now());
 }
 
-ReceiptPort::PrintJob ReceiptPrinter::readReceipt(Database& db, const QString& linesTable, int satisId,
-                                                  int userId)
-{
-    return readReceipt(db, db, linesTable, satisId, userId);
-}
-
-ReceiptPort::PrintJob ReceiptPrinter::readReceipt(Database& db, Database& local, const QString& linesTable,
-                                                  int satisId, int userId)
+ReceiptPort::PrintJob ReceiptPrinter::readReceipt(const ReceiptSource& from, int satisId, int userId)
 {
     ReportDocument document;
     try {
-        document = layout(read(db, local, linesTable, satisId, userId));
+        document = layout(read(from, satisId, userId));
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
         return {};

@@ -19,9 +19,7 @@ class ReceiptPrinter : public ReceiptPort {
 public:
     ReceiptPrinter(ReportOutput& output, Dialogs& dialogs, const Clock& clock);
 
-    PrintJob readReceipt(Database& db, const QString& linesTable, int satisId, int userId) override;
-    PrintJob readReceipt(Database& db, Database& local, const QString& linesTable, int satisId,
-                         int userId) override;
+    PrintJob readReceipt(const ReceiptSource& from, int satisId, int userId) override;
 
     // What is printed, read from the database now (throws DatabaseError).
     struct Content {
@@ -29,12 +27,7 @@ public:
         QVariantHash user;  // the SIFRE row, empty where none
         QList<QVariantHash> lines;
     };
-    static Content read(Database& db, const QString& linesTable, int satisId, int userId)
-    {
-        return read(db, db, linesTable, satisId, userId);
-    }
-    // The lines and the user from the till's own file, the sale from the data path.
-    static Content read(Database& db, Database& local, const QString& linesTable, int satisId, int userId);
+    static Content read(const ReceiptSource& from, int satisId, int userId);
     static bool isLinesTable(const QString& table);
 
     // The receipt's layout with the header and summary values filled in.

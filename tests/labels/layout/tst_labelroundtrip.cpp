@@ -18,7 +18,7 @@ namespace {
 
 class NoReceipts : public ReceiptPort {
 public:
-    PrintJob readReceipt(Database&, const QString&, int, int) override { return {}; }
+    PrintJob readReceipt(const ReceiptSource&, int, int) override { return {}; }
 };
 
 // The first page of the PDF as a scanner sees paper: 300 dpi, grey.

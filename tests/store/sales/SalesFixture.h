@@ -76,10 +76,12 @@ public:
     {
         return int(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.printed; }));
     }
-    PrintJob readReceipt(Database& db, const QString& table, int satisId, int userId) override
+    PrintJob readReceipt(const ReceiptSource& from, int satisId, int userId) override
     {
-        calls.append({table, satisId, userId,
-                      db.queryOne(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table))->at(0).toInt()});
+        calls.append({from.linesTable, satisId, userId,
+                      from.lines.queryOne(QStringLiteral("SELECT COUNT(*) FROM %1").arg(from.linesTable))
+                          ->at(0)
+                          .toInt()});
         const qsizetype index = calls.size() - 1;
         return [this, index] { calls[index].printed = true; };
     }
@@ -92,6 +94,7 @@ struct SalesFixture {
     FakeDevices devices;
     RecordingSounds sounds;
     RecordingReceipts receipts;
+    ReceiptPort* printer = nullptr; // where set, the screen's receipts go to it instead
     FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(14, 30, 5))};
     std::unique_ptr<SaleScreen> screen;
     // A till that shares its data path keeps its open lines in its own file.
@@ -146,8 +149,9 @@ struct SalesFixture {
     // The program starts again on the same database: a new screen shows what it finds.
     void restart(const SignedInUser& user = cashier())
     {
-        screen = std::make_unique<SaleScreen>(SaleScreen::Services{db, dialogs, devices, sounds, receipts,
-                                                                   clock, local.isOpen() ? &local : nullptr},
+        screen = std::make_unique<SaleScreen>(SaleScreen::Services{db, dialogs, devices, sounds,
+                                                                   printer ? *printer : receipts, clock,
+                                                                   local.isOpen() ? &local : nullptr},
                                               user);
         screen->show();
     }

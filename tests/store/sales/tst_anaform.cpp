@@ -392,12 +392,14 @@ private slots:
         QCOMPARE(control<QLineEdit>("Edt_Adedi")->text(), QString());
     }
 
-    void upperCasesAndLetterCommandsActAtOnce()
+    void upperCasesAndLetterCommandsActOnEnter()
     {
         QTest::keyClicks(barcode(), u"9i"_qs);
         QCOMPARE(barcode()->text(), u"9İ"_qs);
         barcode()->clear();
         QTest::keyClicks(barcode(), u"s"_qs);
+        QCOMPARE(f->dialogs.messages(), QStringList());
+        QTest::keyClick(barcode(), Qt::Key_Return);
         QCOMPARE(f->dialogs.messages(), QStringList{u"Silinecek Kayıt YOK "_qs});
         QCOMPARE(barcode()->text(), QString());
     }

@@ -188,6 +188,7 @@ private slots:
         QVERIFY(quickWindow()->isVisible());
         dialogs->answerYes();
         QTest::keyClicks(quickWindow()->Edt_Barkod, u"Y"_qs);
+        QTest::keyClick(quickWindow()->Edt_Barkod, Qt::Key_Return);
         dialogs->answerYes();
         QVERIFY(quickWindow()->close());
         QTRY_VERIFY(salesWindow()->Edt_Barkod->hasFocus());

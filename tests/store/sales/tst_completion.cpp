@@ -18,12 +18,12 @@ private slots:
         QTest::addColumn<QVariantMap>("satis");
         QTest::addColumn<QVariantMap>("kasa"); // empty: no cash-book row
         const QVariant none;
-        // Receipt: SU 0,5 LT x 2 = 5.00, profit 2.00, VAT 0.40 (goods in: 3.00, VAT 0.24).
+        // Receipt: SU 0,5 LT x 2 = 5.00, profit 2.00, VAT 0.37 in it (goods in: 3.00, VAT 0.22).
         // Newest cash-book row: BAKIYE 100, KBAKIYE 50, CBAKIYE 20, IBAKIYE 3, EBAKIYE 4, KAR 7.
         QTest::newRow("F8 cash") << int(Qt::Key_F8) << false << QStringList()
                                  << QVariantMap{{u"SAT_SEKLI"_qs, u"Pesin"_qs},
                                                 {u"KIME"_qs, u"Perakende Müşteri"_qs},
-                                                {u"SATIS_TKDV"_qs, 0.4}}
+                                                {u"SATIS_TKDV"_qs, 5 * 8 / 108.0}}
                                  << QVariantMap{{u"ISLEMTUR"_qs, u"Giris"_qs},
                                                 {u"ISLEMSEK"_qs, u"Pesinsatis"_qs},
                                                 {u"NAKIT"_qs, 5.0},
@@ -35,7 +35,7 @@ private slots:
         QTest::newRow("F7 card") << int(Qt::Key_F7) << false << QStringList{u"yes"_qs}
                                  << QVariantMap{{u"SAT_SEKLI"_qs, u"Kredikarti"_qs},
                                                 {u"KIME"_qs, u"Parekende Müşteri"_qs},
-                                                {u"SATIS_TKDV"_qs, 0.4}}
+                                                {u"SATIS_TKDV"_qs, 5 * 8 / 108.0}}
                                  << QVariantMap{{u"ISLEMTUR"_qs, u"Giris"_qs},
                                                 {u"ISLEMSEK"_qs, u"Kredikarti"_qs},
                                                 {u"NAKIT"_qs, none},
@@ -47,7 +47,7 @@ private slots:
         QTest::newRow("F11 mixed") << int(Qt::Key_F11) << false << QStringList{u"yes"_qs, u"3"_qs, u"2"_qs}
                                    << QVariantMap{{u"SAT_SEKLI"_qs, u"Pesin"_qs},
                                                   {u"KIME"_qs, u"Karışık Tahsilat"_qs},
-                                                  {u"SATIS_TKDV"_qs, 0.4}}
+                                                  {u"SATIS_TKDV"_qs, 5 * 8 / 108.0}}
                                    << QVariantMap{{u"ISLEMTUR"_qs, u"Giris"_qs},
                                                   {u"ISLEMSEK"_qs, u"Karışık Tahsilat"_qs},
                                                   {u"NAKIT"_qs, 3.0},
@@ -62,7 +62,7 @@ private slots:
         QTest::newRow("F5 own use") << int(Qt::Key_F5) << false << QStringList{u"yes"_qs}
                                     << QVariantMap{{u"SAT_SEKLI"_qs, u"Promasyon/Tüketimim"_qs},
                                                    {u"KIME"_qs, u"Parekende Müşteri"_qs},
-                                                   {u"SATIS_TKDV"_qs, -0.4}}
+                                                   {u"SATIS_TKDV"_qs, -5 * 8 / 108.0}}
                                     << QVariantMap{{u"ISLEMTUR"_qs, u"Notr"_qs},
                                                    {u"ISLEMSEK"_qs, u"Promasyon/Tüketimim"_qs},
                                                    {u"NAKIT"_qs, none},
@@ -73,7 +73,7 @@ private slots:
         QTest::newRow("F4 return") << int(Qt::Key_F4) << false << QStringList{u"yes"_qs}
                                    << QVariantMap{{u"SAT_SEKLI"_qs, u"iade"_qs},
                                                   {u"KIME"_qs, u"Parekende Müşteri"_qs},
-                                                  {u"SATIS_TKDV"_qs, -0.4}}
+                                                  {u"SATIS_TKDV"_qs, -5 * 8 / 108.0}}
                                    << QVariantMap{{u"ISLEMTUR"_qs, u"cikis"_qs},
                                                   {u"ISLEMSEK"_qs, u"iade"_qs},
                                                   {u"BAKIYE"_qs, 95.0},
@@ -84,7 +84,7 @@ private slots:
                                      << QVariantMap{{u"SAT_SEKLI"_qs, u"stok giris"_qs},
                                                     {u"KIME"_qs, u"Depodan Mal Girişi"_qs},
                                                     {u"TUTAR"_qs, 3.0},
-                                                    {u"SATIS_TKDV"_qs, -0.24}}
+                                                    {u"SATIS_TKDV"_qs, -3 * 8 / 108.0}}
                                      << QVariantMap();
     }
 
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, message);
         f->dialogs.answerText(price);
-        f->screen->setBarcodeText(u"T"_qs);
+        f->scan(u"T"_qs);
         if (answer == u"20 tl") {
             f->screen->banknote(20);
         } else if (answer.startsWith(u"received ")) {
@@ -256,7 +256,7 @@ private slots:
         f->quantity(u"3"_qs);
         f->scan(u"55555"_qs);
         f->dialogs.answerText(u"2"_qs);
-        f->screen->setBarcodeText(u"T"_qs);
+        f->scan(u"T"_qs);
         QCOMPARE(f->stock(u"SU 0,5 LT"_qs), 97.0);
         f->dialogs.answerYes();
         f->screen->functionKey(Qt::Key_F4);
@@ -533,7 +533,7 @@ private slots:
         QVERIFY(!f->screen->close());
         QCOMPARE(f->dialogs.lastMessage(), u"Açuk satış fişini kapatın veya iptal edin "_qs);
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"Y"_qs);
+        f->scan(u"Y"_qs);
 
         f->screen->setOtherScreen({true, 5});
         QSignalSpy other(f->screen.get(), &SaleScreen::otherScreenRequested);

@@ -67,7 +67,7 @@ private slots:
         for (const QString& a : answers)
             f->dialogs.answerText(a);
         f->quantity(quantityBox);
-        f->screen->setBarcodeText(letter);
+        f->scan(letter);
         QCOMPARE(f->screen->barcodeText(), QString());
         QCOMPARE(f->dialogs.messages(), QStringList());
         QCOMPARE(f->lines().size(), 1);
@@ -115,7 +115,7 @@ private slots:
             f->goodsIn();
         for (const QString& a : answers)
             f->dialogs.answerText(a);
-        f->screen->setBarcodeText(typed);
+        f->scan(typed);
 
         QCOMPARE(f->dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(f->count(u"GECICI"_qs), 0);
@@ -125,10 +125,94 @@ private slots:
         QCOMPARE(f->screen->barcodeText(), QString());
     }
 
+    // A scanner types a code one character at a time and ends it with Enter: a
+    // code that begins with a command letter is a code, looked up as one, and
+    // neither asks nor deletes anything.
+    void codesBeginningWithALetterAreLookedUp_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("stocked"); // an item carries the code
+        for (const char16_t* code : {u"Y1234567", u"S8690000000011", u"T123", u"L55", u"G00042", u"F5"})
+            QTest::newRow(QString::fromUtf16(code).toUtf8()) << QString::fromUtf16(code) << false;
+        QTest::newRow("Y1234567 on the shelf") << u"Y1234567"_qs << true;
+        QTest::newRow("S99, lower case") << u"s99"_qs << true;
+    }
+
+    void codesBeginningWithALetterAreLookedUp()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, stocked);
+        if (stocked) {
+            stockItem(code.toUpper(), u"KALEM"_qs).type(u"ADET"_qs).prices(1, 3).stock(20).add(f->db);
+            f->db.commit();
+        }
+        f->scan(u"55555"_qs);
+        f->scan(u"8690000000011"_qs);
+        QSignalSpy picker(f->screen.get(), &SaleScreen::productPickerRequested);
+        // As a scanner types it: the box grows a character at a time.
+        for (qsizetype n = 1; n <= code.size(); ++n)
+            f->screen->setBarcodeText(code.left(n));
+        QCOMPARE(f->screen->barcodeText(), code.toUpper());
+        QCOMPARE(f->dialogs.shown().size(), 0);
+        f->screen->enter();
+
+        QCOMPARE(picker.count(), 0);
+        QCOMPARE(f->count(u"GECICI"_qs), stocked ? 3 : 2);
+        QCOMPARE(f->count(u"SATIS"_qs), 0);
+        QCOMPARE(f->stock(u"YUMURTA"_qs), 299.0);
+        QCOMPARE(f->stock(u"SU 0,5 LT"_qs), 99.0);
+        QCOMPARE(f->dialogs.messages(), stocked ? QStringList() : QStringList{u"   Stok Bulunamadı "_qs});
+        if (stocked)
+            QCOMPARE(f->lines().last().text(u"GCC_BARKOD"_qs), code.toUpper());
+    }
+
+    // The letter alone in the box is the command, run on Enter; a question
+    // whose Yes deletes is asked as one, opening on "Hayır".
+    void aLetterAloneRunsOnEnter_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("linesLeft");
+        QTest::newRow("S") << u"S"_qs << u"Son satış Silinecek"_qs << 1;
+        QTest::newRow("y") << u"y"_qs << u"Fiş komple silinecek"_qs << 0;
+    }
+
+    void aLetterAloneRunsOnEnter()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, question);
+        QFETCH(int, linesLeft);
+        f->scan(u"55555"_qs);
+        f->scan(u"8690000000011"_qs);
+        f->screen->setBarcodeText(letter);
+        QCOMPARE(f->dialogs.shown().size(), 0);
+        QCOMPARE(f->count(u"GECICI"_qs), 2);
+
+        f->dialogs.answerYes();
+        f->screen->enter();
+        QCOMPARE(f->dialogs.shown().size(), 1);
+        QCOMPARE(f->dialogs.shown().first().text, question);
+        QVERIFY(f->dialogs.shown().first().destructive);
+        QCOMPARE(f->count(u"GECICI"_qs), linesLeft);
+        QCOMPARE(f->screen->barcodeText(), QString());
+    }
+
+    // The line buttons' delete asks the same kind of question.
+    void theSelectedLineButtonAsksADeletingQuestion()
+    {
+        f->scan(u"55555"_qs);
+        f->dialogs.answerYes();
+        f->screen->deleteSelectedLine();
+        QCOMPARE(f->dialogs.shown().first().text, u"ürün Silinecek"_qs);
+        QVERIFY(f->dialogs.shown().first().destructive);
+        QCOMPARE(f->dialogs.messages(), QStringList{u"ürün silindi"_qs});
+        QCOMPARE(f->count(u"GECICI"_qs), 0);
+    }
+
     void lCommitsAndAsksForThePicker()
     {
         QSignalSpy picker(f->screen.get(), &SaleScreen::productPickerRequested);
-        f->screen->setBarcodeText(u"l"_qs);
+        f->scan(u"l"_qs);
         QCOMPARE(picker.count(), 1);
         QCOMPARE(f->screen->barcodeText(), QString());
     }
@@ -139,11 +223,11 @@ private slots:
         f->scan(u"55555"_qs); // merged: the journal row of the line is the second one written
         f->scan(u"8690000000011"_qs);
         f->dialogs.answerNo();
-        f->screen->setBarcodeText(u"S"_qs);
+        f->scan(u"S"_qs);
         QCOMPARE(f->count(u"GECICI"_qs), 2);
 
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"S"_qs);
+        f->scan(u"S"_qs);
         QCOMPARE(f->dialogs.shown().last().caption, u"satış Silme"_qs);
         QCOMPARE(f->stock(u"SU 0,5 LT"_qs), 100.0);
         QCOMPARE(f->count(u"GECICI"_qs), 1);
@@ -152,7 +236,7 @@ private slots:
 
         // the grid stands on the last line again: S deletes the merged line
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"S"_qs);
+        f->scan(u"S"_qs);
         QCOMPARE(f->count(u"GECICI"_qs), 0);
         QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 0);
         QCOMPARE(f->stock(u"YUMURTA"_qs), 300.0);
@@ -200,7 +284,7 @@ private slots:
         if (path == u"button")
             f->screen->deleteSelectedLine();
         else
-            f->screen->setBarcodeText(path);
+            f->scan(path);
 
         QCOMPARE(f->count(u"GECICI"_qs), path == u"Y" ? 0 : 1);
         QCOMPARE(f->stock(u"DANA KIYMA"_qs), 5000.0);
@@ -213,12 +297,12 @@ private slots:
         f->dialogs.answerText(u"500"_qs);
         f->scan(u"00042"_qs);
         f->dialogs.answerText(u"4"_qs);
-        f->screen->setBarcodeText(u"T"_qs);
+        f->scan(u"T"_qs);
         const double total = 2 + 6 + 4;
         QCOMPARE(f->screen->totals().amount, total);
 
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"y"_qs);
+        f->scan(u"y"_qs);
         QCOMPARE(f->count(u"GECICI"_qs), 0);
         QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 0);
         QCOMPARE(f->stock(u"YUMURTA"_qs), 300.0);
@@ -243,7 +327,7 @@ private slots:
                       "VALUES (GEN_ID(GECICI_GSC_IDN_GEN, 1), 1, 'Tanımlanmamıs', 1, 3.5)"_qs);
         f->db.commit();
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"Y"_qs);
+        f->scan(u"Y"_qs);
         QCOMPARE(f->count(u"GECICI"_qs), 0);
         QCOMPARE(f->newest(u"SATIS"_qs, u"SATIS_ID"_qs).number(u"TUTAR"_qs), 2 + 3.5);
     }

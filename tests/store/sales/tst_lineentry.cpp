@@ -35,9 +35,9 @@ private slots:
                                               {u"GCC_FIYATI"_qs, 2.5},
                                               {u"GCC_ADEDI"_qs, 1.0},
                                               {u"GCC_TUTARI"_qs, 2.5},
-                                              {u"GCC_KDVS"_qs, 0.2},
-                                              {u"GCC_NETF"_qs, 2.3},
-                                              {u"GECICI_TKDV"_qs, 0.2},
+                                              {u"GCC_KDVS"_qs, 2.5 * 8 / 108},
+                                              {u"GCC_NETF"_qs, 2.5 / 1.08},
+                                              {u"GECICI_TKDV"_qs, 2.5 * 8 / 108},
                                               {u"KAR"_qs, 1.0},
                                               {u"TKAR"_qs, 1.0}}
                                << QVariantMap{{u"BARKODNO"_qs, u"8690000000011"_qs},
@@ -47,8 +47,8 @@ private slots:
                                               {u"SATIS_FIYATI"_qs, 2.5},
                                               {u"SATIS_ADEDI"_qs, 1.0},
                                               {u"SATISTUTARI"_qs, 2.5},
-                                              {u"KDV"_qs, 0.2},
-                                              {u"NETF"_qs, 2.3},
+                                              {u"KDV"_qs, 2.5 * 8 / 108},
+                                              {u"NETF"_qs, 2.5 / 1.08},
                                               {u"STOKMEVCUTU"_qs, 99.0},
                                               {u"KASIYER"_qs, u"cikis"_qs},
                                               {u"STK_GRUBU"_qs, u"ICECEK"_qs},
@@ -65,11 +65,11 @@ private slots:
             << QVariantMap{{u"GCC_FIYATI"_qs, 3.0}, {u"KAR"_qs, 1.5}} << QVariantMap{} << QVariantMap{};
         QTest::newRow("price list 2, no second price, empty type")
             << false << 2 << u""_qs << u""_qs << u""_qs << u"8690000000028"_qs
-            << QVariantMap{{u"GCC_FIYATI"_qs, 5.0}, {u"GCC_ADEDI"_qs, 1.0}, {u"GCC_KDVS"_qs, 0.05}}
+            << QVariantMap{{u"GCC_FIYATI"_qs, 5.0}, {u"GCC_ADEDI"_qs, 1.0}, {u"GCC_KDVS"_qs, 5 / 101.0}}
             << QVariantMap{} << QVariantMap{{u"EKMEK"_qs, 49.0}};
         QTest::newRow("goods in") << true << 1 << u""_qs << u""_qs << u""_qs << u"8690000000011"_qs
                                   << QVariantMap{{u"GCC_FIYATI"_qs, 1.5},
-                                                 {u"GCC_KDVS"_qs, 0.12},
+                                                 {u"GCC_KDVS"_qs, 1.5 * 8 / 108},
                                                  {u"KAR"_qs, none},
                                                  {u"TKAR"_qs, none}}
                                   << QVariantMap{{u"KASIYER"_qs, u"giris"_qs},
@@ -105,21 +105,24 @@ private slots:
                                    << QVariantMap{{u"GCC_BARKOD"_qs, u"55555"_qs},
                                                   {u"GCC_ADEDI"_qs, 4.0},
                                                   {u"GCC_TUTARI"_qs, 8.0},
-                                                  {u"GCC_KDVS"_qs, 0.08},
-                                                  {u"GECICI_TKDV"_qs, 0.08}}
+                                                  {u"GCC_KDVS"_qs, 8 / 101.0},
+                                                  {u"GECICI_TKDV"_qs, 8 / 101.0}}
                                    << QVariantMap{{u"KAYSE"_qs, u"satis"_qs},
                                                   {u"STK_GRUBU"_qs, u"KAHVALTI"_qs}}
                                    << QVariantMap{{u"YUMURTA"_qs, 296.0}};
-        QTest::newRow("weighed by hand")
-            << false << 1 << u""_qs << u""_qs << u"500"_qs << u"00042"_qs
-            << QVariantMap{{u"GCC_ADEDI"_qs, 500.0}, {u"GCC_FIYATI"_qs, 12.0}, {u"GCC_TUTARI"_qs, 6.0},
-                           {u"GCC_KDVS"_qs, 0.48},   {u"GCC_NETF"_qs, 5.52},   {u"GECICI_TKDV"_qs, 0.48},
-                           {u"KAR"_qs, 2.0}}
-            << QVariantMap{{u"GRUBU"_qs, user},
-                           {u"STK_GRUBU"_qs, none},
-                           {u"KAYSE"_qs, none},
-                           {u"STOKMEVCUTU"_qs, 2500.0}}
-            << QVariantMap{{u"BEYAZ PEYNIR"_qs, 2500.0}};
+        QTest::newRow("weighed by hand") << false << 1 << u""_qs << u""_qs << u"500"_qs << u"00042"_qs
+                                         << QVariantMap{{u"GCC_ADEDI"_qs, 500.0},
+                                                        {u"GCC_FIYATI"_qs, 12.0},
+                                                        {u"GCC_TUTARI"_qs, 6.0},
+                                                        {u"GCC_KDVS"_qs, 6 * 8 / 108.0},
+                                                        {u"GCC_NETF"_qs, 6 / 1.08},
+                                                        {u"GECICI_TKDV"_qs, 6 * 8 / 108.0},
+                                                        {u"KAR"_qs, 2.0}}
+                                         << QVariantMap{{u"GRUBU"_qs, user},
+                                                        {u"STK_GRUBU"_qs, none},
+                                                        {u"KAYSE"_qs, none},
+                                                        {u"STOKMEVCUTU"_qs, 2500.0}}
+                                         << QVariantMap{{u"BEYAZ PEYNIR"_qs, 2500.0}};
         QTest::newRow("weighed from the scale link")
             << false << 1 << u""_qs << u" 0.750 "_qs << u""_qs << u"00042"_qs
             << QVariantMap{{u"GCC_ADEDI"_qs, 750.0}, {u"GCC_TUTARI"_qs, 9.0}} << QVariantMap{}
@@ -315,7 +318,7 @@ private slots:
             f->screen->askMoneyReceived();
         else if (action == u"F11")
             f->screen->functionKey(Qt::Key_F11);
-        else if (action.size() == 1 || action.endsWith(u'*'))
+        else if (action.endsWith(u'*'))
             f->screen->setBarcodeText(action);
         else
             f->scan(action);
@@ -444,7 +447,7 @@ private slots:
         f->scan(u"00042"_qs);
         f->scan(u"00042"_qs);
         const QList<Row> lines = f->lines();
-        QCOMPARE(lines.at(0).number(u"GCC_KDVS"_qs), 8 * 0.08);
+        QCOMPARE(lines.at(0).number(u"GCC_KDVS"_qs), 8 - 8 / 1.08);
         QCOMPARE(lines.at(1).number(u"GCC_KDVS"_qs), 8 - 8 / 1.08);
         QCOMPARE(f->stock(u"BEYAZ PEYNIR"_qs), 5000.0);
     }
@@ -477,7 +480,7 @@ private slots:
 
         f->screen->editSelectedLine(u"5"_qs, u"1,5"_qs);
         QCOMPARE(f->lines().last().number(u"GCC_TUTARI"_qs), 7.5);
-        QCOMPARE(f->stock(u"YUMURTA"_qs), 298.0); // the edit leaves stock alone
+        QCOMPARE(f->stock(u"YUMURTA"_qs), 295.0);
         QCOMPARE(f->screen->totals().amount, 7.5 + 2.5);
 
         f->dialogs.answerYes();
@@ -485,6 +488,132 @@ private slots:
         QCOMPARE(f->dialogs.lastMessage(), u"ürün silindi"_qs);
         QCOMPARE(f->count(u"GECICI"_qs), 1);
         QCOMPARE(f->screen->currentLine(), std::optional<int>(f->lines().last().integer(u"GSC_IDN"_qs)));
+    }
+
+    // An edit of a line's quantity moves the stock by the difference (and the
+    // carcass item's, for a scale label), with the line and its journal row;
+    // whatever follows (one more, a restart, the delete) gives back exactly
+    // what the line holds.
+    void editingALineMovesItsStock_data()
+    {
+        QTest::addColumn<bool>("goodsIn");
+        QTest::addColumn<QStringList>("scans"); // "w:N" answers the next weight question with N
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<double>("stockAfterEdit");
+        QTest::addColumn<double>("carcassAfterEdit"); // DANA KARKAS
+        QTest::addColumn<QVariantMap>("line");
+        QTest::addColumn<QString>("then"); // "increase", "restart" or nothing before the delete
+        const QString eggs = u"55555"_qs;
+        QTest::newRow("merged three times, edited down to one, one more")
+            << false << QStringList{eggs, eggs, eggs} << u"YUMURTA"_qs << u"1"_qs << u"2"_qs << 299.0
+            << 100000.0 << QVariantMap{{u"GCC_ADEDI"_qs, 1.0}, {u"GCC_TUTARI"_qs, 2.0}, {u"KAR"_qs, 1.0}}
+            << u"increase"_qs;
+        QTest::newRow("quantity box 3, edited down to one, one more")
+            << false << QStringList{u"3*"_qs, eggs} << u"YUMURTA"_qs << u"1"_qs << u"2"_qs << 299.0
+            << 100000.0 << QVariantMap{{u"GCC_ADEDI"_qs, 1.0}} << u"increase"_qs;
+        QTest::newRow("edited up, price and profit follow")
+            << false << QStringList{u"8690000000011"_qs} << u"SU 0,5 LT"_qs << u"4"_qs << u"2,5"_qs << 96.0
+            << 100000.0
+            << QVariantMap{{u"GCC_ADEDI"_qs, 4.0},
+                           {u"GCC_TUTARI"_qs, 10.0},
+                           {u"KAR"_qs, 4.0},
+                           {u"TKAR"_qs, 4.0},
+                           {u"GCC_KDVS"_qs, 10 * 8 / 108.0},
+                           {u"GCC_NETF"_qs, 10 / 1.08},
+                           {u"GECICI_TKDV"_qs, 10 * 8 / 108.0}}
+            << u"increase"_qs;
+        QTest::newRow("goods in, edited up")
+            << true << QStringList{eggs} << u"YUMURTA"_qs << u"4"_qs << u"1"_qs << 304.0 << 100000.0
+            << QVariantMap{{u"GCC_ADEDI"_qs, 4.0}, {u"KAR"_qs, QVariant()}} << u"increase"_qs;
+        QTest::newRow("edited, then the program starts again")
+            << false << QStringList{eggs} << u"YUMURTA"_qs << u"6"_qs << u"2"_qs << 294.0 << 100000.0
+            << QVariantMap{{u"GCC_ADEDI"_qs, 6.0}, {u"GCC_TUTARI"_qs, 12.0}} << u"restart"_qs;
+        QTest::newRow("scale label: grams, with its carcass")
+            << false << QStringList{u"2800123012345"_qs} << u"DANA KIYMA"_qs << u"1000"_qs << u"10"_qs
+            << 4000.0 << 99000.0
+            << QVariantMap{{u"GCC_ADEDI"_qs, 1000.0},
+                           {u"GCC_TUTARI"_qs, 10.0},
+                           {u"KAR"_qs, 4.0},
+                           {u"GCC_KDVS"_qs, 10 - 10 / 1.08},
+                           {u"GECICI_TKDV"_qs, QVariant()}}
+            << u""_qs;
+        QTest::newRow("scale label in goods in")
+            << true << QStringList{u"2800123012345"_qs} << u"DANA KIYMA"_qs << u"2000"_qs << u"6"_qs << 7000.0
+            << 102000.0 << QVariantMap{{u"GCC_ADEDI"_qs, 2000.0}, {u"GCC_TUTARI"_qs, 12.0}} << u""_qs;
+        QTest::newRow("weighed at the till")
+            << false << QStringList{u"w:500"_qs, u"00042"_qs} << u"BEYAZ PEYNIR"_qs << u"250"_qs << u"12"_qs
+            << 2750.0 << 100000.0
+            << QVariantMap{{u"GCC_ADEDI"_qs, 250.0}, {u"GCC_TUTARI"_qs, 3.0}, {u"KAR"_qs, 1.0}} << u""_qs;
+    }
+
+    void editingALineMovesItsStock()
+    {
+        QFETCH(bool, goodsIn);
+        QFETCH(QStringList, scans);
+        QFETCH(QString, item);
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(double, stockAfterEdit);
+        QFETCH(double, carcassAfterEdit);
+        QFETCH(QVariantMap, line);
+        QFETCH(QString, then);
+        if (goodsIn)
+            f->goodsIn();
+        const double opening = f->stock(item);
+        const double carcass = f->stock(u"DANA KARKAS"_qs);
+        for (const QString& code : scans) {
+            if (code.startsWith(u"w:"))
+                f->dialogs.answerText(code.mid(2));
+            else if (code.endsWith(u'*'))
+                f->quantity(code.chopped(1));
+            else
+                f->scan(code);
+        }
+        QCOMPARE(f->count(u"GECICI"_qs), 1);
+
+        f->screen->editSelectedLine(quantity, price);
+        QCOMPARE(f->dialogs.messages(), QStringList());
+        QCOMPARE(f->stock(item), stockAfterEdit);
+        QCOMPARE(f->stock(u"DANA KARKAS"_qs), carcassAfterEdit);
+        const Row edited = f->lines().first();
+        expectColumns(edited, line);
+        QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 1);
+        expectColumns(f->journal().first(), {{u"SATIS_ADEDI"_qs, edited.value(u"GCC_ADEDI"_qs)},
+                                             {u"SATIS_FIYATI"_qs, edited.value(u"GCC_FIYATI"_qs)},
+                                             {u"SATISTUTARI"_qs, edited.value(u"GCC_TUTARI"_qs)},
+                                             {u"KDV"_qs, edited.value(u"GCC_KDVS"_qs)},
+                                             {u"NETF"_qs, edited.value(u"GCC_NETF"_qs)}});
+        QCOMPARE(f->screen->totals().amount, edited.number(u"GCC_TUTARI"_qs));
+
+        if (then == u"increase") {
+            f->screen->increaseSelectedLine();
+            QCOMPARE(f->lines().first().number(u"GCC_ADEDI"_qs), edited.number(u"GCC_ADEDI"_qs) + 1);
+            QCOMPARE(f->stock(item), stockAfterEdit + (goodsIn ? 1 : -1));
+        } else if (then == u"restart") {
+            f->restart();
+        }
+        f->dialogs.answerYes();
+        f->screen->deleteSelectedLine();
+        QCOMPARE(f->count(u"GECICI"_qs), 0);
+        QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 0);
+        QCOMPARE(f->stock(item), opening);
+        QCOMPARE(f->stock(u"DANA KARKAS"_qs), carcass);
+    }
+
+    // Mended: an edit the database refuses leaves line, journal and stock as they were.
+    void refusedEditLeavesNothing()
+    {
+        f->scan(u"55555"_qs);
+        f->refuse(u"STOK"_qs, u"UPDATE"_qs);
+        f->screen->editSelectedLine(u"4"_qs, u"2"_qs);
+        QCOMPARE(f->dialogs.errors().size(), 1);
+        f->db.commit();
+        QCOMPARE(f->lines().first().number(u"GCC_ADEDI"_qs), 1.0);
+        QCOMPARE(f->journal().first().number(u"SATIS_ADEDI"_qs), 1.0);
+        QCOMPARE(f->stock(u"YUMURTA"_qs), 299.0);
+        QCOMPARE(f->screen->totals().amount, 2.0);
     }
 
     void totalsTexts()
@@ -496,7 +625,7 @@ private slots:
         const SaleTotals t = f->screen->totals();
         QCOMPARE(t.amountText(), u"13,50 TL."_qs);
         QCOMPARE(t.materialText(), u"2 Kalem Malzeme, Toplam 503 Parça/gram"_qs);
-        QCOMPARE(t.vatText(), u"1,08 TL."_qs);
+        QCOMPARE(t.vatText(), u"1,00 TL."_qs); // 7,50 and 6,00 at 8 %, VAT included
         QCOMPARE(t.profitText(), u"5,00 TL."_qs);
         QCOMPARE(SaleTotals().materialText(), u"0 Kalem Malzeme, Toplam  Parça/gram"_qs);
     }
@@ -579,7 +708,7 @@ private slots:
 
         // the pairing survived the refusal: S still removes the right journal row
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"S"_qs);
+        f->scan(u"S"_qs);
         QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 0);
     }
 
@@ -592,7 +721,7 @@ private slots:
         QCOMPARE(f->screen->totals().lines, 2);
         QCOMPARE(f->screen->totals().amount, 2.5 + 4);
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"S"_qs);
+        f->scan(u"S"_qs);
         const QList<Row> journal = f->journal();
         QCOMPARE(journal.size(), 1);
         QCOMPARE(journal.first().text(u"BARKODNO"_qs), u"8690000000011"_qs);

@@ -10,33 +10,24 @@ class TestLinePricing : public QObject {
 private slots:
     void prices_data()
     {
-        QTest::addColumn<bool>("label"); // a scale label or the G and F commands
         QTest::addColumn<bool>("goodsIn");
         QTest::addColumn<int>("priceList");
         QTest::addColumn<double>("sale2");
         QTest::addColumn<double>("price");
         // purchase 6, first sale price 10
-        QTest::newRow("piece, list 1") << false << false << 1 << 12.0 << 10.0;
-        QTest::newRow("piece, list 2") << false << false << 2 << 12.0 << 12.0;
-        QTest::newRow("piece, list 2 without a second price") << false << false << 2 << 0.0 << 10.0;
-        QTest::newRow("label, list 2") << true << false << 2 << 12.0 << 12.0;
-        QTest::newRow("label, list 2 without a second price") << true << false << 2 << 0.0 << 0.0;
-        QTest::newRow("label, list 1") << true << false << 1 << 12.0 << 10.0;
-        QTest::newRow("piece, goods in") << false << true << 2 << 12.0 << 6.0;
-        QTest::newRow("label, goods in") << true << true << 2 << 12.0 << 6.0;
+        QTest::newRow("list 1") << false << 1 << 12.0 << 10.0;
+        QTest::newRow("list 2") << false << 2 << 12.0 << 12.0;
+        QTest::newRow("list 2 without a second price") << false << 2 << 0.0 << 10.0;
+        QTest::newRow("goods in") << true << 2 << 12.0 << 6.0;
     }
     void prices()
     {
-        QFETCH(bool, label);
         QFETCH(bool, goodsIn);
         QFETCH(int, priceList);
         QFETCH(double, sale2);
         QFETCH(double, price);
         const ItemPrices item{6, 10, sale2};
-        const SaleMode mode = goodsIn ? SaleMode::GoodsIn : SaleMode::Sale;
-        QCOMPARE(label ? linepricing::labelPrice(item, mode, priceList)
-                       : linepricing::piecePrice(item, mode, priceList),
-                 price);
+        QCOMPARE(linepricing::price(item, goodsIn ? SaleMode::GoodsIn : SaleMode::Sale, priceList), price);
     }
 
     void lines_data()
@@ -45,22 +36,22 @@ private slots:
         QTest::addColumn<double>("quantity");
         QTest::addColumn<bool>("weighed");
         QTest::addColumn<double>("rate");
-        QTest::addColumn<bool>("extracted");
         QTest::addColumn<double>("amount");
         QTest::addColumn<double>("vat");
         QTest::addColumn<double>("net");
         QTest::addColumn<double>("profit"); // at a purchase price of 6
-        QTest::newRow("label, 1234 g at 10.00, VAT taken out")
-            << 10.0 << 1234.0 << true << 8.0 << true << 12.34 << 12.34 - 12.34 / 1.08 << 12.34 / 1.08
-            << 12.34 - 6 * 1.234;
-        QTest::newRow("the same weight, VAT on top")
-            << 10.0 << 1234.0 << true << 8.0 << false << 12.34 << 0.9872 << 11.3528 << 12.34 - 6 * 1.234;
-        QTest::newRow("3 pieces at 7.50, VAT on top")
-            << 7.5 << 3.0 << false << 8.0 << false << 22.5 << 1.8 << 20.7 << 22.5 - 18;
-        QTest::newRow("half a piece") << 10.0 << 0.5 << false << 1.0 << false << 5.0 << 0.05 << 4.95 << 2.0;
-        QTest::newRow("no VAT") << 5.0 << 1.0 << false << 0.0 << true << 5.0 << 0.0 << 5.0 << -1.0;
+        // The amount holds the VAT: it is taken out, never added on top.
+        QTest::newRow("1234 g at 10.00") << 10.0 << 1234.0 << true << 8.0 << 12.34 << 12.34 - 12.34 / 1.08
+                                         << 12.34 / 1.08 << 12.34 - 6 * 1.234;
+        QTest::newRow("one piece at 100.00, 20 %")
+            << 100.0 << 1.0 << false << 20.0 << 100.0 << 100.0 / 6 << 500.0 / 6 << 94.0;
+        QTest::newRow("3 pieces at 7.50")
+            << 7.5 << 3.0 << false << 8.0 << 22.5 << 22.5 * 8 / 108 << 22.5 * 100 / 108 << 22.5 - 18;
+        QTest::newRow("half a piece")
+            << 10.0 << 0.5 << false << 1.0 << 5.0 << 5.0 / 101 << 500.0 / 101 << 2.0;
+        QTest::newRow("no VAT") << 5.0 << 1.0 << false << 0.0 << 5.0 << 0.0 << 5.0 << -1.0;
         QTest::newRow("sold below cost")
-            << 4.0 << 500.0 << true << 8.0 << false << 2.0 << 0.16 << 1.84 << -1.0;
+            << 4.0 << 500.0 << true << 8.0 << 2.0 << 2.0 * 8 / 108 << 2.0 * 100 / 108 << -1.0;
     }
     void lines()
     {
@@ -68,14 +59,13 @@ private slots:
         QFETCH(double, quantity);
         QFETCH(bool, weighed);
         QFETCH(double, rate);
-        QFETCH(bool, extracted);
         QFETCH(double, amount);
         QFETCH(double, vat);
         QFETCH(double, net);
         QFETCH(double, profit);
         const double a = linepricing::amount(price, quantity, weighed);
         QCOMPARE(a, amount);
-        const VatSplit split = linepricing::vat(a, rate, extracted ? VatMethod::Extracted : VatMethod::OnTop);
+        const VatSplit split = linepricing::vat(a, rate);
         QCOMPARE(split.vat + 1, vat + 1); // fuzzy near 0 as well
         QCOMPARE(split.net, net);
         QCOMPARE(linepricing::profit(a, 6, quantity, weighed) + 100, profit + 100);
@@ -99,6 +89,30 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, carcass);
         QCOMPARE(linepricing::carcassBarcode(name).value_or(QString()), carcass);
+    }
+
+    // The unit of a stored line, read back from its figures.
+    void unitOfAStoredLine_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<bool>("otherwise");
+        QTest::addColumn<bool>("grams");
+        QTest::newRow("1234 g at 10.00") << 10.0 << 1234.0 << 12.34 << false << true;
+        QTest::newRow("3 pieces at 7.50") << 7.5 << 3.0 << 22.5 << true << false;
+        QTest::newRow("one gram at 1.00") << 1.0 << 1.0 << 0.001 << false << true;
+        QTest::newRow("price 0: the fallback") << 0.0 << 500.0 << 0.0 << true << true;
+        QTest::newRow("weight 0: the fallback") << 10.0 << 0.0 << 0.0 << false << false;
+    }
+    void unitOfAStoredLine()
+    {
+        QFETCH(double, price);
+        QFETCH(double, quantity);
+        QFETCH(double, amount);
+        QFETCH(bool, otherwise);
+        QFETCH(bool, grams);
+        QCOMPARE(linepricing::countsGrams(price, quantity, amount, otherwise), grams);
     }
 
     void gramsForMoney_data()

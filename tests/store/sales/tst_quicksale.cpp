@@ -1,6 +1,7 @@
 #include "store/cash/CashDesk.h"
 #include "store/cash/DayEnd.h"
 #include "store/sales/ScreenSwitch.h"
+#include "store/stock/StockStore.h"
 #include "tests/store/sales/SalesFixture.h"
 
 #include <QSignalSpy>
@@ -100,13 +101,13 @@ private slots:
         QTest::addColumn<QVariantMap>("satis");
         QTest::addColumn<QVariantMap>("kasa");
         const QVariant none;
-        // Receipt: SU 0,5 LT x 2 = 5.00, profit 2.00, VAT 0.40 on top.
+        // Receipt: SU 0,5 LT x 2 = 5.00, profit 2.00, VAT 0.37 in it.
         // Newest cash-book row: BAKIYE 100, KBAKIYE 50, CBAKIYE 20, IBAKIYE 3, EBAKIYE 4, KAR 7, TOPLAM 170.
         QTest::newRow("F8 cash") << int(Qt::Key_F8) << u"Parekende Pesin Satis"_qs
                                  << QVariantMap{{u"SAT_SEKLI"_qs, u"Pesin"_qs},
                                                 {u"KIME"_qs, u"Perakende Müşteri2"_qs},
                                                 {u"KASIYER"_qs, u"AYSE"_qs},
-                                                {u"SATIS_TKDV"_qs, 0.4}}
+                                                {u"SATIS_TKDV"_qs, 5 * 8 / 108.0}}
                                  << QVariantMap{{u"ISLEMTUR"_qs, u"Giris"_qs},
                                                 {u"ISLEMSEK"_qs, u"Pesinsatis"_qs},
                                                 {u"NAKIT"_qs, 5.0},
@@ -127,7 +128,7 @@ private slots:
                                    << QVariantMap{{u"SAT_SEKLI"_qs, u"iade"_qs},
                                                   {u"KIME"_qs, u" "_qs},
                                                   {u"KASIYER"_qs, none},
-                                                  {u"SATIS_TKDV"_qs, -0.4}}
+                                                  {u"SATIS_TKDV"_qs, -5 * 8 / 108.0}}
                                    << QVariantMap{{u"ISLEMTUR"_qs, u"cikis"_qs},
                                                   {u"ISLEMSEK"_qs, u"iade"_qs},
                                                   {u"BAKIYE"_qs, 95.0},
@@ -137,7 +138,7 @@ private slots:
                                     << QVariantMap{{u"SAT_SEKLI"_qs, u"EveGiden"_qs},
                                                    {u"KIME"_qs, u" "_qs},
                                                    {u"KASIYER"_qs, none},
-                                                   {u"SATIS_TKDV"_qs, -0.4}}
+                                                   {u"SATIS_TKDV"_qs, -5 * 8 / 108.0}}
                                     << QVariantMap{{u"ISLEMTUR"_qs, u"Notr"_qs},
                                                    {u"ISLEMSEK"_qs, u"EveGiden"_qs},
                                                    {u"BAKIYE"_qs, 100.0},
@@ -208,7 +209,7 @@ private slots:
         f->scan(u"55555"_qs);
         goToQuick();
         f->dialogs.answerText(u"30"_qs);
-        quick->setBarcodeText(u"T"_qs); // an undefined item at 30.00
+        scanOn(*quick, u"T"_qs); // an undefined item at 30.00
         f->dialogs.answerYes();
         quick->functionKey(Qt::Key_F8);
 
@@ -295,13 +296,13 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<QVariantMap>("last"); // the newest line's columns
         const QVariant none;
-        // 10.00 a kilogram, VAT 8: on the quick screen on top, on the sales screen taken out.
+        // 10.00 a kilogram, VAT 8, taken out of the amount on both screens.
         QTest::newRow("27 label, quick") << 'Q' << QStringList{u"scan 2700123012345"_qs} << QString() << 1
                                          << QVariantMap{{u"GCC_BARKOD"_qs, u"00123"_qs},
                                                         {u"GCC_ADEDI"_qs, 1234.0},
                                                         {u"GCC_TUTARI"_qs, 12.34},
-                                                        {u"GCC_KDVS"_qs, 0.9872},
-                                                        {u"GCC_NETF"_qs, 11.3528}};
+                                                        {u"GCC_KDVS"_qs, 12.34 * 8 / 108},
+                                                        {u"GCC_NETF"_qs, 12.34 / 1.08}};
         QTest::newRow("27 label, sales")
             << 'S' << QStringList{u"scan 2700123012345"_qs} << QString() << 1
             << QVariantMap{
@@ -322,7 +323,7 @@ private slots:
             << QVariantMap{{u"GCC_BARKOD"_qs, u"00042"_qs},
                            {u"GCC_ADEDI"_qs, 500.0},
                            {u"GCC_TUTARI"_qs, 6.0},
-                           {u"GCC_KDVS"_qs, 0.48},
+                           {u"GCC_KDVS"_qs, 6 * 8 / 108.0},
                            {u"KAR"_qs, 2.0}};
         QTest::newRow("empty weight, quick: a line of 0")
             << 'Q' << QStringList{u"answer "_qs, u"scan 00123"_qs} << QString() << 1
@@ -406,6 +407,130 @@ private slots:
         QCOMPARE(f->dialogs.errors(), QStringList());
     }
 
+    // On price list 2 an item without a second price sells at its first one,
+    // whichever route weighs it and on either screen: BEYAZ PEYNIR, 12.00 a
+    // kilogram and no second price, 500 g; DANA KIYMA has a second price.
+    void secondListWithoutASecondPrice_data()
+    {
+        QTest::addColumn<char>("which");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<double>("price");
+        for (const char which : {'S', 'Q'}) {
+            const QString screen = which == 'S' ? u"sales"_qs : u"quick"_qs;
+            for (const QString& prefix : {u"27"_qs, u"28"_qs, u"29"_qs})
+                QTest::newRow(qPrintable(prefix + u" label, "_qs + screen))
+                    << which << prefix + u"00042005004"_qs << QStringList() << 12.0;
+            QTest::newRow(qPrintable(u"G, "_qs + screen))
+                << which << u"G"_qs << QStringList{u"00042"_qs, u"500"_qs} << 12.0;
+            QTest::newRow(qPrintable(u"F, "_qs + screen))
+                << which << u"F"_qs << QStringList{u"00042"_qs, u"6"_qs} << 12.0;
+            QTest::newRow(qPrintable(u"28 label of an item with a second price, "_qs + screen))
+                << which << u"2800123005004"_qs << QStringList() << 12.0;
+        }
+    }
+
+    void secondListWithoutASecondPrice()
+    {
+        QFETCH(char, which);
+        QFETCH(QString, code);
+        QFETCH(QStringList, answers);
+        QFETCH(double, price);
+        f->dialogs.answerYes();
+        f->screen->setPriceList(2);
+        QCOMPARE(f->screen->priceList(), 2);
+        if (which == 'Q') {
+            goToQuick();
+            QCOMPARE(quick->priceList(), 2);
+        }
+        for (const QString& a : answers)
+            f->dialogs.answerText(a);
+        scanOn(screen(which), code);
+        QCOMPARE(f->dialogs.messages(), QStringList());
+        const QList<Row> rows = which == 'Q' ? quickLines() : f->lines();
+        QCOMPARE(rows.size(), 1);
+        expectColumns(rows.first(),
+                      {{u"GCC_FIYATI"_qs, price}, {u"GCC_ADEDI"_qs, 500.0}, {u"GCC_TUTARI"_qs, price / 2}});
+    }
+
+    // The amount of a line is what the customer pays, VAT included: every
+    // route takes the VAT out of it. KAHVE sells at 100.00 a piece and
+    // PASTIRMA at 100.00 a kilogram, both at 20 %, bought at 50.00.
+    void vatIsTakenOutOfTheAmount_data()
+    {
+        QTest::addColumn<char>("which");
+        QTest::addColumn<QStringList>("steps"); // "scan X", "answer X", "scale X", "pick X", "goods in"
+        QTest::addColumn<double>("amount");
+        QTest::newRow("piece, sales") << 'S' << QStringList{u"scan 77777"_qs} << 100.0;
+        QTest::newRow("piece, quick") << 'Q' << QStringList{u"scan 77777"_qs} << 100.0;
+        QTest::newRow("piece, goods in") << 'S' << QStringList{u"goods in"_qs, u"scan 77777"_qs} << 50.0;
+        QTest::newRow("merged, sales") << 'S' << QStringList{u"scan 77777"_qs, u"scan 77777"_qs} << 200.0;
+        QTest::newRow("merged, quick") << 'Q' << QStringList{u"scan 77777"_qs, u"scan 77777"_qs} << 200.0;
+        QTest::newRow("25, sales") << 'S' << QStringList{u"scan 2577777000001"_qs} << 100.0;
+        QTest::newRow("25, quick: grams") << 'Q' << QStringList{u"scan 2500077010000"_qs} << 100.0;
+        QTest::newRow("27, quick") << 'Q' << QStringList{u"scan 2700077010000"_qs} << 100.0;
+        QTest::newRow("28, sales") << 'S' << QStringList{u"scan 2800077010000"_qs} << 100.0;
+        QTest::newRow("weighed by hand, sales")
+            << 'S' << QStringList{u"answer 1000"_qs, u"scan 00077"_qs} << 100.0;
+        QTest::newRow("weighed by hand, quick")
+            << 'Q' << QStringList{u"answer 1000"_qs, u"scan 00077"_qs} << 100.0;
+        QTest::newRow("weighed again in goods in")
+            << 'S'
+            << QStringList{u"goods in"_qs, u"answer 1000"_qs, u"scan 00077"_qs, u"answer 1000"_qs,
+                           u"scan 00077"_qs}
+            << 50.0;
+        QTest::newRow("from the scale link")
+            << 'S' << QStringList{u"scale 1.000"_qs, u"scan 00077"_qs} << 100.0;
+        QTest::newRow("picked from the list") << 'S' << QStringList{u"pick 77777"_qs} << 100.0;
+    }
+
+    void vatIsTakenOutOfTheAmount()
+    {
+        QFETCH(char, which);
+        QFETCH(QStringList, steps);
+        QFETCH(double, amount);
+        stockItem(u"77777"_qs, u"KAHVE"_qs).type(u"ADET"_qs).vat(20).prices(50, 100).stock(10).add(f->db);
+        stockItem(u"00077"_qs, u"PASTIRMA"_qs)
+            .type(u"KİLO"_qs)
+            .vat(20)
+            .prices(50, 100)
+            .stock(9000)
+            .add(f->db);
+        f->db.commit();
+        if (which == 'Q')
+            goToQuick();
+        SaleScreen& s = screen(which);
+        for (const QString& step : steps) {
+            const QString arg = step.section(u' ', 1);
+            if (step == u"goods in") {
+                s.setMode(SaleScreen::Mode::GoodsIn);
+                QCOMPARE(s.mode(), SaleScreen::Mode::GoodsIn);
+            } else if (step.startsWith(u"answer")) {
+                f->dialogs.answerText(arg);
+            } else if (step.startsWith(u"scale")) {
+                f->devices.connected = true;
+                f->devices.reading = arg;
+            } else if (step.startsWith(u"pick")) {
+                s.addPickedItem(*StockStore(f->db).findByBarcode(arg));
+            } else {
+                scanOn(s, arg);
+            }
+        }
+        QCOMPARE(f->dialogs.messages(), QStringList());
+        const QList<Row> rows = which == 'Q' ? quickLines() : f->lines();
+        const Row line = rows.last();
+        const double vat = amount * 20 / 120;
+        expectColumns(line,
+                      {{u"GCC_TUTARI"_qs, amount}, {u"GCC_KDVS"_qs, vat}, {u"GCC_NETF"_qs, amount - vat}});
+        expectColumns(f->journal().last(), {{u"KDV"_qs, vat}, {u"NETF"_qs, amount - vat}});
+        if (!line.isNull(u"GECICI_TKDV"_qs))
+            QCOMPARE(line.number(u"GECICI_TKDV"_qs), vat);
+        double total = 0;
+        for (const Row& r : rows)
+            total += r.number(u"GCC_KDVS"_qs);
+        QCOMPARE(s.totals().vat, total);
+    }
+
     // KAYSE on the quick-sale screen holds the change setting on weighed and
     // label lines, cut to the column's five characters, and nothing on piece
     // lines; weighed lines name no group or user.
@@ -448,9 +573,9 @@ private slots:
         scanOn(*quick, u"55555"_qs);
         scanOn(*quick, u"8690000000011"_qs);
         f->dialogs.answerYes();
-        quick->setBarcodeText(u"S"_qs);
+        scanOn(*quick, u"S"_qs);
         f->dialogs.answerYes();
-        quick->setBarcodeText(u"Y"_qs);
+        scanOn(*quick, u"Y"_qs);
         const QList<ScriptedDialogs::Shown> asked = f->dialogs.shown();
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked.at(0).text, u"Aktif Fis Silinecek"_qs);
@@ -607,7 +732,7 @@ private slots:
         QVERIFY(quick->isActive());
 
         f->dialogs.answerYes();
-        quick->setBarcodeText(u"Y"_qs);
+        scanOn(*quick, u"Y"_qs);
         f->dialogs.answerNo();
         QVERIFY(!screens->closeQuick());
         QVERIFY(quick->isActive());

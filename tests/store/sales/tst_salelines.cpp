@@ -86,12 +86,12 @@ private slots:
         f->screen->deleteSelectedLine();
         expectGridEqualsTable("delete the selected line");
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"S"_qs);
+        f->scan(u"S"_qs);
         expectGridEqualsTable("S");
         QCOMPARE(model->rowCount(), 2);
 
         f->dialogs.answerYes();
-        f->screen->setBarcodeText(u"Y"_qs);
+        f->scan(u"Y"_qs);
         expectGridEqualsTable("Y");
         QCOMPARE(model->rowCount(), 0);
 

@@ -1,11 +1,13 @@
+#include "labels/layout/LabelCode.h"
 #include "tests/store/sales/SalesFixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 
-// What one scan costs in calls to the engine: through a server each call is
-// a round trip, and they, not the engine's work, make a scan slow there.
+// A label the label program prints sells at the till as what it says; and
+// what one scan costs in calls to the engine: through a server each call is a
+// round trip, and they, not the engine's work, make a scan slow there.
 class TestScanRoundTrips : public QObject {
     Q_OBJECT
 
@@ -30,6 +32,92 @@ private slots:
         if (f)
             QCOMPARE(f->dialogs.errors(), QStringList());
         f.reset();
+    }
+
+    // The counted label, "29" + item code + count as the label program makes
+    // it: that many pieces at the piece price of an item not sold by weight;
+    // a weighed item's "29" label stays grams. On both screens.
+    void countedLabelSellsAsWhatItSays_data()
+    {
+        QTest::addColumn<bool>("quick");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("profit");
+        QTest::addColumn<double>("rate");  // VAT
+        QTest::addColumn<QString>("name"); // whose stock goes down by the count
+        for (const bool quick : {false, true}) {
+            const char* screen = quick ? "quick" : "sales";
+            // YUMURTA: ADET, 2.00 a piece, bought at 1.00, 1 %.
+            QTest::addRow("ADET, 12 pieces, %s", screen)
+                << quick << u"55555"_qs << 12 << 2.0 << 24.0 << 12.0 << 1.0 << u"YUMURTA"_qs;
+            // KOLİ: SAYIM, 1.50 a piece, bought at 1.00.
+            QTest::addRow("SAYIM, 3 pieces, %s", screen)
+                << quick << u"54321"_qs << 3 << 1.5 << 4.5 << 1.5 << 8.0 << u"YUMURTA KOLİ"_qs;
+            QTest::addRow("no sale type, 2 pieces, %s", screen)
+                << quick << u"33333"_qs << 2 << 4.0 << 8.0 << 6.0 << 8.0 << u"SIMIT"_qs;
+            // BEYAZ PEYNIR: KİLO, 12.00 a kilogram, bought at 8.00.
+            QTest::addRow("KİLO: grams, %s", screen)
+                << quick << u"00042"_qs << 400 << 12.0 << 4.8 << 1.6 << 8.0 << u"BEYAZ PEYNIR"_qs;
+        }
+    }
+    void countedLabelSellsAsWhatItSays()
+    {
+        QFETCH(bool, quick);
+        QFETCH(QString, item);
+        QFETCH(int, count);
+        QFETCH(double, price);
+        QFETCH(double, amount);
+        QFETCH(double, profit);
+        QFETCH(double, rate);
+        QFETCH(QString, name);
+        open(false);
+        stockItem(u"54321"_qs, u"YUMURTA KOLİ"_qs)
+            .type(u"SAYIM"_qs)
+            .vat(8)
+            .prices(1, 1.5)
+            .stock(40)
+            .add(f->db);
+        stockItem(u"33333"_qs, u"SIMIT"_qs).vat(8).prices(1, 4).stock(40).add(f->db);
+        f->db.commit();
+        std::unique_ptr<SaleScreen> quickScreen;
+        if (quick) {
+            quickScreen = std::make_unique<SaleScreen>(
+                SaleScreen::Services{f->db, f->dialogs, f->devices, f->sounds, f->receipts, f->clock},
+                SalesFixture::cashier(), SaleProfile::quickSale());
+            quickScreen->show();
+        }
+        SaleScreen& screen = quick ? *quickScreen : *f->screen;
+        const double stock = f->stock(name);
+        const QString code = LabelCode::withCheckDigit(LabelCode::countedBody(item, count));
+        QCOMPARE(code.size(), 13);
+        screen.setBarcodeText(code);
+        screen.enter();
+
+        QCOMPARE(f->dialogs.messages(), QStringList());
+        const QList<Row> lines = f->rows(quick ? u"GCR"_qs : u"GECICI"_qs, u"GSC_IDN"_qs);
+        QCOMPARE(lines.size(), 1);
+        const double vat = amount * rate / (100 + rate);
+        expectColumns(lines.first(), {{u"GCC_BARKOD"_qs, item},
+                                      {u"GCC_STOKADI"_qs, name},
+                                      {u"GCC_ADEDI"_qs, double(count)},
+                                      {u"GCC_FIYATI"_qs, price},
+                                      {u"GCC_TUTARI"_qs, amount},
+                                      {u"GCC_KDVS"_qs, vat},
+                                      {u"GCC_NETF"_qs, amount - vat},
+                                      {u"KAR"_qs, profit}});
+        expectColumns(f->journal().first(),
+                      {{u"SATIS_ADEDI"_qs, double(count)}, {u"SATISTUTARI"_qs, amount}});
+        QCOMPARE(f->stock(name), stock - count);
+        QCOMPARE(screen.totals().amount, amount);
+
+        // Deleting the line gives back what it took.
+        f->dialogs.answerYes();
+        screen.setBarcodeText(u"S"_qs);
+        screen.enter();
+        QCOMPARE(f->stock(name), stock);
+        QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 0);
     }
 
     void callsPerScan_data()

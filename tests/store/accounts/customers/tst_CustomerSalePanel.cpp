@@ -108,8 +108,8 @@ private slots:
                                     {u"KALAN"_qs, QVariant()}});
         QVERIFY(moves.at(1).isNull(u"KALAN"_qs));
         QCOMPARE(moves.at(2).number(u"KALAN"_qs), 166.0);
-        // Each movement carries its line's VAT (SU: 5,00 at 8 %).
-        QCOMPARE(qRound(moves.at(0).number(u"KDV"_qs) * 100), 40);
+        // Each movement carries its line's VAT, taken out of the amount (SU: 5,00 at 8 %).
+        QCOMPARE(qRound(moves.at(0).number(u"KDV"_qs) * 100), 37);
         QVERIFY(f->lines().isEmpty());
         QCOMPARE(f->screen->receiptNo(), 2);
         QCOMPARE(f->screen->totals().lines, 0);

@@ -27,7 +27,7 @@ class TestSupplierPicker : public SalesTest {
         QVERIFY(picker->searchText().isEmpty());
         f->dialogs.clear();
     }
-    // 20 bottles of water at 1,50 (VAT 8 %) and 20 eggs at 1,00 (VAT 1 %): 50,00 with VAT 2,60.
+    // 20 bottles of water at 1,50 (VAT 8 %) and 20 eggs at 1,00 (VAT 1 %): 50,00 holding VAT 2,42.
     void enterGoods()
     {
         f->goodsIn();
@@ -102,7 +102,7 @@ private slots:
                       {u"BARKOD"_qs, u"8690000000011"_qs},
                       {u"ADEDI"_qs, 20.0},
                       {u"FIYATI"_qs, 1.5},
-                      {u"KDV"_qs, 2.4},
+                      {u"KDV"_qs, 30 * 8 / 108.0},
                       {u"TUTARI"_qs, 30.0},
                       {u"KALAN"_qs, QVariant()}});
         QVariantMap eggs = common;
@@ -110,7 +110,7 @@ private slots:
                      {u"BARKOD"_qs, u"55555"_qs},
                      {u"ADEDI"_qs, 20.0},
                      {u"FIYATI"_qs, 1.0},
-                     {u"KDV"_qs, 0.2},
+                     {u"KDV"_qs, 20 / 101.0},
                      {u"TUTARI"_qs, 20.0},
                      {u"KALAN"_qs, 250.0}});
         expectColumns(moves.at(0), water);
@@ -122,7 +122,7 @@ private slots:
                                        {u"TARIH"_qs, SalesFixture::day()},
                                        {u"SAT_SEKLI"_qs, kind},
                                        {u"TUTAR"_qs, 50.0},
-                                       {u"SATIS_TKDV"_qs, -2.6},
+                                       {u"SATIS_TKDV"_qs, -(30 * 8 / 108.0 + 20 / 101.0)},
                                        {u"KIME"_qs, u"ANADOLU GIDA"_qs},
                                        {u"KASIYER"_qs, u"AYSE"_qs}});
         // The till and the stock are untouched: the lines raised the stock when entered.

@@ -5,8 +5,12 @@
 #include "common/platform/Clock.h"
 #include "common/report/ReportFormat.h"
 #include "common/report/ReportOutput.h"
+#include "store/accounts/customers/CustomerSalePanel.h"
+#include "store/accounts/suppliers/SupplierPicker.h"
 #include "store/sales/ReceiptSwitch.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
+#include "tests/store/accounts/customers/CustomerFixture.h"
+#include "tests/store/accounts/suppliers/SupplierFixture.h"
 
 #include <QDir>
 #include <QProcess>
@@ -26,6 +30,18 @@ bool near(double a, double b)
 {
     return std::abs(a - b) <= 0.01;
 }
+
+// The roll printer: keeps every document it is sent, laid out as printed.
+class PaperRoll : public ReportPrinter {
+public:
+    QList<ReportDocument> printed;
+    bool available() const override { return true; }
+    bool print(const ReportDocument& document, QString*) override
+    {
+        printed << document;
+        return true;
+    }
+};
 } // namespace
 
 class tst_ReceiptPrinter : public QObject {
@@ -69,7 +85,7 @@ class tst_ReceiptPrinter : public QObject {
         ScriptedDialogs dialogs;
         ReportOutput output(dialogs);
         const ReceiptPrinter printer(output, dialogs, m_clock);
-        return printer.layout(ReceiptPrinter::read(*m_db, linesTable, satis, m_user));
+        return printer.layout(ReceiptPrinter::read(ReceiptSource::oneFile(*m_db, linesTable), satis, m_user));
     }
 
 private slots:
@@ -255,7 +271,7 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(*m_db, QStringLiteral("GECICI"), satis, m_user);
+        printer.printReceipt(ReceiptSource::oneFile(*m_db, QStringLiteral("GECICI")), satis, m_user);
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         const QString text = testpdf::text(QDir(folder).filePath(files.at(0)));
@@ -325,7 +341,7 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(*m_db, QStringLiteral("GECICI"), satis, m_user);
+        printer.printReceipt(ReceiptSource::oneFile(*m_db, QStringLiteral("GECICI")), satis, m_user);
         QCOMPARE(dialogs.messages(), QStringList());
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
@@ -349,7 +365,7 @@ private slots:
         ScriptedDialogs dialogs;
         ReportOutput output(dialogs);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(*m_db, QStringLiteral("GECICI"), satis, m_user);
+        printer.printReceipt(ReceiptSource::oneFile(*m_db, QStringLiteral("GECICI")), satis, m_user);
         QCOMPARE(dialogs.errors().size(), 1);
         QVERIFY(dialogs.errors().at(0).contains(QStringLiteral("Yazıcı bulunamadı")));
         QCOMPARE(m_db->queryOne(QStringLiteral("select count(*) from GECICI"))->at(0).toInt(), 1);
@@ -364,10 +380,103 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(*m_db, QStringLiteral("SATIS order by 1; delete from SATIS"), satis, m_user);
+        printer.printReceipt(
+            ReceiptSource::oneFile(*m_db, QStringLiteral("SATIS order by 1; delete from SATIS")), satis,
+            m_user);
         QCOMPARE(dialogs.errors().size(), 1);
         QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
         QCOMPARE(m_db->queryOne(QStringLiteral("select count(*) from SATIS"))->at(0).toInt(), 1);
+    }
+
+    // Every completion that prints lays out the receipt's own lines, whether
+    // the till keeps them in the store's one file or in its own file beside a
+    // data path on the server: the cash sale, the sale on account, the return
+    // from a customer and the goods bought from a supplier.
+    void completedReceiptsPrintTheirLines_data()
+    {
+        QTest::addColumn<bool>("ownFile"); // the till's own file, the data path on the server
+        QTest::addColumn<QString>("how");  // F8, F6, F3 or F10
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("to");
+        // SU 0,5 LT x 2 and YUMURTA x 3: sold at 2,50 and 2,00, bought at 1,50 and 1,00.
+        const QStringList sold{u"SU 0,5 LT|2|2,50|5,00"_qs, u"YUMURTA|3|2,00|6,00"_qs};
+        const QStringList bought{u"SU 0,5 LT|2|1,50|3,00"_qs, u"YUMURTA|3|1,00|3,00"_qs};
+        for (const bool ownFile : {false, true}) {
+            const char* till = ownFile ? "till file and server" : "one file";
+            QTest::addRow("F8, %s", till)
+                << ownFile << u"F8"_qs << sold << u"11,00"_qs << u"Pesin"_qs << u"Perakende Müşteri"_qs;
+            QTest::addRow("F6 on account, %s", till)
+                << ownFile << u"F6"_qs << sold << u"11,00"_qs << u"cari"_qs << u"AHMET"_qs;
+            QTest::addRow("F3 return from a customer, %s", till)
+                << ownFile << u"F3"_qs << sold << u"11,00"_qs << u"Müşteriden İade"_qs << u"AHMET"_qs;
+            QTest::addRow("F10 goods in from a supplier, %s", till)
+                << ownFile << u"F10"_qs << bought << u"6,00"_qs << u"Barkod okutarak mal alımı"_qs
+                << u"ANKA GIDA"_qs;
+        }
+    }
+    void completedReceiptsPrintTheirLines()
+    {
+        QFETCH(bool, ownFile);
+        QFETCH(QString, how);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, total);
+        QFETCH(QString, kind);
+        QFETCH(QString, to);
+        if (ownFile)
+            TEZVAN_REQUIRE_SERVER();
+        SalesFixture f;
+        PaperRoll roll;
+        ReportOutput output(f.dialogs, &roll);
+        ReceiptPrinter printer(output, f.dialogs, f.clock);
+        f.printer = &printer;
+        if (ownFile)
+            f.keepLinesApart();
+        f.open(SalesFixture::cashier(), ownFile ? testdb::freshServerCopy() : QString());
+        addCustomer(f.db, u"AHMET"_qs, 0, 0);
+        addSupplier(f.db, u"ANKA GIDA"_qs);
+        f.screen->setPrintsReceipts(true);
+        if (how == u"F10")
+            f.goodsIn();
+        f.quantity(u"2"_qs);
+        f.scan(u"8690000000011"_qs);
+        f.quantity(u"3"_qs);
+        f.scan(u"55555"_qs);
+
+        if (how == u"F8") {
+            f.screen->functionKey(Qt::Key_F8);
+        } else if (how == u"F10") {
+            SupplierPicker picker(f.db, f.dialogs, f.clock, *f.screen);
+            picker.show();
+            picker.setSearchText(u"ANKA GIDA"_qs);
+            f.dialogs.answerYes();
+            f.dialogs.answerText(u"F-17"_qs);
+            picker.confirm(SupplierPicker::Path::Typed);
+        } else {
+            CustomerSalePanel panel(how == u"F6" ? CustomerSalePanel::Kind::Sale
+                                                 : CustomerSalePanel::Kind::Return,
+                                    *f.screen, f.db, f.dialogs, f.clock);
+            panel.open();
+            f.dialogs.answerYes();
+            panel.confirm(CustomerSalePanel::Path::Typed, u"AHMET"_qs);
+        }
+        QCOMPARE(f.dialogs.errors(), QStringList());
+        QCOMPARE(f.lines().size(), 0);
+        QCOMPARE(f.dialogs.unexpected(), 0);
+
+        QCOMPARE(roll.printed.size(), 1);
+        QCOMPARE(roll.printed.first().pages.size(), 1);
+        const LaidOutPage& page = roll.printed.first().pages.first();
+        QCOMPARE(page.bandCount(BandKind::Detail), lines.size());
+        for (int record = 1; record <= lines.size(); ++record) {
+            QStringList printed;
+            for (const PlacedElement* e : page.textsOfRecord(record))
+                printed << e->text;
+            QCOMPARE(printed.join(u'|'), lines.at(record - 1));
+        }
+        for (const QString& t : {total, kind, to, u"1"_qs})
+            QVERIFY2(page.findText(t), qPrintable(t + u" not in: "_qs + page.allTexts().join(u'|')));
     }
 
     void switchAndItsButtonCaption()
