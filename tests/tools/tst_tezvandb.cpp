@@ -291,11 +291,17 @@ private slots:
         });
         // This process reads and sets the lock as the desktop's own keyboard.
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+        const QByteArray ownDisplay = qgetenv("DISPLAY");
         qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("DISPLAY", display);
         Keyboard keyboard;
         const std::optional<bool> found = keyboard.isCapsLockOn(); // it connects here
         qputenv("QT_QPA_PLATFORM", platform);
+        if (hadDisplay)
+            qputenv("DISPLAY", ownDisplay);
+        else
+            qunsetenv("DISPLAY");
         QVERIFY(found.has_value());
         QVERIFY(keyboard.setCapsLock(true).done);
         QCOMPARE(keyboard.isCapsLockOn(), std::optional<bool>(true));
