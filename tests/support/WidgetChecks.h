@@ -149,9 +149,9 @@ inline QStringList unnamedControls(QWidget* window)
                           .arg(w->objectName(), name);
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        // The line edit inside a spin box or combo box is named by its owner.
-        if (qobject_cast<QLineEdit*>(w) && (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
-                                            qobject_cast<QComboBox*>(w->parentWidget())))
+        // The line edit inside a spin box is named by its owner; the one of an
+        // editable combo box is announced apart and carries the caption itself.
+        if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
             continue;
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w))
