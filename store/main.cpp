@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
                                   if (!r.done)
                                       qCInfo(lcShell, "Caps Lock left as it is (%s)", qPrintable(r.reason));
                               },
-                              nullptr, settings.value(ReportOutput::settingKey()).toString()});
+                              nullptr, settings.value(ReportOutput::settingKey()).toString(), &keyboard});
         running = &program;
         if (program.start())
             code = QApplication::exec();

@@ -3,6 +3,8 @@
 
 #include "common/database/Database.h"
 #include "common/database/Schema.h"
+#include "common/platform/CapsLockPause.h"
+#include "common/platform/Keyboard.h"
 #include "common/platform/Settings.h"
 #include "tools/backup/DatabaseBackup.h"
 
@@ -259,6 +261,9 @@ int usage(const QString& problem = {})
 // A line typed on the terminal without echo; nullopt at end of input.
 std::optional<QString> askHidden(const QString& prompt)
 {
+    // The store program keeps Caps Lock on; a password is read as the person types it.
+    Keyboard keyboard;
+    CapsLockPause caps(keyboard);
     // Echo goes off before the prompt shows, and nothing typed is thrown
     // away: an answer typed at once must neither show nor be lost.
     termios old{};
@@ -267,6 +272,9 @@ std::optional<QString> askHidden(const QString& prompt)
         termios quiet = old;
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+        caps.pause();
+        // A round trip to the desktop: the lock is off before the prompt shows.
+        keyboard.isCapsLockOn();
     }
     err() << prompt;
     err().flush();

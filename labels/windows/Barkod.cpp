@@ -109,6 +109,7 @@ TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
     auto* modeLabel = new QLabel(QStringLiteral("İŞLEM TÜRÜ"), this);
     modeLabel->setObjectName(QStringLiteral("Lbl_IslemTuru"));
     modeLabel->setBuddy(Cmb_IslemTuru);
+    Cmb_IslemTuru->lineEdit()->setAccessibleName(modeLabel->text());
     counts->addRow(modeLabel, Cmb_IslemTuru);
     Edt_Agirlik = edit(QStringLiteral("Edt_Agirlik"), counts, QStringLiteral("Agırlık"));
     Edt_Tutar = edit(QStringLiteral("Edt_Tutar"), counts, QStringLiteral("Tutar"));

@@ -7,7 +7,7 @@
 
 SupervisorBand::SupervisorBand(Database& db, Dialogs& dialogs, const Clock& clock, Rights rights,
                                QObject* parent)
-    : QObject(parent), m_db(db), m_dialogs(dialogs), m_clock(clock), m_rights(rights),
+    : QObject(parent), m_db(db), m_dialogs(dialogs), m_clock(clock), m_rights(rights), m_gate(rights),
       m_modeBoxShown(rights.testFlag(Right::Alis))
 {
 }
@@ -15,6 +15,7 @@ SupervisorBand::SupervisorBand(Database& db, Dialogs& dialogs, const Clock& cloc
 void SupervisorBand::screenShown()
 {
     m_open = false;
+    m_gate.setUnlocked(false);
     m_modeBoxShown = m_rights.testFlag(Right::Alis);
     try {
         m_password = ManagerPassword::read(m_db);
@@ -36,6 +37,7 @@ bool SupervisorBand::open()
     if (!ManagerPassword::check(m_dialogs, *m_password))
         return false;
     m_open = true;
+    m_gate.setUnlocked(true);
     readTotals();
     emit changed();
     return true;
@@ -44,6 +46,7 @@ bool SupervisorBand::open()
 void SupervisorBand::close()
 {
     m_open = false;
+    m_gate.setUnlocked(false);
     m_modeBoxShown = m_rights.testFlag(Right::StokGirisi);
     emit changed();
 }
@@ -64,13 +67,15 @@ bool SupervisorBand::visible(Control control) const
     switch (control) {
     case Control::StockEntry:
     case Control::GoodsReceiving:
-        return m_rights.testFlag(Right::StokGirisi);
+        return m_gate.allows(Right::StokGirisi);
     case Control::Customers:
-        return m_rights.testFlag(Right::Tahsilat);
+        return m_gate.allows(Right::Tahsilat);
     case Control::Suppliers:
-        return m_rights.testFlag(Right::Alis);
+        return m_gate.allows(Right::Alis);
     case Control::DayEnd:
-        return m_rights.testFlag(Right::Guncelleme);
+        return m_gate.allows(Right::Guncelleme);
+    case Control::CashBook:
+        return m_gate.allows(Right::NakitGiris);
     case Control::ModeBox:
         return m_modeBoxShown;
     case Control::PasswordChange:

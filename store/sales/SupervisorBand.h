@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/cash/CashBook.h"
+#include "store/users/RightsGate.h"
 #include "store/users/SignedInUser.h"
 
 #include <QObject>
@@ -16,11 +17,12 @@ class SupervisorBand : public QObject {
     Q_OBJECT
 public:
     enum class Control {
-        StockEntry,     // "&Stok ürün gir" of the stock operations panel
+        StockEntry,     // "&Stok ürün gir" of the stock operations panel, "&Stok Ürün gir" of the menu
         GoodsReceiving, // "Ürün adetlerini degiştir"
         Customers,      // "&Müşteriler"
         Suppliers,      // "&Firma/Tedarikçiler"
-        DayEnd,         // "&Gün Sonu  yeni gün başlat"
+        DayEnd,         // "&Gün Sonu  yeni gün başlat", "Gün Sonu Yap Yeni Gün Başlat"
+        CashBook,       // "&Kasa İşlemleri"
         ModeBox,        // the transaction mode box and its label
         PasswordChange, // "Yetkili şif değiştir "
         CashTotals,     // the cash totals panel
@@ -39,6 +41,9 @@ public:
     bool isOpen() const { return m_open; }
 
     bool visible(Control control) const;
+    // Asked by every path to a guarded window as it opens; refuses with a message.
+    bool admit(Right right) { return m_gate.admit(right, m_dialogs); }
+    const RightsGate& rights() const { return m_gate; }
     // The current cash-book row, as the cash totals panel shows it.
     const CashBalances& totals() const { return m_totals; }
     void readTotals();
@@ -51,6 +56,7 @@ private:
     Dialogs& m_dialogs;
     const Clock& m_clock;
     Rights m_rights;
+    RightsGate m_gate;                 // unlocked while the band is open
     std::optional<QString> m_password; // none while it could not be read
     bool m_open = false;
     // The mode box follows ALIS when the screen is shown but STOKGIRISI once the band has closed.

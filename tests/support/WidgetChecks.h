@@ -94,10 +94,29 @@ inline QString accessibleName(QWidget* w)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
+// A window a screen reader would not announce as a window or dialog, or not by its caption.
+inline QString windowFault(QWidget* window)
+{
+    if (!window->isWindow())
+        return {};
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+    const QAccessible::Role role = iface ? iface->role() : QAccessible::NoRole;
+    // A message box is a dialog that reads as an alert.
+    if (role != QAccessible::Window && role != QAccessible::Dialog && role != QAccessible::AlertMessage)
+        return QStringLiteral("%1 (%2): window of role %3")
+            .arg(window->objectName(), QString::fromLatin1(window->metaObject()->className()))
+            .arg(int(role), 0, 16);
+    if (read(iface->text(QAccessible::Name)) != read(window->windowTitle()))
+        return QStringLiteral("%1: window named \"%2\", captioned \"%3\"")
+            .arg(window->objectName(), iface->text(QAccessible::Name), window->windowTitle());
+    return {};
+}
+
 // Controls a screen reader would announce without a name, or by another name
 // than the caption the user reads: buttons by their text (a glyph button by
 // its tool tip), edits, spin boxes
-// and combo boxes by a caption shown in the window (their label's).
+// and combo boxes by a caption shown in the window (their label's); and the
+// window itself, by its role and caption.
 inline QStringList unnamedControls(QWidget* window)
 {
     QSet<QString> captions;
@@ -110,6 +129,8 @@ inline QStringList unnamedControls(QWidget* window)
     captions.remove(QString());
 
     QStringList faults;
+    if (const QString fault = windowFault(window); !fault.isEmpty())
+        faults << fault;
     const auto check = [&](QWidget* w) {
         if (!shown(w, window))
             return;
@@ -128,9 +149,9 @@ inline QStringList unnamedControls(QWidget* window)
                           .arg(w->objectName(), name);
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        // The line edit inside a spin box or combo box is named by its owner.
-        if (qobject_cast<QLineEdit*>(w) && (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
-                                            qobject_cast<QComboBox*>(w->parentWidget())))
+        // The line edit inside a spin box is named by its owner; the one of an
+        // editable combo box is announced apart and carries the caption itself.
+        if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
             continue;
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w))

@@ -1,12 +1,16 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
+#include "common/platform/Keyboard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -49,6 +53,49 @@ class TestTezvanDb : public QObject {
         for (int i = 0; i < 12; ++i)
             sum += code.at(i).digitValue() * (i % 2 ? 3 : 1);
         return (10 - sum % 10) % 10 == code.at(12).digitValue();
+    }
+
+    // "create" with its standard input on a pseudo-terminal, answering the
+    // two password prompts once each is out (by then echo is off); atPrompt
+    // runs as each prompt waits. Returns what the tool said; master is the
+    // terminal's other end, left open.
+    QByteArray createOnTerminal(const QString& path, const QProcessEnvironment& env, int& master,
+                                const std::function<void()>& atPrompt = {})
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+            return "no pseudo-terminal";
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setStandardInputFile(QString::fromLocal8Bit(ptsname(master)));
+        p.start(qEnvironmentVariable("TEZVAN_BIN_DIR") + QStringLiteral("/tezvan-db"),
+                {QStringLiteral("create"), path, QStringLiteral("--admin-user"), QStringLiteral("KASA")});
+        QByteArray said;
+        for (const auto& [prompt, typed] :
+             {std::pair{QByteArrayLiteral("KASA kullanıcısının şifresi: "), QByteArrayLiteral("gizli-1\n")},
+              std::pair{QByteArrayLiteral("Yönetici şifresi: "), QByteArrayLiteral("gizli-2\n")}}) {
+            while (!said.contains(prompt) && p.waitForReadyRead(10000))
+                said += p.readAll();
+            if (!said.contains(prompt))
+                return said;
+            if (atPrompt)
+                atPrompt();
+            if (::write(master, typed.constData(), size_t(typed.size())) != typed.size())
+                return said + "\nnot typed";
+        }
+        p.waitForFinished(60000);
+        said += p.readAll();
+        if (p.exitCode() != 0)
+            said += "\nexit code " + QByteArray::number(p.exitCode());
+        return said;
+    }
+
+    QString managerPass(const QString& path)
+    {
+        Database db;
+        db.open(path, testdb::password());
+        return db.queryOne(QStringLiteral("SELECT PASS FROM USERS"))->text(QStringLiteral("PASS"));
     }
 
 private slots:
@@ -213,37 +260,65 @@ private slots:
     // On a terminal the passwords are asked for, and what is typed is not echoed.
     void asksOnTheTerminalWithoutEcho()
     {
-        const int master = posix_openpt(O_RDWR | O_NOCTTY);
-        QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
         const QString path = QDir(testdb::tempFolder()).filePath(QStringLiteral("yeni.fdb"));
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.setStandardInputFile(QString::fromLocal8Bit(ptsname(master)));
-        p.start(qEnvironmentVariable("TEZVAN_BIN_DIR") + QStringLiteral("/tezvan-db"),
-                {QStringLiteral("create"), path, QStringLiteral("--admin-user"), QStringLiteral("KASA")});
-        QByteArray said;
-        auto answer = [&](const QByteArray& prompt, const QByteArray& typed) {
-            // Typed only once the prompt is out: by then echo is off.
-            while (!said.contains(prompt) && p.waitForReadyRead(10000))
-                said += p.readAll();
-            QVERIFY2(said.contains(prompt), said.constData());
-            QCOMPARE(::write(master, typed.constData(), size_t(typed.size())), typed.size());
-        };
-        answer(QByteArrayLiteral("KASA kullanıcısının şifresi: "), "gizli-1\n");
-        answer(QByteArrayLiteral("Yönetici şifresi: "), "gizli-2\n");
-        QVERIFY(p.waitForFinished(60000));
-        said += p.readAll();
-        QVERIFY2(p.exitCode() == 0, said.constData());
+        int master = -1;
+        const QByteArray said = createOnTerminal(path, QProcessEnvironment::systemEnvironment(), master);
+        QVERIFY2(said.contains("Yönetici şifresi: ") && !said.contains("exit code"), said.constData());
         char echoed[256] = {};
         fcntl(master, F_SETFL, O_NONBLOCK);
         const ssize_t n = ::read(master, echoed, sizeof echoed - 1);
         ::close(master);
         QVERIFY2(n <= 0 || !QByteArray(echoed, int(n)).contains("gizli"), echoed);
         QVERIFY(!said.contains("gizli"));
-        Database db;
-        db.open(path, testdb::password());
-        QCOMPARE(db.queryOne(QStringLiteral("SELECT PASS FROM USERS"))->text(QStringLiteral("PASS")),
-                 QStringLiteral("gizli-2"));
+        QCOMPARE(managerPass(path), QStringLiteral("gizli-2"));
+    }
+
+    // A terminal on a desktop whose Caps Lock is on: while a prompt waits the
+    // lock is off, so the password reads as typed; afterwards it is on again.
+    void promptsTakeCapsLockOff()
+    {
+        QProcess server;
+        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!server.waitForStarted(10000))
+            QSKIP("Xvfb does not start (scripts/install-deps.sh installs it)");
+        while (!server.canReadLine())
+            QVERIFY2(server.waitForReadyRead(10000), "Xvfb gave no display number");
+        const QByteArray display = ":" + server.readLine().trimmed();
+        const auto stop = qScopeGuard([&server] {
+            server.terminate();
+            server.waitForFinished(5000);
+        });
+        // This process reads and sets the lock as the desktop's own keyboard.
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+        const QByteArray ownDisplay = qgetenv("DISPLAY");
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DISPLAY", display);
+        Keyboard keyboard;
+        const std::optional<bool> found = keyboard.isCapsLockOn(); // it connects here
+        qputenv("QT_QPA_PLATFORM", platform);
+        if (hadDisplay)
+            qputenv("DISPLAY", ownDisplay);
+        else
+            qunsetenv("DISPLAY");
+        QVERIFY(found.has_value());
+        QVERIFY(keyboard.setCapsLock(true).done);
+        QCOMPARE(keyboard.isCapsLockOn(), std::optional<bool>(true));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        const QString path = QDir(testdb::tempFolder()).filePath(QStringLiteral("yeni.fdb"));
+        QList<std::optional<bool>> atPrompts;
+        int master = -1;
+        const QByteArray said =
+            createOnTerminal(path, env, master, [&] { atPrompts << keyboard.isCapsLockOn(); });
+        ::close(master);
+        QVERIFY2(!said.contains("exit code"), said.constData());
+        QCOMPARE(atPrompts, (QList<std::optional<bool>>{false, false}));
+        QCOMPARE(keyboard.isCapsLockOn(), std::optional<bool>(true));
+        QCOMPARE(managerPass(path), QStringLiteral("gizli-2"));
     }
 
     void helpSaysWhichWayIsSafer()

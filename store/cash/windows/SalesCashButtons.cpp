@@ -67,10 +67,19 @@ QString SalesCashButtons::managerPassword()
     }
 }
 
+bool SalesCashButtons::admit(Right right)
+{
+    return (rights ? *rights : RightsGate(m_user.rights)).admit(right, m_dialogs);
+}
+
 Tfrmkasa* SalesCashButtons::makeCashWindow()
 {
     delete m_cash;
     m_cash = new Tfrmkasa(m_db, m_clock, m_dialogs, m_user, managerPassword(), m_output, m_sales);
+    // The cash window's own way into the day end asks the day end's right.
+    const bool dayEnd = (rights ? *rights : RightsGate(m_user.rights)).allows(Right::Guncelleme);
+    m_cash->Btn_GunSonu->setVisible(dayEnd);
+    m_cash->Btn_GunSonu->setEnabled(dayEnd);
     m_cash->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_cash, &Tfrmkasa::closed, this, &SalesCashButtons::returnFocus);
     // Deleted once closed, the window may leave no window active as it goes.
@@ -80,6 +89,10 @@ Tfrmkasa* SalesCashButtons::makeCashWindow()
 
 void SalesCashButtons::openCashWindow()
 {
+    if (!admit(Right::NakitGiris)) {
+        emit returnFocus();
+        return;
+    }
     Tfrmkasa* w = makeCashWindow();
     w->desk().open(receiptNo ? receiptNo() : 0);
     w->setWindowModality(Qt::ApplicationModal);
@@ -88,6 +101,10 @@ void SalesCashButtons::openCashWindow()
 
 void SalesCashButtons::startDayEnd()
 {
+    if (!admit(Right::Guncelleme)) {
+        emit returnFocus();
+        return;
+    }
     bool mayStart = false;
     try {
         mayStart = DayEnd::mayStart(linesDatabase ? *linesDatabase : m_db, m_dialogs);

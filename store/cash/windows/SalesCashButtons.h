@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/users/RightsGate.h"
 #include "store/users/SignedInUser.h"
 
 #include <QObject>
@@ -31,6 +32,8 @@ public:
     std::function<int()> receiptNo;
     // Where the open receipts are kept when not on the data path (a till's own file).
     Database* linesDatabase = nullptr;
+    // Asked as the cash window and the day end open; none: the user's own rights.
+    const RightsGate* rights = nullptr;
 
     QPushButton* Btn_KasaIslemleri;
     QPushButton* Btn_GunSonu;
@@ -56,6 +59,7 @@ signals:
 private:
     Tfrmkasa* makeCashWindow();
     QString managerPassword();
+    bool admit(Right right);
 
     Database& m_db;
     const Clock& m_clock;

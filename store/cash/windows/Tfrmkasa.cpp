@@ -1,4 +1,5 @@
 #include "Tfrmkasa.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "RowsModel.h"
 #include "common/database/Database.h"
@@ -46,6 +47,7 @@ Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const Sig
       m_systemSetup(std::make_unique<SystemPrinterSetup>()), m_printerSetup(m_systemSetup.get()),
       m_printer(std::make_unique<QPrinter>())
 {
+    announceAsWindow(this);
     setObjectName(QStringLiteral("Tfrmkasa"));
     setWindowTitle(QStringLiteral("Kasa İşlemleri"));
 

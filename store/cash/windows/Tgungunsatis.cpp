@@ -1,4 +1,5 @@
 #include "Tgungunsatis.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "RowsModel.h"
 #include "common/platform/Clock.h"
@@ -21,6 +22,7 @@ Tgungunsatis::Tgungunsatis(Database& db, const Clock& clock, Dialogs& dialogs, c
     : QWidget(parent, Qt::Window), m_clock(clock), m_output(output),
       m_days(db, clock, dialogs, managerPassword)
 {
+    announceAsWindow(this);
     setObjectName(QStringLiteral("Tgungunsatis"));
     setWindowTitle(QStringLiteral("Gün Gün Satış Degerleri"));
 

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
 
@@ -69,6 +70,9 @@ PortSettingsDialog::PortSettingsDialog(const QString& title, const PortSettings&
         auto* label = new QLabel(caption, this);
         label->setBuddy(box);
         box->setAccessibleName(caption);
+        // A typed port is written in the box's own line, which a screen reader announces apart.
+        if (box->lineEdit())
+            box->lineEdit()->setAccessibleName(caption);
         form->addRow(label, box);
     };
     row(QStringLiteral("Port"), Cmb_Port);

@@ -184,10 +184,14 @@ SaleWindow::SaleWindow(SaleScreen& screen, PictureKeys* pictures, int pictureKey
     store->setFocusPolicy(Qt::StrongFocus);
     auto* edit = new QGridLayout(Pnl_Duzenle);
     edit->addWidget(Lbl_DuzAdi, 0, 0, 1, 2);
-    edit->addWidget(new QLabel(QStringLiteral("Adet")), 1, 0);
-    edit->addWidget(Edt_DuzAdet, 1, 1);
-    edit->addWidget(new QLabel(QStringLiteral("Fiyat")), 2, 0);
-    edit->addWidget(Edt_DuzFiyat, 2, 1);
+    const auto field = [edit](const QString& caption, QLineEdit* box, int row) {
+        auto* label = new QLabel(caption);
+        label->setBuddy(box);
+        edit->addWidget(label, row, 0);
+        edit->addWidget(box, row, 1);
+    };
+    field(QStringLiteral("Adet"), Edt_DuzAdet, 1);
+    field(QStringLiteral("Fiyat"), Edt_DuzFiyat, 2);
     edit->addWidget(store, 3, 1);
     Pnl_Duzenle->hide();
     connect(store, &QPushButton::clicked, this, [this] {

@@ -271,8 +271,9 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
     m_cashButtons = new SalesCashButtons(m_db, m_clock, m_dialogs, user, *m_output, w);
     m_cashButtons->receiptNo = [this] { return m_screen->receiptNo(); };
     m_cashButtons->linesDatabase = &linesDatabase();
-    m_menu->addToMenu(m_cashButtons->Btn_KasaIslemleri);
-    m_menu->addToMenu(m_cashButtons->Btn_GunSonuYeniGun);
+    m_cashButtons->rights = &m_band->rights();
+    m_menu->addToMenu(m_cashButtons->Btn_KasaIslemleri, SupervisorBand::Control::CashBook);
+    m_menu->addToMenu(m_cashButtons->Btn_GunSonuYeniGun, SupervisorBand::Control::DayEnd);
     m_menu->addToPanel(SalesMenu::Panel::SalesReview, m_cashButtons->Btn_GunSonu,
                        SupervisorBand::Control::DayEnd);
     m_menu->addToPanel(SalesMenu::Panel::SalesReview, m_cashButtons->Btn_GunGun);

@@ -21,6 +21,22 @@ using Control = SupervisorBand::Control;
 namespace {
 // The menu, its open panel and the cash totals share the screen's height with the grid.
 constexpr int buttonHeight = 22;
+
+// The right asked as a guarded window opens, whichever button or key reached it.
+std::optional<Right> guardOf(SalesMenu::Target target)
+{
+    switch (target) {
+    case SalesMenu::Target::StockWindow:
+    case SalesMenu::Target::GoodsReceiving:
+        return Right::StokGirisi;
+    case SalesMenu::Target::Suppliers:
+        return Right::Alis;
+    case SalesMenu::Target::Customers:
+        return Right::Tahsilat;
+    default:
+        return std::nullopt;
+    }
+}
 } // namespace
 
 SalesMenu::SalesMenu(SaleScreen& screen, SupervisorBand& band, QLineEdit* barcodeBox, QWidget* parent)
@@ -50,6 +66,7 @@ SalesMenu::SalesMenu(SaleScreen& screen, SupervisorBand& band, QLineEdit* barcod
     for (QPushButton* b : {Btn_StokUrunGir, Btn_FiyatGor, Btn_DepozitoAl, Btn_SatislariIncele,
                            Btn_StokIslemleri, Btn_MenuAyarlar, Btn_Cariler, Btn_SatisIslemleri})
         m_menu->addWidget(b);
+    m_guarded.append({Btn_StokUrunGir, Control::StockEntry});
     connect(Btn_SatislariIncele, &QPushButton::clicked, this, [this] { showPanel(Panel::SalesReview); });
     connect(Btn_StokIslemleri, &QPushButton::clicked, this, [this] { showPanel(Panel::Stock); });
     connect(Btn_MenuAyarlar, &QPushButton::clicked, this, [this] { showPanel(Panel::Settings); });
@@ -222,7 +239,8 @@ QPushButton* SalesMenu::targetButton(const QString& name, const QString& caption
     connect(b, &QPushButton::clicked, this, [this, b, target] {
         if (m_panels.values().contains(b->parentWidget()))
             b->parentWidget()->hide();
-        if (const auto opener = m_openers.value(target))
+        const std::optional<Right> right = guardOf(target);
+        if (const auto opener = m_openers.value(target); opener && (!right || m_band.admit(*right)))
             opener();
         refocus();
     });
@@ -269,7 +287,7 @@ void SalesMenu::setOpener(Target target, std::function<void()> opener)
         b->setEnabled(set);
 }
 
-void SalesMenu::addToMenu(QPushButton* button)
+void SalesMenu::addToMenu(QPushButton* button, std::optional<Control> guard)
 {
     button->setParent(this);
     button->setFocusPolicy(Qt::NoFocus);
@@ -277,6 +295,10 @@ void SalesMenu::addToMenu(QPushButton* button)
     m_menu->addWidget(button);
     connect(button, &QPushButton::clicked, this, &SalesMenu::refocus);
     button->show();
+    if (guard) {
+        m_guarded.append({button, *guard});
+        showBand();
+    }
 }
 
 void SalesMenu::addToPanel(Panel panel, QPushButton* button, std::optional<Control> guard)

@@ -45,7 +45,7 @@ public:
     void setOpener(Target target, std::function<void()> opener);
     // A button another subsystem builds (the cash desk's): on the side menu,
     // or in a panel, there hidden as the band decides when guard is given.
-    void addToMenu(QPushButton* button);
+    void addToMenu(QPushButton* button, std::optional<SupervisorBand::Control> guard = std::nullopt);
     void addToPanel(Panel panel, QPushButton* button,
                     std::optional<SupervisorBand::Control> guard = std::nullopt);
     // The screen's transaction mode box, shown as the band decides.

@@ -1,4 +1,5 @@
 #include "store/sales/windows/Unit21.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "store/sales/PictureKeys.h"
 
@@ -13,6 +14,7 @@
 TAnaform1::TAnaform1(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     : SaleWindow(screen, pictures, PictureKeys::quickKeys, KeyCase::Lower, parent)
 {
+    announceAsWindow(this);
     setObjectName(QStringLiteral("Anaform1"));
     setWindowTitle(QStringLiteral("HIZLI SATIŞ EKRANI"));
 

@@ -1,4 +1,5 @@
 #include "store/sales/windows/UntAnapas.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "store/sales/PictureKeys.h"
 #include "store/sales/windows/TForm34.h"
@@ -35,6 +36,7 @@ const QString shortcutTitle = QStringLiteral(
 TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     : SaleWindow(screen, pictures, PictureKeys::salesKeys, KeyCase::Upper, parent)
 {
+    announceAsWindow(this);
     setObjectName(QStringLiteral("Anaform"));
     setWindowTitle(shortcutTitle);
 

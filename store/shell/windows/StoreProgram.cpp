@@ -4,6 +4,7 @@
 #include "common/database/Database.h"
 #include "common/platform/SingleInstance.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/windows/PasswordCapsLock.h"
 #include "store/cash/lists/windows/ReportsOpener.h"
 #include "store/sales/windows/SalesHandOver.h"
 #include "store/shell/LoginScreen.h"
@@ -31,6 +32,7 @@ StoreProgram::~StoreProgram()
     m_loginWindow.reset();
     m_splash.reset();
     m_ownSales.reset();
+    m_passwordCaps.reset();
 }
 
 bool StoreProgram::fail(const QString& text)
@@ -55,6 +57,11 @@ bool StoreProgram::start()
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tezvan"));
     // The program ends through its exit only, never because a window closed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Every masked box of the program, the input boxes of the manager password too.
+    if (m_s.capsLock) {
+        m_passwordCaps = std::make_unique<PasswordCapsLock>(*m_s.capsLock);
+        qApp->installEventFilter(m_passwordCaps.get());
+    }
 
     // Before any database is opened: a running copy may hold the file.
     if (!m_s.guard.acquire()) {

@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 
+class CapsLock;
 class Database;
 class Dialogs;
+class PasswordCapsLock;
 class Launcher;
 class LoginScreen;
 class MainMenu;
@@ -40,6 +42,8 @@ public:
         SalesScreens* sales = nullptr;
         // Where printed documents go as PDF files instead of the printer (empty: the printer).
         QString pdfFolder = {};
+        // The desktop's keyboard: Caps Lock goes off while a password is typed. None: left alone.
+        CapsLock* capsLock = nullptr;
     };
 
     static QString secondCopyMessage();
@@ -78,4 +82,5 @@ private:
     std::unique_ptr<TForm22> m_splash;
     std::unique_ptr<TPasswordDlg> m_loginWindow;
     std::unique_ptr<Tanamenu> m_menuWindow;
+    std::unique_ptr<PasswordCapsLock> m_passwordCaps;
 };

@@ -1,4 +1,5 @@
 #include "store/shell/windows/TForm22.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "store/shell/windows/Pictures.h"
 
@@ -25,6 +26,7 @@ TForm22::TForm22(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput)
 {
+    announceAsWindow(this);
     setObjectName(QStringLiteral("TForm22"));
     setWindowOpacity(200.0 / 255.0);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -62,8 +62,11 @@ TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const Signed
         box->setToolTip(r.hint);
         rights->addWidget(box);
         m_rightBoxes.append({r.right, box});
-        connect(box, &QCheckBox::clicked, this,
-                [this, right = r.right](bool checked) { m_logic.setRight(right, checked); });
+        // Every way of ticking writes, a screen reader's toggle too; showing a row does not.
+        connect(box, &QCheckBox::toggled, this, [this, right = r.right](bool checked) {
+            if (checked != m_logic.right(right))
+                m_logic.setRight(right, checked);
+        });
         if (r.right != Right::NakitGiris)
             box->installEventFilter(this);
     }

@@ -1,4 +1,5 @@
 #include "store/stock/windows/TForm15.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/FocusColors.h"
@@ -26,6 +27,7 @@ TForm15::TForm15(Database& db, Dialogs& dialogs, CapsLock& capsLock, QWidget* pa
     : QWidget(parent, Qt::Window), m_catalog(db), m_model(new StockListModel(m_catalog, this)),
       m_search(new StockListSearch(db, dialogs, capsLock, this))
 {
+    announceAsWindow(this);
     setObjectName(u"TForm15"_s);
     setWindowTitle(u"Stok Listesi"_s);
 

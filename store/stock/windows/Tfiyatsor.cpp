@@ -1,4 +1,5 @@
 #include "store/stock/windows/Tfiyatsor.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/FocusColors.h"
@@ -16,6 +17,7 @@ using namespace Qt::StringLiterals;
 Tfiyatsor::Tfiyatsor(Database& db, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_check(new PriceCheck(db, dialogs, this)), m_blink(new QTimer(this))
 {
+    announceAsWindow(this);
     setObjectName(u"Tfiyatsor"_s);
     setWindowTitle(u"Fiyat Sor"_s);
     auto* barkodLabel = new QLabel(u"Barkodu"_s, this);

@@ -1,4 +1,5 @@
 #include "store/stock/windows/Tfrmgrupgir.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "common/ui/TurkishText.h"
 #include "common/ui/windows/Buttons.h"
@@ -21,6 +22,7 @@ using namespace Qt::StringLiterals;
 Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_groups(new GroupList(db, dialogs, this))
 {
+    announceAsWindow(this);
     setObjectName(u"Tfrmgrupgir"_s);
     setWindowTitle(u"Grup Gir"_s);
     auto* nameLabel = new QLabel(u"Grup Adı"_s, this);

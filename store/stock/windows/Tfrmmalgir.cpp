@@ -1,4 +1,5 @@
 #include "store/stock/windows/Tfrmmalgir.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/ColumnWidth.h"
@@ -22,6 +23,7 @@ Tfrmmalgir::Tfrmmalgir(Database& db, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_receiving(new GoodsReceiving(db, dialogs, this)),
       m_blink(new QTimer(this))
 {
+    announceAsWindow(this);
     setObjectName(u"Tfrmmalgir"_s);
     setWindowTitle(u"STOK MAL GİR  (Kilo ile satılan ürünleri gram olarak girin)"_s);
     Lbl_Okut = new QLabel(u"Adet girmek istediginiz malın Barkodunu  Okutunuz"_s, this);

@@ -66,6 +66,8 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
         if (StockItemForm::digitsOnly(f))
             c->lineEdit()->setValidator(digits);
         place(c, f, name);
+        // What is typed goes into the box's own line, which a screen reader announces apart.
+        c->lineEdit()->setAccessibleName(StockItemForm::caption(f));
         connect(c, &QComboBox::currentTextChanged, this, [this, f](const QString& t) {
             if (!m_showing)
                 m_form->setField(f, t);

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "WidgetChecks.h"
 #include "common/database/Database.h"
+#include "common/ui/windows/WindowRole.h"
 #include "store/devices/SerialDevices.h"
 #include "store/devices/windows/DevicePanels.h"
 #include "store/devices/windows/PortSettingsDialog.h"
@@ -31,6 +32,9 @@ struct Screen {
 
     Screen()
     {
+        // A window as the sales screen is one.
+        announceAsWindow(&window);
+        window.setWindowTitle(u"Satış"_s);
         db.open(testdb::freshCopy(), testdb::password());
         devices = std::make_unique<SerialDevices>(db, dialogs);
         barcode = new QLineEdit(&window);
@@ -102,6 +106,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QStringList faults = widgetcheck::cutCaptions(&dialog) + widgetcheck::unnamedControls(&dialog);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        // The port is typed in the box's own line: a screen reader announces that line by the caption too.
+        QCOMPARE(widgetcheck::accessibleName(dialog.Cmb_Port->lineEdit()), u"Port"_s);
         for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
             QVERIFY2(dialog.Cmb_Port->findText(info.systemLocation()) >= 0,
                      qPrintable(info.systemLocation()));

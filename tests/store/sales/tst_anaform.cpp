@@ -341,9 +341,19 @@ private slots:
     }
 
     // At 1024 x 768 every caption is whole and every control is named for a
-    // screen reader by the caption the user reads.
+    // screen reader by the caption the user reads, also in the panels that open.
+    void captionsWholeAndControlsNamed_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("as it opens") << QString();
+        QTest::newRow("line editing") << u"Pnl_Duzenle"_qs;
+        QTest::newRow("keypad") << u"Pnl_TusTakimi"_qs;
+    }
     void captionsWholeAndControlsNamed()
     {
+        QFETCH(QString, panel);
+        if (!panel.isEmpty())
+            control<QFrame>(qPrintable(panel))->show();
         const QStringList faults = widgetcheck::cutCaptions(w.get()) + widgetcheck::unnamedControls(w.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

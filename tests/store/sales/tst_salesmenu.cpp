@@ -220,8 +220,10 @@ void TestSalesMenu::accelerators_data()
     QTest::addColumn<QString>("hook"); // the opener that must run, or the window that must open
     QTest::addColumn<bool>("answers");
 
-    QTest::newRow("Alt+S side menu") << Rights() << QString() << int(Qt::Key_S) << u"TFrmStok"_s << true;
-    QTest::newRow("Alt+K") << Rights() << QString() << int(Qt::Key_K) << u"Tfrmkasa"_s << true;
+    QTest::newRow("Alt+S side menu") << Rights(Right::StokGirisi) << QString() << int(Qt::Key_S)
+                                     << u"TFrmStok"_s << true;
+    QTest::newRow("Alt+K") << Rights(Right::NakitGiris) << QString() << int(Qt::Key_K) << u"Tfrmkasa"_s
+                           << true;
     QTest::newRow("Alt+M with TAHSILAT")
         << Rights(Right::Tahsilat) << u"Btn_Cariler"_s << int(Qt::Key_M) << u"customers"_s << true;
     QTest::newRow("Alt+M without TAHSILAT")

@@ -30,7 +30,7 @@ struct Program {
     {
         program = std::make_unique<StoreProgram>(StoreProgram::Services{
             dialogs, launcher, atExit, end, guard, store.installation, testdb::password(),
-            [this, caps] { capsLockCalls += caps ? 1 : 0; }, nullptr, pdfFolder});
+            [this, caps] { capsLockCalls += caps ? 1 : 0; }, nullptr, pdfFolder, keyboard});
         return program->start();
     }
     TPasswordDlg* login() const { return program->loginWindow(); }
@@ -51,6 +51,7 @@ struct Program {
     RecordingEnd end;
     int capsLockCalls = 0;
     QString pdfFolder; // the setting; empty: the printer
+    CapsLock* keyboard = nullptr;
     std::unique_ptr<StoreProgram> program;
 };
 } // namespace shelltest

@@ -5,6 +5,7 @@
 #include "store/shell/windows/Tform40.h"
 #include "tests/store/shell/ShellTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -51,6 +52,8 @@ private slots:
     void editingButtonsFollowTheRight();
     void enterMovesOnExceptInKasa();
     void boxesAndChecksEditTheCurrentRow();
+    void everyWayOfTickingIsStored_data();
+    void everyWayOfTickingIsStored();
     void leavingThePasswordBoxTellsAboutRights();
     void yeniKayitStartsARow();
     void lanIpOpensTheAddressWindow();
@@ -92,6 +95,50 @@ void TestTForm33::enterMovesOnExceptInKasa()
     kasa->setFocus();
     QTest::keyClick(kasa, Qt::Key_Return);
     QVERIFY(kasa->hasFocus());
+}
+
+void TestTForm33::everyWayOfTickingIsStored_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("mouse") << u"mouse"_s;
+    QTest::newRow("space bar") << u"space"_s;
+    QTest::newRow("screen reader's toggle") << u"toggle"_s;
+}
+
+// A right ticked and unticked again, on AYSE who has none: each time the row
+// holds what the box shows.
+void TestTForm33::everyWayOfTickingIsStored()
+{
+    QFETCH(QString, way);
+    Window f;
+    f.w->Nav_Kullanici->press(RecordNavigator::Next);
+    QCOMPARE(f.w->Edt_KullaniciAdi->text(), u"AYSE"_s);
+    QCheckBox* stok = f.w->rightBox(Right::StokGirisi);
+    const auto tick = [&] {
+        if (way == u"mouse") {
+            QTest::mouseClick(stok, Qt::LeftButton, {}, QPoint(6, stok->height() / 2));
+        } else if (way == u"space") {
+            stok->setFocus();
+            QTest::keyClick(stok, Qt::Key_Space);
+        } else {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(stok);
+            QVERIFY(iface && iface->actionInterface());
+            QVERIFY(
+                iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+    };
+    for (const bool ticked : {true, false}) {
+        tick();
+        QCOMPARE(stok->isChecked(), ticked);
+        QCOMPARE(f.list->text(u"STOKGIRISI"_s), ticked ? u"True"_s : u"False"_s);
+    }
+    // The row shown again brings no change of its own.
+    f.w->Nav_Kullanici->press(RecordNavigator::Prior);
+    QVERIFY(stok->isChecked()); // YONETICI has every right
+    f.w->Nav_Kullanici->press(RecordNavigator::Next);
+    QCOMPARE(f.list->text(u"STOKGIRISI"_s), u"False"_s);
+    QVERIFY(!stok->isChecked());
 }
 
 void TestTForm33::boxesAndChecksEditTheCurrentRow()

@@ -1,4 +1,5 @@
 #include "store/accounts/company/windows/TForm26.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
@@ -16,6 +17,7 @@
 TForm26::TForm26(Database& db, Dialogs& dialogs, QWidget* returnTo, QWidget* parent)
     : QWidget(parent, Qt::Window), m_form(new OwnCompanyForm(db, dialogs, this)), m_returnTo(returnTo)
 {
+    announceAsWindow(this);
     setObjectName(QStringLiteral("TForm26"));
     setWindowTitle(QStringLiteral("Kendi Firma Bilgilerinizi Girin"));
 

@@ -1,4 +1,5 @@
 #include "TForm18.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "common/ui/windows/Buttons.h"
 
@@ -30,6 +31,7 @@ QToolButton* picture(QStyle::StandardPixmap icon, const QString& name, const QSt
 TForm18::TForm18(Database& db, Dialogs& dialogs, ReportOutput& output, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window), m_reports(db, dialogs, output, clock)
 {
+    announceAsWindow(this);
     setObjectName(QStringLiteral("TForm18"));
     setWindowTitle(QStringLiteral("Raporlar"));
 

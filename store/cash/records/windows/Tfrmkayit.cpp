@@ -1,4 +1,5 @@
 #include "Tfrmkayit.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "BrowserParts.h"
 #include "common/database/RecordList.h"
@@ -33,6 +34,7 @@ Tfrmkayit::Tfrmkayit(Database& db, const Clock& clock, Dialogs& dialogs, const Q
                      QWidget* parent)
     : RecordWindow(clock, parent), m_lines(db, dialogs, managerPassword)
 {
+    announceAsWindow(this);
     setObjectName(QStringLiteral("Tfrmkayit"));
     setWindowTitle(QStringLiteral("KAYIT"));
 

@@ -1,4 +1,5 @@
 #include "Tfrmsatis.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include "BrowserParts.h"
 #include "common/database/RecordList.h"
@@ -19,6 +20,7 @@ Tfrmsatis::Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const Q
                      QWidget* parent)
     : RecordWindow(clock, parent), m_records(db, dialogs, managerPassword)
 {
+    announceAsWindow(this);
     setObjectName(QStringLiteral("Tfrmsatis"));
     setWindowTitle(QStringLiteral("İşlem Kayıtları"));
 

@@ -198,7 +198,10 @@ private slots:
         ReportOutput output(f->dialogs);
         output.setPdfFolderSetting(testdb::tempFolder());
         QWidget sales;
-        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+        // The buttons ask the cash book's and the day end's rights.
+        SignedInUser cashier = CashFixture::cashier();
+        cashier.rights |= Right::NakitGiris | Right::Guncelleme;
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, cashier, output, &sales);
         buttons.receiptNo = [] { return 17; };
         if (tillFile)
             buttons.linesDatabase = &own;
