@@ -210,17 +210,26 @@ void SerialDevices::scaleOpened()
 {
     m_parser.reset();
     m_silent = false;
+    m_unreadable = false;
     m_sinceWeight.start();
 }
 
 void SerialDevices::onScaleBytes(const QByteArray& bytes)
 {
     const auto weight = m_parser.feed(bytes);
-    if (!weight)
+    const bool unreadable = m_parser.takeUnreadable() > 0;
+    if (!weight) {
+        // Told once: the status line changes only with the state.
+        if (unreadable) {
+            m_unreadable = true;
+            setStatus(unreadableText());
+        }
         return;
+    }
     m_sinceWeight.start();
-    if (m_silent) {
+    if (m_silent || m_unreadable) {
         m_silent = false;
+        m_unreadable = false;
         setStatus(QStringLiteral("PORT 2 ACIK"));
     }
     setWeight(*weight);
@@ -235,7 +244,7 @@ void SerialDevices::watchSilence()
     if (!m_silent && m_sinceWeight.elapsed() > m_silenceLimit) {
         qCInfo(lcDevices) << "scale silent for" << m_sinceWeight.elapsed() << "ms";
         m_silent = true;
-        setStatus(silentText());
+        setStatus(m_unreadable ? unreadableText() : silentText());
     }
 }
 

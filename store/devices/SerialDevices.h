@@ -65,6 +65,7 @@ public:
     void setSilenceLimit(int ms) { m_silenceLimit = ms; }
 
     static QString silentText() { return QStringLiteral("Terazi veri göndermiyor"); }
+    static QString unreadableText() { return QStringLiteral("Terazi verisi okunamadı"); }
     static QString scaleLostText() { return QStringLiteral("Terazi bağlantısı koptu: "); }
     static QString registerLostText() { return QStringLiteral("Yazarkasa bağlantısı koptu: "); }
 
@@ -90,6 +91,7 @@ private:
     QElapsedTimer m_sinceWeight;
     int m_silenceLimit = 2000;
     bool m_silent = false;
+    bool m_unreadable = false; // frames came since the last weight, none readable
     bool m_reconnect = false;
     QString m_weight = noWeight;
     QString m_status = QStringLiteral("Port Kapalı");
