@@ -36,8 +36,8 @@ std::optional<PortSettings> stored(const Settings& till, const QString& group)
 } // namespace
 
 SerialDevices::SerialDevices(Database& db, Dialogs& dialogs, Settings* till, QObject* parent)
-    : QObject(parent), m_till(till), m_dialogs(dialogs), m_settings(db), m_scale(this), m_register(this),
-      m_watch(this)
+    : QObject(parent), m_till(till), m_dialogs(dialogs), m_settings(db, till), m_scale(this),
+      m_register(this), m_watch(this)
 {
     connect(&m_scale, &SerialLink::received, this, &SerialDevices::onScaleBytes);
     connect(&m_scale, &SerialLink::lost, this, [this](const QString& error) {
@@ -187,6 +187,19 @@ bool SerialDevices::choosePortSettings(SerialLink& link, const PortSettings& set
     return true;
 }
 
+QString SerialDevices::portTooLongText(qsizetype length) const
+{
+    return m_till ? QStringLiteral("Port adı en çok %1 karakter olabilir; verilen %2 karakter. Daha kısa "
+                                   "bir ad ya da yol girin.")
+                        .arg(ScaleSettingsTable::maxPortLength)
+                        .arg(length)
+                  : QStringLiteral("Port adı en çok %1 karakter olabilir; verilen %2 karakter ve bu "
+                                   "kasanın ayar dosyası yok, uzun ad saklanamaz. Daha kısa bir ad girin "
+                                   "(COM1, /dev/ttyUSB0 gibi).")
+                        .arg(ScaleSettingsTable::columnWidth())
+                        .arg(length);
+}
+
 QString SerialDevices::groupOf(const SerialLink& link) const
 {
     return &link == &m_scale ? QStringLiteral("ScalePort") : QStringLiteral("CashRegisterPort");
@@ -198,8 +211,18 @@ bool SerialDevices::saveSettings(const ScaleSettingsTable::Entry& entry)
         m_dialogs.message(noSettingNameText());
         return false;
     }
+    if (!m_settings.canStore(entry.port)) {
+        m_dialogs.message(portTooLongText(entry.port.trimmed().size()));
+        return false;
+    }
     try {
-        return m_settings.save(entry);
+        if (!m_settings.save(entry)) {
+            m_dialogs.error(QStringLiteral("Terazi ayarı kaydedilemedi: bu kasanın ayar dosyasına "
+                                           "yazılamadı. Dosyanın yazılabilir olduğunu denetleyip yeniden "
+                                           "deneyin."));
+            return false;
+        }
+        return true;
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
         return false;

@@ -54,6 +54,8 @@ public:
     bool saveSettings(const ScaleSettingsTable::Entry& entry);
     static QString noPortNameText() { return QStringLiteral("Port adı boş olamaz"); }
     static QString noSettingNameText() { return QStringLiteral("Adı boş olamaz"); }
+    // A port name that cannot be kept whole.
+    QString portTooLongText(qsizetype length) const;
 
     SerialLink& scalePort() { return m_scale; }
     SerialLink& registerPort() { return m_register; }

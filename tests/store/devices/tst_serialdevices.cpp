@@ -4,7 +4,9 @@
 #include "common/ui/Numbers.h"
 #include "store/devices/SerialDevices.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -360,6 +362,64 @@ private slots:
         QCOMPARE(lines.first().number(u"GCC_ADEDI"_s), grams);
         const QByteArray sent = "2700042" + QByteArray::number(qint64(grams)).rightJustified(5, '0') + "0\r";
         QCOMPARE(registerPty.receive(sent.size()), sent);
+    }
+
+    // A scale set up by its long by-id name (here a pseudo-terminal linked
+    // under such a name) is stored whole, in the till's settings file, and
+    // connects, also after the program started again. Without a settings
+    // file such a name cannot be kept: it is refused and nothing is written.
+    void longPortPath_data()
+    {
+        QTest::addColumn<bool>("tillFile");
+        QTest::newRow("with the till's settings file") << true;
+        QTest::newRow("without a settings file") << false;
+    }
+    void longPortPath()
+    {
+        QFETCH(bool, tillFile);
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        QTemporaryDir folder;
+        const QString byId = folder.filePath(u"serial/by-id"_s);
+        QVERIFY(QDir().mkpath(byId));
+        const QString port = byId + u"/usb-Terazi_Elektronik_TRZ-3000_Seri_A50285BI-if00-port0"_s;
+        QVERIFY(QFile::link(pty.port(), port));
+        QVERIFY(port.size() > 60);
+        Settings till(folder.filePath(u"Tezvan.ini"_s));
+        Database db;
+        db.open(testdb::freshCopy(), testdb::password());
+        ScriptedDialogs dialogs;
+        {
+            SerialDevices devices(db, dialogs, tillFile ? &till : nullptr);
+            devices.settings().load();
+            QCOMPARE(devices.saveSettings({u"TERAZI"_s, u"9600"_s, port}), tillFile);
+            if (!tillFile) {
+                QCOMPARE(dialogs.messages().size(), 1);
+                QVERIFY2(dialogs.lastMessage().startsWith(u"Port adı en çok 35 karakter"_s),
+                         qPrintable(dialogs.lastMessage()));
+                QCOMPARE(
+                    db.queryOne(u"SELECT TOPTANCI FROM TAKAS WHERE ADI = 'TERAZI'"_s)->text(u"TOPTANCI"_s),
+                    u"COM1"_s);
+                return;
+            }
+            QCOMPARE(dialogs.messages(), QStringList());
+        }
+        // The program starts again on the same store and settings file.
+        SerialDevices devices(db, dialogs, &till);
+        devices.settings().load();
+        QCOMPARE(devices.settings().current().port, port);
+        QVERIFY2(devices.connectLink(), qPrintable(dialogs.messages().join(u'|')));
+        QCOMPARE(devices.scalePort().settings().name, port);
+        pty.send("+ 01.250\r\n"_ba);
+        QTRY_COMPARE(devices.weightText(), u"01.250"_s);
+
+        // A short name goes back to the store's row, where every till reads it.
+        QVERIFY(devices.saveSettings({u"TERAZI"_s, u"9600"_s, u"COM2"_s}));
+        QCOMPARE(db.queryOne(u"SELECT TOPTANCI FROM TAKAS WHERE ADI = 'TERAZI'"_s)->text(u"TOPTANCI"_s),
+                 u"COM2"_s);
+        SerialDevices third(db, dialogs, &till);
+        third.settings().load();
+        QCOMPARE(third.settings().current().port, u"COM2"_s);
     }
 
     // Every frame form the README lists, sent by a scale on a pseudo-terminal
