@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "WidgetChecks.h"
 #include "common/database/Database.h"
+#include "common/platform/Settings.h"
 #include "store/devices/SerialDevices.h"
 #include "store/devices/windows/DevicePanels.h"
 #include "store/devices/windows/PortSettingsDialog.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -29,10 +31,10 @@ struct Screen {
     DevicePanels* panels = nullptr;
     QList<std::optional<PortSettings>> chosen; // the settings dialog's answers, in order
 
-    Screen()
+    explicit Screen(Settings* till = nullptr)
     {
         db.open(testdb::freshCopy(), testdb::password());
-        devices = std::make_unique<SerialDevices>(db, dialogs);
+        devices = std::make_unique<SerialDevices>(db, dialogs, till);
         barcode = new QLineEdit(&window);
         barcode->setObjectName(u"Edt_Barkod"_s);
         barcode->setAccessibleName(u"Barkod"_s);
@@ -222,6 +224,42 @@ private slots:
         QCOMPARE(row->text(u"ADI"_s), u"ARKA TERAZI"_s);
         QCOMPARE(row->text(u"KASIYER"_s), u"4800"_s);
         QCOMPARE(row->text(u"TOPTANCI"_s), u"/dev/ttyUSB0"_s);
+    }
+
+    // A by-id path typed into "comport no" is kept whole where the till has
+    // its settings file; where it cannot be kept it is refused and stays in
+    // the field for the cashier to shorten.
+    void longPortTypedIntoThePanel_data()
+    {
+        QTest::addColumn<bool>("tillFile");
+        QTest::newRow("with the till's settings file") << true;
+        QTest::newRow("without a settings file") << false;
+    }
+    void longPortTypedIntoThePanel()
+    {
+        QFETCH(bool, tillFile);
+        QTemporaryDir folder;
+        Settings till(folder.filePath(u"Tezvan.ini"_s));
+        Screen s(tillFile ? &till : nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        const QString port = u"/dev/serial/by-id/usb-Terazi_Elektronik_TRZ-3000_A50285BI-if00-port0"_s;
+        s.click(u"Btn_TeraziPort"_s);
+        s.click(u"Btn_TeraziAyarKaydet"_s);
+        s.click(u"Btn_Duzenle"_s);
+        s.panels->Edt_ComportNo->clear();
+        QTest::keyClicks(s.panels->Edt_ComportNo, port);
+        QCOMPARE(s.panels->Edt_ComportNo->text(), port);
+        s.click(u"Btn_Kaydet"_s);
+        if (tillFile) {
+            QCOMPARE(s.dialogs.messages(), QStringList());
+            QVERIFY(!s.panels->Btn_Kaydet->isVisible());
+            QCOMPARE(s.devices->settings().current().port, port);
+        } else {
+            QCOMPARE(s.dialogs.messages().size(), 1);
+            QVERIFY(s.panels->Btn_Kaydet->isVisible());
+            QCOMPARE(s.devices->settings().current().port, u"COM1"_s);
+        }
+        QCOMPARE(s.panels->Edt_ComportNo->text(), port);
     }
 
     void registerPanel()
