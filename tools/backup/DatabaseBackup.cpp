@@ -183,10 +183,6 @@ template <typename F> void guarded(F&& f)
     }
 }
 
-} // namespace
-
-namespace {
-
 // Where a backup or a restored store is made before it takes its own name.
 QString partName(const QString& path)
 {
