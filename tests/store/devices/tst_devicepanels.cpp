@@ -173,6 +173,9 @@ private slots:
         QTRY_COMPARE(s.panels->Trm_Terazi->toPlainText(), u"+ 01.250<0d>\n"_s);
         s.click(u"Btn_TeraziEkranKapat"_s);
         QVERIFY(!s.panels->Trm_Terazi->isVisible());
+        // A frame the link cannot read is told on the panel; the last weight stays.
+        pty.send("+0.5\r\n"_ba);
+        QTRY_COMPARE(s.panels->Lbl_PortDurum->text(), SerialDevices::unreadableText());
 
         s.click(u"Btn_TeraziPortKapat"_s);
         QCOMPARE(s.panels->Lmp_Terazi->text(), u"Kapalı"_s);
