@@ -359,11 +359,18 @@ void restoreDatabase(const QString& input, const QString& database, const QStrin
                 finished = finished || tail.contains("finishing, closing, and going home");
             });
         });
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
         // A restore that failed half-way leaves a database nobody can trust.
         // On a server the engine may have refused one that was there already.
         if (!target.server)
             undo();
+        // A backup is its owner's alone; the server reads it as its own user.
+        if (target.server && e.text().contains(u"cannot open backup file"_s))
+            throw DatabaseError(u"Sunucu yedek dosyasını açamadı. Dosya sunucuda olmalı ve sunucunun "
+                                "kullanıcısınca okunabilmeli (örneğin: chown firebird DOSYA); sonra yeniden "
+                                "deneyin. "_s +
+                                    e.text(),
+                                e.gdsCodes(), e.sqlState());
         throw;
     }
     if (!finished) {

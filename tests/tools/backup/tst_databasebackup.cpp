@@ -116,9 +116,15 @@ private slots:
 
         const QString onServer = serverFolder();
         QVERIFY(QFile::copy(local, onServer + u"/sunucu.fbk"_s));
-        // The backup is its owner's alone; the server's user is given the copy.
-        handToServer(onServer + u"/sunucu.fbk"_s);
         const QString target = testdb::serverAddress() + u":"_s + onServer + u"/geri.fdb"_s;
+        // The backup is its owner's alone: the server's user cannot read it
+        // until it is handed over, and the tool says what to do.
+        const Run unreadable = tool({u"restore"_s, onServer + u"/sunucu.fbk"_s, target});
+        QCOMPARE(unreadable.exitCode, 1);
+        QVERIFY2(unreadable.out.startsWith(u"Geri yüklenemedi: Sunucu yedek dosyasını açamadı."_s),
+                 qPrintable(unreadable.out));
+        QVERIFY2(unreadable.out.contains(u"chown firebird"_s), qPrintable(unreadable.out));
+        handToServer(onServer + u"/sunucu.fbk"_s);
         const Run r = tool({u"restore"_s, onServer + u"/sunucu.fbk"_s, target});
         QVERIFY2(r.exitCode == 0, qPrintable(r.out));
         QCOMPARE(storeContents(target, testdb::password()), storeContents(store, testdb::password()));
