@@ -1,10 +1,47 @@
 #include "DayEnd.h"
 
 #include "Logging.h"
+#include "common/database/ConflictRetry.h"
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
 #include "store/shell/ManagerPassword.h"
+
+#include <algorithm>
+
+namespace {
+
+QString dateText(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The newest date a receipt or a day end was booked under.
+QDate newestBooked(Database& db)
+{
+    QDate newest;
+    for (const char* sql : {"SELECT MAX(TARIH) FROM SATIS", "SELECT MAX(TARIH) FROM GUNGUNSATIS"}) {
+        const auto row = db.queryOne(QString::fromLatin1(sql));
+        if (row && !row->at(0).isNull())
+            newest = std::max(newest, row->at(0).toDateTime().date());
+    }
+    return newest;
+}
+
+QString clockText(const QDate& today, const QDate& booked)
+{
+    return QStringLiteral("Bilgisayarın tarihi son satıştan önce görünüyor: bilgisayarın tarihi %1, "
+                          "mağazanın son satışı ya da gün sonu %2 tarihli. ")
+        .arg(dateText(today), dateText(booked));
+}
+
+void restartCounter(Database& db, const QDateTime& at)
+{
+    if (db.execute(QStringLiteral("UPDATE FIS SET FISNO = 1")) == 0)
+        db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, 1)"), {at});
+}
+
+} // namespace
 
 DayEnd::DayEnd(Database& db, const Clock& clock, Dialogs& dialogs, CashDesk& desk, QString cashier)
     : m_db(db), m_clock(clock), m_dialogs(dialogs), m_desk(desk), m_cashier(std::move(cashier))
@@ -39,29 +76,49 @@ DayEnd::Outcome DayEnd::run()
 
     const QDateTime day = m_clock.workingDate();
     const QDateTime at = m_clock.now();
+    const QString closedText =
+        QStringLiteral("%1 tarihli gün sonu zaten yapılmış; gün ikinci kez kapatılamaz. "
+                       "O günün kaydını \"Gün gün şatışları    incele\" penceresinden inceleyin.")
+            .arg(dateText(day.date()));
     try {
-        // The day row is keyed by its date: a second close of the same day is
-        // refused before the receipt counter is touched.
-        if (m_db.queryOne(QStringLiteral("SELECT 1 FROM GUNGUNSATIS WHERE TARIH = ?"), {day})) {
-            m_dialogs.message(
-                QStringLiteral("%1 tarihli gün sonu zaten yapılmış; gün ikinci kez kapatılamaz. "
-                               "O günün kaydını \"Gün gün şatışları    incele\" penceresinden "
-                               "inceleyin.")
-                    .arg(day.date().toString(QStringLiteral("dd.MM.yyyy"))));
+        // Tills closing together meet on the receipt counter and the cash
+        // book; the one that comes second finds the day closed.
+        const std::optional<CashBalances> closed = retryingConflicts(
+            [&]() -> std::optional<CashBalances> {
+                // The day row is keyed by its date: a second close of the same
+                // day is refused before the receipt counter is touched.
+                if (m_db.queryOne(QStringLiteral("SELECT 1 FROM GUNGUNSATIS WHERE TARIH = ?"), {day})) {
+                    m_dialogs.message(closedText);
+                    return std::nullopt;
+                }
+                // A clock set back would close a day that is over, under a date
+                // before the day's own sales.
+                const QDate booked = newestBooked(m_db);
+                if (booked.isValid() && day.date() < booked) {
+                    m_dialogs.message(clockText(day.date(), booked) +
+                                      QStringLiteral("Gün sonu yapılmadı: bilgisayarın tarihini ve saatini "
+                                                     "düzeltip gün sonunu yeniden yapın."));
+                    return std::nullopt;
+                }
+                Savepoint together(m_db);
+                restartCounter(m_db, at);
+                if (m_counter && m_counter != &m_db)
+                    restartCounter(*m_counter, at);
+                const CashBalances b = CashBook(m_db, m_clock).zeroNewest();
+                m_db.execute(QStringLiteral(
+                                 "INSERT INTO GUNGUNSATIS (TARIH, NAKIT, KREDIKARTI, CARI, TUTAR, EVEGIDEN, "
+                                 "IADE, TAHTOP, ODTOP, GUNBASI, KAR, KASIYER) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             {day, b.cashBalance, b.cardBalance, b.accountBalance, b.total, b.ownUse,
+                              b.returns, b.collections, b.payments, b.dayStart, b.profit, m_cashier});
+                together.release();
+                return b;
+            },
+            QStringLiteral("Gün sonu şu anda başka bir kasada yapılıyor ya da kasa defteri yazılıyor. "
+                           "Birkaç saniye sonra yeniden deneyin."));
+        if (!closed)
             return Outcome::Refused;
-        }
-        Savepoint together(m_db);
-        if (m_db.execute(QStringLiteral("UPDATE FIS SET FISNO = 1")) == 0)
-            m_db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, 1)"), {at});
-        CashBook book(m_db, m_clock);
-        const CashBalances b = book.zeroNewest();
-        m_db.execute(
-            QStringLiteral("INSERT INTO GUNGUNSATIS (TARIH, NAKIT, KREDIKARTI, CARI, TUTAR, EVEGIDEN, "
-                           "IADE, TAHTOP, ODTOP, GUNBASI, KAR, KASIYER) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {day, b.cashBalance, b.cardBalance, b.accountBalance, b.total, b.ownUse, b.returns, b.collections,
-             b.payments, b.dayStart, b.profit, m_cashier});
-        together.release();
+        const CashBalances& b = *closed;
         m_db.commit();
         if (m_dialogs.confirm(QStringLiteral("bilgi fişi basılsınmı"),
                               QStringLiteral("gün sonu deger toplamları"), Dialogs::Icon::Question) &&
@@ -69,13 +126,44 @@ DayEnd::Outcome DayEnd::run()
             printZReport(b, at);
     } catch (const DatabaseError& e) {
         qCWarning(lcCash) << "day end refused:" << e.text();
-        m_dialogs.error(e.text());
+        // Another till closed the same day a moment before: its day row won.
+        if (e.isDuplicateKey())
+            m_dialogs.error(QStringLiteral("Gün sonu aynı anda başka bir kasada yapıldı; bu kasada hiçbir "
+                                           "şey değişmedi. ") +
+                            closedText);
+        else
+            m_dialogs.error(QStringLiteral("Gün sonu yapılmadı, hiçbir şey değişmedi: ") + e.text());
         m_desk.reread();
         return Outcome::Refused;
     }
+    openDay();
+    return Outcome::Closed;
+}
+
+bool DayEnd::openingCashPending(Database& db, const Clock& clock)
+{
+    if (!db.queryOne(QStringLiteral("SELECT FIRST 1 1 FROM GUNGUNSATIS")))
+        return false;
+    const CashBalances b = CashBook(db, clock).newest();
+    return b.kasid != 0 && b.cashBalance == 0 && b.cardBalance == 0 && b.accountBalance == 0 &&
+           b.returns == 0 && b.ownUse == 0 && b.collections == 0 && b.payments == 0 && b.dayStart == 0 &&
+           b.profit == 0 && b.total == 0;
+}
+
+void DayEnd::openDay()
+{
     m_desk.reread();
     m_desk.putIn();
-    return Outcome::Closed;
+}
+
+std::optional<QString> DayEnd::clockBehind(Database& db, const Clock& clock)
+{
+    const QDate booked = newestBooked(db);
+    if (!booked.isValid() || clock.today() >= booked)
+        return std::nullopt;
+    return clockText(clock.today(), booked) +
+           QStringLiteral("Bilgisayarın tarihini ve saatini düzeltip programı yeniden açın; tarih "
+                          "düzelmeden yapılan satışlar yanlış günün satışı olarak kaydedilir.");
 }
 
 DailySales::DailySales(Database& db, const Clock& clock, Dialogs& dialogs, QString managerPassword)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class Database;
 class Clock;
@@ -23,6 +24,10 @@ public:
 
     DayEnd(Database& db, const Clock& clock, Dialogs& dialogs, CashDesk& desk, QString cashier);
 
+    // A till that keeps its receipt counter in its own file (sharing db's
+    // transaction) has it restarted in the same unit as the day row.
+    void setReceiptCounter(Database* counter) { m_counter = counter; }
+
     // Shows the Z report of the balances before they are zeroed, when asked for.
     std::function<void(const CashBalances& balances, const QDateTime& at)> printZReport;
 
@@ -33,8 +38,19 @@ public:
 
     Outcome run();
 
+    // The day was closed but the new day's opening cash never asked (the
+    // program ended in between): no money has moved since the day end.
+    static bool openingCashPending(Database& db, const Clock& clock);
+    // The opening cash of the new day ("Kasaya Nakit Gir").
+    void openDay();
+
+    // The machine's date lies before the newest receipt or day end of the
+    // store: the warning, with what to do; nullopt while the date is sound.
+    static std::optional<QString> clockBehind(Database& db, const Clock& clock);
+
 private:
     Database& m_db;
+    Database* m_counter = nullptr;
     const Clock& m_clock;
     Dialogs& m_dialogs;
     CashDesk& m_desk;

@@ -36,8 +36,8 @@ std::optional<PortSettings> stored(const Settings& till, const QString& group)
 } // namespace
 
 SerialDevices::SerialDevices(Database& db, Dialogs& dialogs, Settings* till, QObject* parent)
-    : QObject(parent), m_till(till), m_dialogs(dialogs), m_settings(db), m_scale(this), m_register(this),
-      m_watch(this)
+    : QObject(parent), m_till(till), m_dialogs(dialogs), m_settings(db, till), m_scale(this),
+      m_register(this), m_watch(this)
 {
     connect(&m_scale, &SerialLink::received, this, &SerialDevices::onScaleBytes);
     connect(&m_scale, &SerialLink::lost, this, [this](const QString& error) {
@@ -187,6 +187,19 @@ bool SerialDevices::choosePortSettings(SerialLink& link, const PortSettings& set
     return true;
 }
 
+QString SerialDevices::portTooLongText(qsizetype length) const
+{
+    return m_till ? QStringLiteral("Port adı en çok %1 karakter olabilir; verilen %2 karakter. Daha kısa "
+                                   "bir ad ya da yol girin.")
+                        .arg(ScaleSettingsTable::maxPortLength)
+                        .arg(length)
+                  : QStringLiteral("Port adı en çok %1 karakter olabilir; verilen %2 karakter ve bu "
+                                   "kasanın ayar dosyası yok, uzun ad saklanamaz. Daha kısa bir ad girin "
+                                   "(COM1, /dev/ttyUSB0 gibi).")
+                        .arg(ScaleSettingsTable::columnWidth())
+                        .arg(length);
+}
+
 QString SerialDevices::groupOf(const SerialLink& link) const
 {
     return &link == &m_scale ? QStringLiteral("ScalePort") : QStringLiteral("CashRegisterPort");
@@ -198,8 +211,18 @@ bool SerialDevices::saveSettings(const ScaleSettingsTable::Entry& entry)
         m_dialogs.message(noSettingNameText());
         return false;
     }
+    if (!m_settings.canStore(entry.port)) {
+        m_dialogs.message(portTooLongText(entry.port.trimmed().size()));
+        return false;
+    }
     try {
-        return m_settings.save(entry);
+        if (!m_settings.save(entry)) {
+            m_dialogs.error(QStringLiteral("Terazi ayarı kaydedilemedi: bu kasanın ayar dosyasına "
+                                           "yazılamadı. Dosyanın yazılabilir olduğunu denetleyip yeniden "
+                                           "deneyin."));
+            return false;
+        }
+        return true;
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
         return false;
@@ -210,17 +233,26 @@ void SerialDevices::scaleOpened()
 {
     m_parser.reset();
     m_silent = false;
+    m_unreadable = false;
     m_sinceWeight.start();
 }
 
 void SerialDevices::onScaleBytes(const QByteArray& bytes)
 {
     const auto weight = m_parser.feed(bytes);
-    if (!weight)
+    const bool unreadable = m_parser.takeUnreadable() > 0;
+    if (!weight) {
+        // Told once: the status line changes only with the state.
+        if (unreadable) {
+            m_unreadable = true;
+            setStatus(unreadableText());
+        }
         return;
+    }
     m_sinceWeight.start();
-    if (m_silent) {
+    if (m_silent || m_unreadable) {
         m_silent = false;
+        m_unreadable = false;
         setStatus(QStringLiteral("PORT 2 ACIK"));
     }
     setWeight(*weight);
@@ -235,7 +267,7 @@ void SerialDevices::watchSilence()
     if (!m_silent && m_sinceWeight.elapsed() > m_silenceLimit) {
         qCInfo(lcDevices) << "scale silent for" << m_sinceWeight.elapsed() << "ms";
         m_silent = true;
-        setStatus(silentText());
+        setStatus(m_unreadable ? unreadableText() : silentText());
     }
 }
 

@@ -54,6 +54,8 @@ public:
     bool saveSettings(const ScaleSettingsTable::Entry& entry);
     static QString noPortNameText() { return QStringLiteral("Port adı boş olamaz"); }
     static QString noSettingNameText() { return QStringLiteral("Adı boş olamaz"); }
+    // A port name that cannot be kept whole.
+    QString portTooLongText(qsizetype length) const;
 
     SerialLink& scalePort() { return m_scale; }
     SerialLink& registerPort() { return m_register; }
@@ -65,6 +67,7 @@ public:
     void setSilenceLimit(int ms) { m_silenceLimit = ms; }
 
     static QString silentText() { return QStringLiteral("Terazi veri göndermiyor"); }
+    static QString unreadableText() { return QStringLiteral("Terazi verisi okunamadı"); }
     static QString scaleLostText() { return QStringLiteral("Terazi bağlantısı koptu: "); }
     static QString registerLostText() { return QStringLiteral("Yazarkasa bağlantısı koptu: "); }
 
@@ -90,6 +93,7 @@ private:
     QElapsedTimer m_sinceWeight;
     int m_silenceLimit = 2000;
     bool m_silent = false;
+    bool m_unreadable = false; // frames came since the last weight, none readable
     bool m_reconnect = false;
     QString m_weight = noWeight;
     QString m_status = QStringLiteral("Port Kapalı");

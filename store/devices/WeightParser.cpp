@@ -1,5 +1,7 @@
 #include "WeightParser.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool isNumberChar(char c)
@@ -51,17 +53,37 @@ std::optional<QString> weightFromFrame(QByteArrayView frame)
     return QString::fromLatin1(text);
 }
 
+std::optional<qint64> gramsFromWeight(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression number(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    const double value = t.toDouble();
+    return qRound64(t.contains(QLatin1Char('.')) ? value * 1000 : value);
+}
+
+void WeightParser::complete()
+{
+    if (!m_overflow && !m_pending.trimmed().isEmpty()) {
+        if (auto w = weightFromFrame(m_pending))
+            m_weight = std::move(w);
+        else if (!marked(m_pending))
+            ++m_unreadable;
+    } else if (m_overflow) {
+        ++m_unreadable;
+    }
+    m_pending.clear();
+    m_overflow = false;
+}
+
 std::optional<QString> WeightParser::feed(QByteArrayView bytes)
 {
-    std::optional<QString> weight;
+    m_weight.reset();
     for (const char c : bytes) {
         if (c == '\r' || c == '\n' || c == '\x03') {
-            if (!m_pending.isEmpty() && !m_overflow) {
-                if (auto w = weightFromFrame(m_pending))
-                    weight = std::move(w);
-            }
-            m_pending.clear();
-            m_overflow = false;
+            complete();
         } else if (c == '\x02') {
             m_pending.clear();
             m_overflow = false;
@@ -75,5 +97,5 @@ std::optional<QString> WeightParser::feed(QByteArrayView bytes)
             m_overflow = true;
         }
     }
-    return weight;
+    return std::exchange(m_weight, std::nullopt);
 }

@@ -8,6 +8,7 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
 #include "store/devices/Devices.h"
+#include "store/devices/WeightParser.h"
 
 namespace {
 
@@ -227,17 +228,16 @@ std::optional<double> LineEntry::scaleWeight()
     const auto reading = m_screen.m_devices.scaleReading();
     if (!reading)
         return std::nullopt;
-    QString text = reading->trimmed();
-    for (int pos = 1; pos <= 3 && pos < text.size(); ++pos) {
-        if (text.at(pos) == QLatin1Char('.') || text.at(pos) == QLatin1Char(',')) {
-            text.remove(pos, 1);
-            break;
-        }
-    }
-    const int grams = parseInteger(text).value_or(0);
+    const qint64 grams = gramsFromWeight(*reading).value_or(0);
     if (grams == 0)
         return std::nullopt;
-    return grams;
+    // What the scale reads may be sold only as a typed weight may be.
+    if (!withinTypedRange(double(grams), TypedNumber::Grams)) {
+        m_screen.message(QStringLiteral("Teraziden okunan ağırlık (%1 g) satılamaz. ").arg(grams) +
+                         typedNumberRule(TypedNumber::Grams));
+        return std::nullopt;
+    }
+    return double(grams);
 }
 
 // ---- writing lines -------------------------------------------------------------------------------------

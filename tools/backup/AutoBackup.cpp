@@ -25,11 +25,22 @@ QString baseName(const QString& database)
     return name.isEmpty() ? u"yedek"_s : name;
 }
 
-QRegularExpression backupName(const QString& database)
+// ending: what follows the dated name, "\\.fbk" for a whole backup.
+QRegularExpression backupName(const QString& database, const QString& ending = u"\\.fbk"_s)
 {
-    return QRegularExpression(u"^%1_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}(_\\d+)?\\.fbk$"_s.arg(
-                                  QRegularExpression::escape(baseName(database))),
+    return QRegularExpression(u"^%1_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}(_\\d+)?%2$"_s.arg(
+                                  QRegularExpression::escape(baseName(database)), ending),
                               QRegularExpression::CaseInsensitiveOption);
+}
+
+// What a backup that was stopped half-way (the machine switched off, the
+// program killed) left under its unfinished name.
+void removeUnfinished(const QString& folder, const QString& database)
+{
+    const QRegularExpression re = backupName(database, u"\\.fbk\\.part"_s);
+    for (const QString& f : QDir(folder).entryList(QDir::Files))
+        if (re.match(f).hasMatch())
+            QFile::remove(QDir(folder).filePath(f));
 }
 
 } // namespace
@@ -99,6 +110,7 @@ std::optional<QString> AutoBackup::run(const Plan& plan)
         m_dialogs.error(u"Yedekleme yapılamadı: %1"_s.arg(e.text()));
         return std::nullopt;
     }
+    removeUnfinished(plan.folder, plan.database);
     QStringList old = backups(plan.folder, plan.database);
     while (old.size() > plan.keep)
         QFile::remove(old.takeFirst());

@@ -1,7 +1,9 @@
 #include "DatabaseBackup.h"
 
+#include "common/database/Database.h"
 #include "common/database/DatabaseError.h"
 #include "common/database/DatabasePath.h"
+#include "common/database/Schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,10 @@
 #include <firebird/Interface.h>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
 #include <link.h>
@@ -177,6 +183,12 @@ template <typename F> void guarded(F&& f)
     }
 }
 
+// Where a backup or a restored store is made before it takes its own name.
+QString partName(const QString& path)
+{
+    return path + u".part"_s;
+}
+
 } // namespace
 
 void backupDatabase(const QString& database, const QString& output, const QString& password)
@@ -184,10 +196,15 @@ void backupDatabase(const QString& database, const QString& output, const QStrin
     const Target target = targetOf(database);
     if (!target.server && !QFileInfo(QString::fromUtf8(target.file)).isFile())
         throw DatabaseError(u"Veritabanı bulunamadı: %1"_s.arg(database));
-    QFile out(output);
-    if (out.exists())
+    if (QFileInfo::exists(output))
         throw DatabaseError(u"%1 zaten var; üzerine yazılmaz."_s.arg(output));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Written under another name and given its own only once the engine has
+    // sent all of it: a backup cut short is never taken for a whole one. It
+    // holds the store's passwords, so it is its owner's alone from the start.
+    const QString part = partName(output);
+    QFile::remove(part);
+    QFile out(part);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         throw DatabaseError(u"%1 yazılamıyor: %2"_s.arg(output, out.errorString()));
     try {
         guarded([&] {
@@ -208,43 +225,177 @@ void backupDatabase(const QString& database, const QString& output, const QStrin
         });
         if (!out.flush() || out.size() == 0)
             throw DatabaseError(u"%1 yazılamadı: %2"_s.arg(output, out.errorString()));
+#ifdef Q_OS_UNIX
+        // On the disk before it takes its name: a power cut leaves no empty backup.
+        if (::fsync(out.handle()) != 0)
+            throw DatabaseError(u"%1 yazılamadı: diske yazılamadı."_s.arg(output));
+#endif
         out.close();
+        if (!QFile::rename(part, output))
+            throw DatabaseError(u"%1 yazılamadı: yedek dosyası adını alamadı."_s.arg(output));
     } catch (...) {
         out.close();
-        out.remove();
+        QFile::remove(part);
         throw;
     }
 }
 
+namespace {
+
+// The engine asks the console for the next volume when a backup file ends
+// early, and would wait there for ever: while it restores, its console reads
+// nothing and shows nothing.
+class QuietConsole {
+public:
+    QuietConsole()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stdout);
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null < 0)
+            return;
+        m_in = ::dup(STDIN_FILENO);
+        m_out = ::dup(STDOUT_FILENO);
+        ::dup2(null, STDIN_FILENO);
+        ::dup2(null, STDOUT_FILENO);
+        ::close(null);
+#endif
+    }
+    ~QuietConsole()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stdout);
+        if (m_in >= 0) {
+            ::dup2(m_in, STDIN_FILENO);
+            ::close(m_in);
+        }
+        if (m_out >= 0) {
+            ::dup2(m_out, STDOUT_FILENO);
+            ::close(m_out);
+        }
+#endif
+    }
+    QuietConsole(const QuietConsole&) = delete;
+    QuietConsole& operator=(const QuietConsole&) = delete;
+
+private:
+    int m_in = -1;
+    int m_out = -1;
+};
+
+void dropDatabase(const QString& database, const QString& password)
+{
+    try {
+        guarded([&] {
+            IStatus* statusObject = master()->getStatus();
+            ThrowStatusWrapper st(statusObject);
+            IProvider* provider = master()->getDispatcher();
+            IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+            try {
+                dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+                dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+                dpb->insertTag(&st, isc_dpb_utf8_filename);
+                IAttachment* att = provider->attachDatabase(&st, database.toUtf8().constData(),
+                                                            dpb->getBufferLength(&st), dpb->getBuffer(&st));
+                att->dropDatabase(&st);
+            } catch (...) {
+                dpb->dispose();
+                provider->release();
+                statusObject->dispose();
+                throw;
+            }
+            dpb->dispose();
+            provider->release();
+            statusObject->dispose();
+        });
+    } catch (const DatabaseError&) {
+        // Nothing more can be done here; the caller reports the restore's own failure.
+    }
+}
+
+} // namespace
+
 void restoreDatabase(const QString& input, const QString& database, const QString& password)
 {
     const Target target = targetOf(database);
+    const QString finalFile = QString::fromUtf8(target.file);
     if (!target.server) {
         if (!QFileInfo(input).isFile())
             throw DatabaseError(u"Yedek dosyası bulunamadı: %1"_s.arg(input));
-        if (QFileInfo::exists(QString::fromUtf8(target.file)))
+        if (QFileInfo::exists(finalFile))
             throw DatabaseError(u"%1 zaten var; üzerine yazılmaz."_s.arg(database));
     }
     const QByteArray backupFile =
         target.server ? input.toUtf8() : QFileInfo(input).absoluteFilePath().toUtf8();
+    // A local store is made under another name and takes its own once it is
+    // whole; one on a server is dropped again when it is not.
+    const QString made = target.server ? database : partName(finalFile);
+    const QByteArray madeFile = target.server ? target.file : made.toUtf8();
+    const auto undo = [&] {
+        if (target.server)
+            dropDatabase(database, password);
+        else
+            QFile::remove(made);
+    };
+    if (!target.server)
+        QFile::remove(made);
+    bool finished = false;
     try {
+        QuietConsole quiet;
         guarded([&] {
             Service service(target, password);
             const Service::Builder spb = service.action(isc_action_svc_restore);
             spb->insertString(&service.st, isc_spb_bkp_file, backupFile.constData());
-            spb->insertString(&service.st, isc_spb_dbname, target.file.constData());
+            spb->insertString(&service.st, isc_spb_dbname, madeFile.constData());
             // Create, never replace: an existing database is refused by the engine too.
             spb->insertInt(&service.st, isc_spb_options, isc_spb_res_create);
             spb->insertTag(&service.st, isc_spb_verbose);
             service.start(spb);
             keepPluginsLoaded();
-            service.drain(isc_info_svc_line, [](const char*, unsigned) {});
+            // The engine's last words on a restore it saw to its end.
+            QByteArray tail;
+            service.drain(isc_info_svc_line, [&](const char* data, unsigned length) {
+                tail = (tail + QByteArray(data, length)).right(256);
+                finished = finished || tail.contains("finishing, closing, and going home");
+            });
         });
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
         // A restore that failed half-way leaves a database nobody can trust.
-        if (!target.server && QFileInfo::exists(QString::fromUtf8(target.file)))
-            QFile::remove(QString::fromUtf8(target.file));
+        // On a server the engine may have refused one that was there already.
+        if (!target.server)
+            undo();
+        // A backup is its owner's alone; the server reads it as its own user.
+        if (target.server && e.text().contains(u"cannot open backup file"_s))
+            throw DatabaseError(u"Sunucu yedek dosyasını açamadı. Dosya sunucuda olmalı ve sunucunun "
+                                "kullanıcısınca okunabilmeli (örneğin: chown firebird DOSYA); sonra yeniden "
+                                "deneyin. "_s +
+                                    e.text(),
+                                e.gdsCodes(), e.sqlState());
         throw;
+    }
+    if (!finished) {
+        undo();
+        throw DatabaseError(u"Yedek dosyası eksik ya da bozuk; geri yükleme tamamlanamadı ve hiçbir "
+                            "veritabanı oluşturulmadı. Başka bir yedek dosyasıyla yeniden deneyin."_s);
+    }
+    QStringList diffs;
+    try {
+        Database db;
+        db.open(made, password);
+        diffs = compareSchema(db, storeSchema());
+        db.close();
+    } catch (const DatabaseError& e) {
+        diffs << e.text();
+    }
+    if (!diffs.isEmpty()) {
+        undo();
+        throw DatabaseError(u"Geri yüklenen veritabanı denetimden geçmedi (%1); yedek dosyası eksik ya da "
+                            "bozuk olabilir. Hiçbir veritabanı oluşturulmadı; başka bir yedek dosyasıyla "
+                            "yeniden deneyin."_s.arg(diffs.first()));
+    }
+    if (!target.server && !QFile::rename(made, finalFile)) {
+        undo();
+        throw DatabaseError(u"%1 yazılamadı: geri yüklenen veritabanı adını alamadı."_s.arg(database));
     }
 }
 

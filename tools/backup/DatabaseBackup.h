@@ -8,11 +8,15 @@
 // the user; a refused or failed run leaves nothing behind.
 namespace backup {
 
-// Writes a backup of database into the local file output, which must not exist yet.
+// Writes a backup of database into the local file output, which must not
+// exist yet. The file is readable by its owner only, and has its name only
+// once it is whole ("<output>.part" until then).
 void backupDatabase(const QString& database, const QString& output, const QString& password);
 
 // Makes a new database from the backup file input. database must not exist
-// yet. For a server database, input is a file on that server.
+// yet. For a server database, input is a file on that server. A restore the
+// engine did not see to its end, or whose store lacks what the programs
+// expect, leaves no database and throws.
 void restoreDatabase(const QString& input, const QString& database, const QString& password);
 
 } // namespace backup

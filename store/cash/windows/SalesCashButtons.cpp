@@ -81,6 +81,8 @@ Tfrmkasa* SalesCashButtons::makeCashWindow()
     m_cash->Btn_GunSonu->setVisible(dayEnd);
     m_cash->Btn_GunSonu->setEnabled(dayEnd);
     m_cash->setAttribute(Qt::WA_DeleteOnClose);
+    m_cash->dayEnd().setReceiptCounter(linesDatabase);
+    connect(m_cash, &Tfrmkasa::dayClosed, this, &SalesCashButtons::dayClosed);
     connect(m_cash, &Tfrmkasa::closed, this, &SalesCashButtons::returnFocus);
     // Deleted once closed, the window may leave no window active as it goes.
     connect(m_cash, &QObject::destroyed, this, &SalesCashButtons::returnFocus);
@@ -117,11 +119,27 @@ void SalesCashButtons::startDayEnd()
     }
     Tfrmkasa* w = makeCashWindow();
     w->show();
-    const bool closed = w->dayEnd().run() == DayEnd::Outcome::Closed;
+    w->runDayEnd();
+    emit returnFocus();
+}
+
+void SalesCashButtons::atStart()
+{
+    bool pending = false;
+    try {
+        if (const auto warning = DayEnd::clockBehind(m_db, m_clock))
+            m_dialogs.message(*warning);
+        pending = DayEnd::openingCashPending(m_db, m_clock);
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+    }
+    if (!pending)
+        return;
+    Tfrmkasa* w = makeCashWindow();
+    w->show();
+    w->dayEnd().openDay();
     if (m_cash)
         m_cash->close();
-    if (closed)
-        emit dayClosed();
     emit returnFocus();
 }
 

@@ -46,6 +46,10 @@ public:
     void openCashWindow();
     void startDayEnd();
     void openDayWindow();
+    // When the sales screen first opens: a machine date behind the store's
+    // newest receipt is told, and a day closed but never opened (the program
+    // ended before its opening cash was asked) asks the opening cash now.
+    void atStart();
 
 signals:
     // The receipt counter restarted: the sales screen reads it again.

@@ -230,8 +230,10 @@ void Tfrmkasa::showState()
 
 void Tfrmkasa::runDayEnd()
 {
-    m_dayEnd->run();
+    const bool closedDay = m_dayEnd->run() == DayEnd::Outcome::Closed;
     close();
+    if (closedDay)
+        emit dayClosed();
 }
 
 void Tfrmkasa::printListing()

@@ -63,6 +63,8 @@ public:
 signals:
     // The window closed: the sales screen's barcode entry takes the next character.
     void closed();
+    // The day end closed the day: the receipt numbers start again from 1.
+    void dayClosed();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -182,7 +182,8 @@ void DevicePanels::buildSettingsPanel()
     Edt_ComportNo = field(QStringLiteral("Edt_ComportNo"));
     Edt_Adi->setMaxLength(30);
     Edt_Baudrate->setMaxLength(10);
-    Edt_ComportNo->setMaxLength(35);
+    // A /dev/serial/by-id/... path is longer than the store's row: the till keeps it.
+    Edt_ComportNo->setMaxLength(ScaleSettingsTable::maxPortLength);
 
     QWidget* p = Pnl_TeraziAyar;
     ScaleSettingsTable& table = m_devices.settings();

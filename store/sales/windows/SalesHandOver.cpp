@@ -156,6 +156,8 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
     m_window->raise();
     m_window->activateWindow();
     m_window->Edt_Barkod->setFocus();
+    // A clock set back, or a day end the program did not live to open the next day of.
+    m_cashButtons->atStart();
     // What the screen took up: after a crash or a power cut, the receipt that was open.
     const SaleTotals& t = m_screen->totals();
     qCInfo(lcSales, "sales screen open on %s: %d open lines, %.2f TL", qPrintable(resolved), t.lines,

@@ -1,6 +1,9 @@
 #include "CashFixture.h"
 #include "store/cash/DayEnd.h"
 
+#include <QSemaphore>
+#include <thread>
+
 // The day end on a store database: the day row, the zeroed book, the
 // receipt counter, the float, and the refusals that leave everything as it was.
 class TestDayEnd : public QObject {
@@ -143,6 +146,171 @@ private slots:
         QCOMPARE(f->count(u"GUNGUNSATIS"_qs), alreadyClosed ? 1 : 0);
         QCOMPARE(f->running(), (QList<double>{500, 200, 50, 6, 9, 30, 20, 10, 80, 750}));
         QCOMPARE(f->count(u"KASASETAY"_qs), 0);
+    }
+
+    // Two tills on the server press the day end at the same moment, while a
+    // third holds the cash book for a sale: one closes the day, the other is
+    // told so in Turkish and keeps everything as it was.
+    void twoTillsCloseTogether()
+    {
+        TEZVAN_REQUIRE_SERVER();
+        const QString store = testdb::freshServerCopy();
+        {
+            Database db;
+            db.open(store, testdb::password());
+            db.execute(
+                QStringLiteral("INSERT INTO KASA (KASID, TARIH, ISLEMTUR, BAKIYE, TOPLAM) VALUES (?, ?, "
+                               "'Giris', 300, 300)"),
+                {db.nextKey(QStringLiteral("KASA_KASID_GEN1")), f->clock.workingDate()});
+            db.commit();
+        }
+        Database holder;
+        holder.open(store, testdb::password());
+        holder.queryOne(CashBook::newestSql() + QStringLiteral(" WITH LOCK"));
+
+        struct Till {
+            ScriptedDialogs dialogs;
+            DayEnd::Outcome outcome = DayEnd::Outcome::Declined;
+        };
+        Till tills[2];
+        QSemaphore asked;
+        std::vector<std::thread> threads;
+        for (Till& till : tills) {
+            till.dialogs.answerYes();
+            till.dialogs.answerNo();
+            till.dialogs.answerText(QString());
+            threads.emplace_back([&, t = &till] {
+                Database db;
+                db.open(store, testdb::password());
+                CashDesk desk(db, f->clock, t->dialogs, CashFixture::cashier(), testdb::managerPassword);
+                DayEnd dayEnd(db, f->clock, t->dialogs, desk, u"AYSE"_qs);
+                asked.release();
+                t->outcome = dayEnd.run();
+                db.commit();
+            });
+        }
+        asked.acquire(2);
+        // Both past their question and waiting on the cash book.
+        QTest::qWait(300);
+        holder.commit();
+        for (std::thread& t : threads)
+            t.join();
+
+        const int closed = int(tills[0].outcome == DayEnd::Outcome::Closed) +
+                           int(tills[1].outcome == DayEnd::Outcome::Closed);
+        QCOMPARE(closed, 1);
+        const Till& lost = tills[0].outcome == DayEnd::Outcome::Closed ? tills[1] : tills[0];
+        QCOMPARE(lost.outcome, DayEnd::Outcome::Refused);
+        QCOMPARE(lost.dialogs.messages().size(), 1);
+        const QString told = lost.dialogs.messages().constFirst();
+        QVERIFY2(told.contains(u"21.12.2026 tarihli gün sonu zaten yapılmış"_qs), qPrintable(told));
+        QVERIFY2(!told.contains(u"PK_"_qs) && !told.contains(u"violation"_qs), qPrintable(told));
+        Database db;
+        db.open(store, testdb::password());
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT COUNT(*) FROM GUNGUNSATIS"))->at(0).toInt(), 1);
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT NAKIT FROM GUNGUNSATIS"))->number(u"NAKIT"_qs), 300.0);
+    }
+
+    // A day end whose program ended before the opening cash was asked (or
+    // whose float was left empty) asks it when the program starts again, as
+    // long as no money has moved since.
+    void openingCashAskedAtNextStart_data()
+    {
+        QTest::addColumn<QString>("since"); // what happened after the day end
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("nothing") << u"nothing"_qs << true;
+        QTest::newRow("a sale") << u"sale"_qs << false;
+        QTest::newRow("opening cash given") << u"float"_qs << false;
+        QTest::newRow("no day end ever") << u"no day end"_qs << false;
+    }
+    void openingCashAskedAtNextStart()
+    {
+        QFETCH(QString, since);
+        QFETCH(bool, asked);
+        CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
+        if (since != u"no day end"_qs) {
+            f->dialogs.answerYes();
+            f->dialogs.answerNo();
+            f->dialogs.answerText(since == u"float"_qs ? u"40"_qs : QString());
+            QCOMPARE(DayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs).run(), DayEnd::Outcome::Closed);
+        }
+        if (since == u"sale"_qs)
+            CashBook(f->db, f->clock).append(CashMovement::cashSale(1, 10, 2));
+        f->db.commit();
+
+        // The program starts again.
+        Database db;
+        db.open(f->db.path(), testdb::password());
+        QCOMPARE(DayEnd::openingCashPending(db, f->clock), asked);
+        if (!asked)
+            return;
+        ScriptedDialogs dialogs;
+        CashDesk again(db, f->clock, dialogs, CashFixture::cashier(), testdb::managerPassword);
+        dialogs.answerText(u"75"_qs);
+        DayEnd(db, f->clock, dialogs, again, u"AYSE"_qs).openDay();
+        QCOMPARE(dialogs.answersLeft(), 0);
+        QCOMPARE(f->running(), (QList<double>{75, 0, 0, 0, 0, 75, 0, 75, 0, 75}));
+        QVERIFY(!DayEnd::openingCashPending(db, f->clock));
+    }
+
+    // The machine's date set back behind the store's newest receipt or day
+    // end: the start says so, and the day end is refused with the same words.
+    void clockBehindTheStore_data()
+    {
+        QTest::addColumn<QString>("booked"); // "sale" or "day end", dated 21.12.2026
+        QTest::addColumn<int>("clockDay");   // the machine's day of December 2026
+        QTest::addColumn<bool>("behind");
+        QTest::newRow("a day behind the newest sale") << u"sale"_qs << 20 << true;
+        QTest::newRow("a day behind the newest day end") << u"day end"_qs << 20 << true;
+        QTest::newRow("a week behind the newest sale") << u"sale"_qs << 14 << true;
+        QTest::newRow("the day of the newest sale") << u"sale"_qs << 21 << false;
+        QTest::newRow("the day after the newest day end") << u"day end"_qs << 22 << false;
+    }
+    void clockBehindTheStore()
+    {
+        QFETCH(QString, booked);
+        QFETCH(int, clockDay);
+        QFETCH(bool, behind);
+        const QDateTime day(QDate(2026, 12, 21), QTime(0, 0));
+        if (booked == u"sale"_qs)
+            f->db.execute(
+                QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KIME, SAT_SEKLI) "
+                               "VALUES (?, 3, ?, 12.5, 'Perakende', 'Pesin')"),
+                {f->db.nextKey(QStringLiteral("GEN_SATIS_ID")), day});
+        else
+            f->db.execute(
+                QStringLiteral("INSERT INTO GUNGUNSATIS (TARIH, TUTAR, KASIYER) VALUES (?, 1, 'ALİ')"),
+                {day});
+        f->db.commit();
+        f->clock.set(QDateTime(QDate(2026, 12, clockDay), QTime(9, 15)));
+
+        const std::optional<QString> warning = DayEnd::clockBehind(f->db, f->clock);
+        QCOMPARE(warning.has_value(), behind);
+        const QString expected = u"Bilgisayarın tarihi son satıştan önce görünüyor: bilgisayarın tarihi "_qs +
+                                 QDate(2026, 12, clockDay).toString(u"dd.MM.yyyy"_qs);
+        if (behind) {
+            QVERIFY2(warning->startsWith(expected), qPrintable(*warning));
+            QVERIFY2(warning->contains(u"21.12.2026"_qs), qPrintable(*warning));
+            QVERIFY2(warning->contains(u"düzeltip"_qs), qPrintable(*warning));
+        }
+
+        CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
+        f->dialogs.answerYes();
+        if (!behind) {
+            f->dialogs.answerNo();
+            f->dialogs.answerText(QString());
+        }
+        QCOMPARE(DayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs).run(),
+                 behind ? DayEnd::Outcome::Refused : DayEnd::Outcome::Closed);
+        f->db.commit();
+        QCOMPARE(f->count(u"GUNGUNSATIS"_qs), (booked == u"day end"_qs) + (behind ? 0 : 1));
+        if (behind) {
+            QCOMPARE(f->dialogs.messages().size(), 1);
+            QVERIFY2(f->dialogs.lastMessage().startsWith(expected), qPrintable(f->dialogs.lastMessage()));
+            QVERIFY(f->dialogs.lastMessage().contains(u"Gün sonu yapılmadı"_qs));
+            QCOMPARE(counter(), 42);
+            QCOMPARE(f->running(), (QList<double>{500, 200, 50, 6, 9, 30, 20, 10, 80, 750}));
+        }
     }
 
     void openReceiptsRefuse_data()

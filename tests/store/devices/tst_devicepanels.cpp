@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "WidgetChecks.h"
 #include "common/database/Database.h"
+#include "common/platform/Settings.h"
 #include "common/ui/windows/WindowRole.h"
 #include "store/devices/SerialDevices.h"
 #include "store/devices/windows/DevicePanels.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -30,13 +32,13 @@ struct Screen {
     DevicePanels* panels = nullptr;
     QList<std::optional<PortSettings>> chosen; // the settings dialog's answers, in order
 
-    Screen()
+    explicit Screen(Settings* till = nullptr)
     {
         // A window as the sales screen is one.
         announceAsWindow(&window);
         window.setWindowTitle(u"Satış"_s);
         db.open(testdb::freshCopy(), testdb::password());
-        devices = std::make_unique<SerialDevices>(db, dialogs);
+        devices = std::make_unique<SerialDevices>(db, dialogs, till);
         barcode = new QLineEdit(&window);
         barcode->setObjectName(u"Edt_Barkod"_s);
         barcode->setAccessibleName(u"Barkod"_s);
@@ -177,6 +179,9 @@ private slots:
         QTRY_COMPARE(s.panels->Trm_Terazi->toPlainText(), u"+ 01.250<0d>\n"_s);
         s.click(u"Btn_TeraziEkranKapat"_s);
         QVERIFY(!s.panels->Trm_Terazi->isVisible());
+        // A frame the link cannot read is told on the panel; the last weight stays.
+        pty.send("+0.5\r\n"_ba);
+        QTRY_COMPARE(s.panels->Lbl_PortDurum->text(), SerialDevices::unreadableText());
 
         s.click(u"Btn_TeraziPortKapat"_s);
         QCOMPARE(s.panels->Lmp_Terazi->text(), u"Kapalı"_s);
@@ -228,6 +233,42 @@ private slots:
         QCOMPARE(row->text(u"ADI"_s), u"ARKA TERAZI"_s);
         QCOMPARE(row->text(u"KASIYER"_s), u"4800"_s);
         QCOMPARE(row->text(u"TOPTANCI"_s), u"/dev/ttyUSB0"_s);
+    }
+
+    // A by-id path typed into "comport no" is kept whole where the till has
+    // its settings file; where it cannot be kept it is refused and stays in
+    // the field for the cashier to shorten.
+    void longPortTypedIntoThePanel_data()
+    {
+        QTest::addColumn<bool>("tillFile");
+        QTest::newRow("with the till's settings file") << true;
+        QTest::newRow("without a settings file") << false;
+    }
+    void longPortTypedIntoThePanel()
+    {
+        QFETCH(bool, tillFile);
+        QTemporaryDir folder;
+        Settings till(folder.filePath(u"Tezvan.ini"_s));
+        Screen s(tillFile ? &till : nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        const QString port = u"/dev/serial/by-id/usb-Terazi_Elektronik_TRZ-3000_A50285BI-if00-port0"_s;
+        s.click(u"Btn_TeraziPort"_s);
+        s.click(u"Btn_TeraziAyarKaydet"_s);
+        s.click(u"Btn_Duzenle"_s);
+        s.panels->Edt_ComportNo->clear();
+        QTest::keyClicks(s.panels->Edt_ComportNo, port);
+        QCOMPARE(s.panels->Edt_ComportNo->text(), port);
+        s.click(u"Btn_Kaydet"_s);
+        if (tillFile) {
+            QCOMPARE(s.dialogs.messages(), QStringList());
+            QVERIFY(!s.panels->Btn_Kaydet->isVisible());
+            QCOMPARE(s.devices->settings().current().port, port);
+        } else {
+            QCOMPARE(s.dialogs.messages().size(), 1);
+            QVERIFY(s.panels->Btn_Kaydet->isVisible());
+            QCOMPARE(s.devices->settings().current().port, u"COM1"_s);
+        }
+        QCOMPARE(s.panels->Edt_ComportNo->text(), port);
     }
 
     void registerPanel()

@@ -1,9 +1,12 @@
 #include "../sales/SalesFixture.h"
 #include "PtyPair.h"
 #include "common/platform/Settings.h"
+#include "common/ui/Numbers.h"
 #include "store/devices/SerialDevices.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -359,6 +362,146 @@ private slots:
         QCOMPARE(lines.first().number(u"GCC_ADEDI"_s), grams);
         const QByteArray sent = "2700042" + QByteArray::number(qint64(grams)).rightJustified(5, '0') + "0\r";
         QCOMPARE(registerPty.receive(sent.size()), sent);
+    }
+
+    // A scale set up by its long by-id name (here a pseudo-terminal linked
+    // under such a name) is stored whole, in the till's settings file, and
+    // connects, also after the program started again. Without a settings
+    // file such a name cannot be kept: it is refused and nothing is written.
+    void longPortPath_data()
+    {
+        QTest::addColumn<bool>("tillFile");
+        QTest::newRow("with the till's settings file") << true;
+        QTest::newRow("without a settings file") << false;
+    }
+    void longPortPath()
+    {
+        QFETCH(bool, tillFile);
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        QTemporaryDir folder;
+        const QString byId = folder.filePath(u"serial/by-id"_s);
+        QVERIFY(QDir().mkpath(byId));
+        const QString port = byId + u"/usb-Terazi_Elektronik_TRZ-3000_Seri_A50285BI-if00-port0"_s;
+        QVERIFY(QFile::link(pty.port(), port));
+        QVERIFY(port.size() > 60);
+        Settings till(folder.filePath(u"Tezvan.ini"_s));
+        Database db;
+        db.open(testdb::freshCopy(), testdb::password());
+        ScriptedDialogs dialogs;
+        {
+            SerialDevices devices(db, dialogs, tillFile ? &till : nullptr);
+            devices.settings().load();
+            QCOMPARE(devices.saveSettings({u"TERAZI"_s, u"9600"_s, port}), tillFile);
+            if (!tillFile) {
+                QCOMPARE(dialogs.messages().size(), 1);
+                QVERIFY2(dialogs.lastMessage().startsWith(u"Port adı en çok 35 karakter"_s),
+                         qPrintable(dialogs.lastMessage()));
+                QCOMPARE(
+                    db.queryOne(u"SELECT TOPTANCI FROM TAKAS WHERE ADI = 'TERAZI'"_s)->text(u"TOPTANCI"_s),
+                    u"COM1"_s);
+                return;
+            }
+            QCOMPARE(dialogs.messages(), QStringList());
+        }
+        // The program starts again on the same store and settings file.
+        SerialDevices devices(db, dialogs, &till);
+        devices.settings().load();
+        QCOMPARE(devices.settings().current().port, port);
+        QVERIFY2(devices.connectLink(), qPrintable(dialogs.messages().join(u'|')));
+        QCOMPARE(devices.scalePort().settings().name, port);
+        pty.send("+ 01.250\r\n"_ba);
+        QTRY_COMPARE(devices.weightText(), u"01.250"_s);
+
+        // A short name goes back to the store's row, where every till reads it.
+        QVERIFY(devices.saveSettings({u"TERAZI"_s, u"9600"_s, u"COM2"_s}));
+        QCOMPARE(db.queryOne(u"SELECT TOPTANCI FROM TAKAS WHERE ADI = 'TERAZI'"_s)->text(u"TOPTANCI"_s),
+                 u"COM2"_s);
+        SerialDevices third(db, dialogs, &till);
+        third.settings().load();
+        QCOMPARE(third.settings().current().port, u"COM2"_s);
+    }
+
+    // Every frame form the README lists, sent by a scale on a pseudo-terminal
+    // and sold as a weighed item: what the line weighs, or what the cashier is
+    // told where nothing is sold.
+    void scaleFramesSellWhatTheySay_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<double>("grams"); // 0: nothing sold
+        QTest::addColumn<QString>("message");
+        const QString rule = typedNumberRule(TypedNumber::Grams);
+        QTest::newRow("signed, blank after the sign") << "+ 01.250\r\n"_ba << 1250.0 << QString();
+        QTest::newRow("signed, four digits before the point") << "+0001.234\r\n"_ba << 1234.0 << QString();
+        QTest::newRow("unsigned") << "  1.234\r\n"_ba << 1234.0 << QString();
+        QTest::newRow("unsigned, three digits before the point") << "123.456\r"_ba << 23456.0 << QString();
+        QTest::newRow("status form") << "ST,GS,+  1.234kg\r\n"_ba << 1234.0 << QString();
+        QTest::newRow("status form, net, four digits") << "ST,NT,+0001.234kg\r\n"_ba << 1234.0 << QString();
+        QTest::newRow("grams without a point") << "+  01234 g\r\n"_ba << 1234.0 << QString();
+        QTest::newRow("framed by STX and ETX") << "\x02+005.125\x03"_ba << 5125.0 << QString();
+        QTest::newRow("negative") << "-0.500\r\n"_ba << 0.0 << QString();
+        QTest::newRow("beyond a typed weight")
+            << "+9999999\r\n"_ba << 0.0 << u"Teraziden okunan ağırlık (9999999 g) satılamaz. "_s + rule;
+        QTest::newRow("over a typed weight by a gram")
+            << "+100.000\r\n"_ba << 0.0 << u"Teraziden okunan ağırlık (100000 g) satılamaz. "_s + rule;
+        QTest::newRow("largest typed weight") << "+ 99.999\r\n"_ba << 99999.0 << QString();
+    }
+    void scaleFramesSellWhatTheySay()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(double, grams);
+        QFETCH(QString, message);
+        PtyPair scalePty;
+        REQUIRE_PTY(scalePty);
+        SalesFixture f;
+        f.open();
+        f.db.execute(u"UPDATE STOK SET STOK_MEVCUTU = 200000 WHERE STOK_BARKOD = '00042'"_s);
+        f.db.commit();
+        SerialDevices devices(f.db, f.dialogs);
+        devices.settings().save({u"TERAZI"_s, u"9600"_s, scalePty.port()});
+        f.screen = std::make_unique<SaleScreen>(
+            SaleScreen::Services{f.db, f.dialogs, devices, f.sounds, f.receipts, f.clock},
+            SalesFixture::cashier());
+        f.screen->show();
+        QVERIFY(devices.connectLink());
+        QSignalSpy weights(&devices, &SerialDevices::weightChanged);
+        scalePty.send(frame);
+        QTRY_VERIFY(weights.count() > 0);
+        f.dialogs.clear();
+
+        f.scan(u"00042"_s);
+        QCOMPARE(f.dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        const QList<Row> lines = f.lines();
+        QCOMPARE(lines.size(), grams > 0 ? 1 : 0);
+        if (grams > 0)
+            QCOMPARE(lines.first().number(u"GCC_ADEDI"_s), grams);
+        QCOMPARE(f.stock(u"BEYAZ PEYNIR"_s), 200000 - grams);
+    }
+
+    // Frames the parser cannot read are told on the status line once, not
+    // once a frame, and a readable frame puts the line back.
+    void unreadableFramesToldOnce()
+    {
+        PtyPair pty;
+        REQUIRE_PTY(pty);
+        Bench bench(pty.port());
+        QVERIFY(bench.devices->connectLink());
+        QSignalSpy status(bench.devices.get(), &SerialDevices::statusChanged);
+        for (int i = 0; i < 5; ++i)
+            pty.send("+0.5\r\n"_ba);
+        pty.send("\x01\xff#*\r"_ba);
+        QTRY_COMPARE(bench.devices->status(), u"Terazi verisi okunamadı"_s);
+        QTest::qWait(100);
+        QCOMPARE(status.count(), 1);
+        pty.send("+ 01.250\r\n"_ba);
+        QTRY_COMPARE(bench.devices->status(), u"PORT 2 ACIK"_s);
+        QCOMPARE(bench.devices->weightText(), u"01.250"_s);
+        // Unstable and overloaded frames are readable: the scale says what it is doing.
+        pty.send("US,GS,+  1.234kg\r\nOL,GS,+  9.999kg\r\n"_ba);
+        QTest::qWait(100);
+        QCOMPARE(bench.devices->status(), u"PORT 2 ACIK"_s);
+        QCOMPARE(status.count(), 2);
+        QVERIFY(bench.dialogs.errors().isEmpty());
     }
 };
 

@@ -80,6 +80,58 @@ private slots:
             QCOMPARE(parser.feed(reads.at(i)).value_or(QString()), weights.at(i));
     }
 
+    // What a weight text weighs: a point makes it kilograms, none grams.
+    void grams_data()
+    {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<qint64>("grams"); // -1: no number
+        QTest::newRow("four digits before the point") << u"0001.234"_s << qint64(1234);
+        QTest::newRow("two digits before the point") << u"01.250"_s << qint64(1250);
+        QTest::newRow("one digit") << u"1.234"_s << qint64(1234);
+        QTest::newRow("blanks around") << u" 0.750 "_s << qint64(750);
+        QTest::newRow("decimal comma") << u"2,500"_s << qint64(2500);
+        QTest::newRow("two decimals") << u"12.34"_s << qint64(12340);
+        QTest::newRow("finer than a gram rounds") << u".12345"_s << qint64(123);
+        QTest::newRow("grams without a point") << u"01234"_s << qint64(1234);
+        QTest::newRow("seven digits") << u"9999999"_s << qint64(9999999);
+        QTest::newRow("negative") << u"-0.500"_s << qint64(-500);
+        QTest::newRow("zero") << u"0.000"_s << qint64(0);
+        QTest::newRow("exponent") << u"1e3"_s << qint64(-1);
+        QTest::newRow("not a number") << u"nan"_s << qint64(-1);
+        QTest::newRow("two points") << u"1.2.3"_s << qint64(-1);
+        QTest::newRow("blank inside") << u"1 234"_s << qint64(-1);
+    }
+    void grams()
+    {
+        QFETCH(QString, weight);
+        QFETCH(qint64, grams);
+        QCOMPARE(gramsFromWeight(weight).value_or(-1), grams);
+    }
+
+    // Frames that hold neither a weight nor a scale status are counted, so
+    // that the till can say the scale is not understood.
+    void unreadableFrames_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("unreadable");
+        QTest::newRow("weights only") << "+ 01.250\r\n  1.234\r\n"_ba << 0;
+        QTest::newRow("too short") << "+0.5\r\n+0.5\r\n"_ba << 2;
+        QTest::newRow("noise") << "\x01\xff#*\r"_ba << 1;
+        QTest::newRow("unstable and overload are statuses") << "US,GS,+  1.234kg\rOL,GS,+  9.999kg\r"_ba << 0;
+        QTest::newRow("blank lines are no frames") << "\r\n  \r\n"_ba << 0;
+        QTest::newRow("endless noise") << QByteArray(200, '#') + "\r" << 1;
+        QTest::newRow("unfinished frame not yet") << "+0.5"_ba << 0;
+    }
+    void unreadableFrames()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, unreadable);
+        WeightParser parser;
+        parser.feed(bytes);
+        QCOMPARE(parser.takeUnreadable(), unreadable);
+        QCOMPARE(parser.takeUnreadable(), 0);
+    }
+
     // Random bytes, biased towards the characters the rules look at, in
     // random read sizes: nothing crashes, no frame is kept past its bound and
     // what comes out is always a weight text the sales screen can take.

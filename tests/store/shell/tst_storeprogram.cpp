@@ -42,6 +42,7 @@ private slots:
     void typedPathOpensTheSalesScreen();
     void wrongDataPathKeepsTheMenu();
     void salesScreenCloseEndsTheProgram();
+    void salesScreenOpensTheDayAClosedDayLeft();
     void reportsReadTheDataPathAndReturnToTheMenu();
     void switchedOnReceiptPrintsIntoThePdfFolder();
     void secondCopyIsRefused();
@@ -229,6 +230,39 @@ void TestStoreProgram::reportsReadTheDataPathAndReturnToTheMenu()
     QVERIFY2(text.contains(u"AYŞE YILMAZ"_s) && text.contains(u"MEHMET ÖZTÜRK"_s), qPrintable(text));
     QTest::keyClick(reports, Qt::Key_Escape);
     QTRY_VERIFY(p.menu()->isVisible());
+    QVERIFY(p.dialogs.errors().isEmpty());
+}
+
+// The program ended right after a day end's commit: the day is closed, the
+// book zeroed, no opening cash. The sales screen asks it as it opens.
+void TestStoreProgram::salesScreenOpensTheDayAClosedDayLeft()
+{
+    Program p;
+    {
+        Database db;
+        db.open(p.store.database, testdb::password());
+        const QDateTime yesterday(QDate::currentDate().addDays(-1), QTime(0, 0));
+        db.execute(u"INSERT INTO GUNGUNSATIS (TARIH, NAKIT, TUTAR, KASIYER) VALUES (?, 250, 250, 'AYSE')"_s,
+                   {yesterday});
+        db.execute(
+            u"INSERT INTO KASA (KASID, TARIH, ISLEMTUR, BAKIYE, TOPLAM) VALUES (?, ?, 'Giris', 0, 0)"_s,
+            {db.nextKey(u"KASA_KASID_GEN1"_s), yesterday});
+        db.commit();
+    }
+    QVERIFY(p.start());
+    p.signIn();
+    QTRY_VERIFY(p.menu()->isVisible());
+    p.dialogs.answerText(u"80"_s);
+    QTest::keyClick(p.menu(), Qt::Key_Return);
+    SalesHandOver* sales = p.program->sales();
+    QTRY_VERIFY(sales->window() && sales->window()->isVisible());
+    QCOMPARE(p.dialogs.answersLeft(), 0);
+    QCOMPARE(p.dialogs.shown().constLast().text, u"Kasaya Nakit Koyulan Miktar"_s);
+    QCOMPARE(sales->database()
+                 .queryOne(u"SELECT FIRST 1 BAKIYE FROM KASA ORDER BY KASID DESC"_s)
+                 ->number(u"BAKIYE"_s),
+             80.0);
+    QTRY_VERIFY(sales->window()->Edt_Barkod->hasFocus());
     QVERIFY(p.dialogs.errors().isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "BackupRuns.h"
 #include "ScriptedDialogs.h"
 #include "StoreContents.h"
 #include "TestDatabase.h"
@@ -96,6 +97,27 @@ private slots:
         const QString restored = testdb::tempFolder() + u"/geri.fdb"_s;
         backup::restoreDatabase(*written, restored, testdb::password());
         QCOMPARE(storeContents(restored, testdb::password()), storeContents(store, testdb::password()));
+    }
+
+    // A backup killed the evening before counts for nothing: the rotation
+    // keeps the whole backups and clears what the killed one left.
+    void killedBackupIsNoBackup()
+    {
+        const QString store = largeStore();
+        const QString folder = testdb::tempFolder() + u"/yedek"_s;
+        QVERIFY(QDir().mkpath(folder));
+        const QString base = QFileInfo(store).completeBaseName();
+        const QString older = folder + u"/%1_2026-12-18_22-00-00.fbk"_s.arg(base);
+        backup::backupDatabase(store, older, testdb::password());
+        QVERIFY(killBackupMidway(store, folder + u"/%1_2026-12-19_22-00-00.fbk"_s.arg(base)));
+
+        AutoBackup backup(
+            dialogs, clock, [] { return true; }, [](int) {});
+        const std::optional<QString> written = backup.run({store, folder, 2, testdb::password()});
+        QVERIFY2(written, qPrintable(dialogs.messages().join(u"|"_s)));
+        QCOMPARE(AutoBackup::backups(folder, store), (QStringList{older, *written}));
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 (QStringList{QFileInfo(older).fileName(), QFileInfo(*written).fileName()}));
     }
 
     void refusals_data()

@@ -1,3 +1,4 @@
+#include "BackupRuns.h"
 #include "StockItems.h"
 #include "StoreContents.h"
 #include "TestDatabase.h"
@@ -42,13 +43,18 @@ QByteArray digest(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-// A folder the loopback server may write into (it runs as user firebird).
+// The loopback server runs as user firebird: what it is to read or write is handed to it.
+void handToServer(const QString& path)
+{
+    if (const passwd* pw = getpwnam("firebird"))
+        if (chown(QFile::encodeName(path).constData(), pw->pw_uid, pw->pw_gid) != 0)
+            qWarning("cannot hand %s to user firebird", qPrintable(path));
+}
+
 QString serverFolder()
 {
     const QString dir = testdb::tempFolder();
-    if (const passwd* pw = getpwnam("firebird"))
-        if (chown(QFile::encodeName(dir).constData(), pw->pw_uid, pw->pw_gid) != 0)
-            qWarning("cannot hand %s to user firebird", qPrintable(dir));
+    handToServer(dir);
     return dir;
 }
 
@@ -81,6 +87,9 @@ private slots:
         const Run b = tool({u"backup"_s, store, fbk});
         QVERIFY2(b.exitCode == 0, qPrintable(b.out));
         QVERIFY(b.out.contains(fbk));
+        // It holds every password of the store: its owner's alone.
+        QCOMPARE(QFileInfo(fbk).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
         const Run r = tool({u"restore"_s, fbk, restored});
         QVERIFY2(r.exitCode == 0, qPrintable(r.out));
 
@@ -108,6 +117,14 @@ private slots:
         const QString onServer = serverFolder();
         QVERIFY(QFile::copy(local, onServer + u"/sunucu.fbk"_s));
         const QString target = testdb::serverAddress() + u":"_s + onServer + u"/geri.fdb"_s;
+        // The backup is its owner's alone: the server's user cannot read it
+        // until it is handed over, and the tool says what to do.
+        const Run unreadable = tool({u"restore"_s, onServer + u"/sunucu.fbk"_s, target});
+        QCOMPARE(unreadable.exitCode, 1);
+        QVERIFY2(unreadable.out.startsWith(u"Geri yüklenemedi: Sunucu yedek dosyasını açamadı."_s),
+                 qPrintable(unreadable.out));
+        QVERIFY2(unreadable.out.contains(u"chown firebird"_s), qPrintable(unreadable.out));
+        handToServer(onServer + u"/sunucu.fbk"_s);
         const Run r = tool({u"restore"_s, onServer + u"/sunucu.fbk"_s, target});
         QVERIFY2(r.exitCode == 0, qPrintable(r.out));
         QCOMPARE(storeContents(target, testdb::password()), storeContents(store, testdb::password()));
@@ -169,6 +186,62 @@ private slots:
             QCOMPARE(digest(target), targetBefore);
         else
             QVERIFY2(!QFileInfo::exists(target), qPrintable(target));
+    }
+
+    // A backup killed while it writes leaves no file under the name asked
+    // for: what is there under that name is a whole backup.
+    void killedBackupLeavesNoBackup()
+    {
+        const QString store = largeStore();
+        const QString folder = testdb::tempFolder();
+        const QString fbk = folder + u"/yedek.fbk"_s;
+        QVERIFY(killBackupMidway(store, fbk));
+        QVERIFY2(!QFileInfo::exists(fbk), qPrintable(QString::number(QFileInfo(fbk).size())));
+
+        // Run again, the backup is whole and restores.
+        const Run again = tool({u"backup"_s, store, fbk});
+        QVERIFY2(again.exitCode == 0, qPrintable(again.out));
+        const QString restored = folder + u"/geri.fdb"_s;
+        const Run r = tool({u"restore"_s, fbk, restored});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out));
+        QCOMPARE(storeContents(restored, testdb::password()).value(u"GUNLUKSATIS"_s).size(), 300000);
+    }
+
+    // A backup cut short (a full disk, a copy broken off) restores to no
+    // store: the tool says so and leaves nothing under the target name.
+    void truncatedBackupIsNotRestored_data()
+    {
+        QTest::addColumn<double>("kept"); // the part of the file left
+        QTest::addColumn<bool>("server");
+        QTest::newRow("first tenth") << 0.1 << false;
+        QTest::newRow("half") << 0.5 << false;
+        QTest::newRow("all but the end") << 0.97 << false;
+        QTest::newRow("half, restored on the server") << 0.5 << true;
+    }
+    void truncatedBackupIsNotRestored()
+    {
+        QFETCH(double, kept);
+        QFETCH(bool, server);
+        if (server)
+            TEZVAN_REQUIRE_SERVER();
+        const QString store = testdb::freshCopy(testdb::Template::Demo);
+        const QString folder = testdb::tempFolder();
+        const QString fbk = folder + u"/yedek.fbk"_s;
+        const Run b = tool({u"backup"_s, store, fbk});
+        QVERIFY2(b.exitCode == 0, qPrintable(b.out));
+        QVERIFY(QFile::resize(fbk, qint64(QFileInfo(fbk).size() * kept)));
+        if (server) {
+            handToServer(fbk);
+            handToServer(folder);
+        }
+
+        const QString restored = folder + u"/geri.fdb"_s;
+        const Run r =
+            tool({u"restore"_s, fbk, server ? testdb::serverAddress() + u":"_s + restored : restored});
+        QVERIFY2(r.exitCode == 1, qPrintable(r.out));
+        QVERIFY2(r.out.startsWith(u"Geri yüklenemedi: "_s), qPrintable(r.out));
+        QVERIFY2(!r.out.contains(u"geri yüklendi"_s), qPrintable(r.out));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"yedek.fbk"_s});
     }
 
     void wrongNumberOfPaths()

@@ -234,6 +234,70 @@ private slots:
         QCOMPARE(f->running()[0], message.isEmpty() ? 50.0 : 100.0);
     }
 
+    // A till that keeps its receipt counter in its own file: the day end
+    // restarts it in the same unit as the day row, so a program that ends
+    // right after the day end numbers its next receipt 1. The opening cash
+    // never given is asked when the program starts again.
+    void dayEndOfATillWithItsOwnCounter()
+    {
+        f->seedNewest({100, 0, 0, 0, 0, 0, 0, 0, 0});
+        const QString ownFile = testdb::freshCopy();
+        Database own;
+        own.open(ownFile, testdb::password());
+        own.execute(QStringLiteral("UPDATE FIS SET FISNO = 6"));
+        own.commit();
+        f->db.shareTransactionWith(own);
+        ReportOutput output(f->dialogs);
+        output.setPdfFolderSetting(testdb::tempFolder());
+        {
+            QWidget sales;
+            SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+            buttons.linesDatabase = &own;
+            sales.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&sales));
+            f->dialogs.answerYes();
+            f->dialogs.answerNo();
+            f->dialogs.answerText(QString()); // the program ends at this question
+            QTest::mouseClick(buttons.Btn_GunSonuYeniGun, Qt::LeftButton);
+            QTRY_VERIFY(!buttons.cashWindow());
+        }
+        // What the till's file holds, as the next start reads it.
+        Database next;
+        next.open(ownFile, testdb::password());
+        QCOMPARE(next.queryOne(u"SELECT FISNO FROM FIS"_qs)->integer(u"FISNO"_qs), 1);
+        QCOMPARE(f->count(u"GUNGUNSATIS"_qs), 1);
+
+        QWidget sales;
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+        sales.show();
+        f->dialogs.answerText(u"30"_qs);
+        buttons.atStart();
+        QCOMPARE(f->dialogs.shown().constLast().text, u"Kasaya Nakit Koyulan Miktar"_qs);
+        QTRY_VERIFY(!buttons.cashWindow());
+        QCOMPARE(f->running(), (QList<double>{30, 0, 0, 0, 0, 30, 0, 30, 0, 30}));
+        // Asked once: the day is open now.
+        buttons.atStart();
+        QCOMPARE(f->dialogs.messages(), QStringList{});
+    }
+
+    // The machine's date behind the store's newest receipt is told at start.
+    void startWarnsOfAClockBehind()
+    {
+        f->db.execute(QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KIME, SAT_SEKLI) "
+                                     "VALUES (1, 3, ?, 12.5, 'Perakende', 'Pesin')"),
+                      {f->clock.workingDate()});
+        f->db.commit();
+        f->clock.advance(-24 * 3600);
+        ReportOutput output(f->dialogs);
+        QWidget sales;
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+        buttons.atStart();
+        QCOMPARE(f->dialogs.messages().size(), 1);
+        QVERIFY2(f->dialogs.lastMessage().startsWith(
+                     u"Bilgisayarın tarihi son satıştan önce görünüyor: bilgisayarın tarihi 20.12.2026"_qs),
+                 qPrintable(f->dialogs.lastMessage()));
+    }
+
     void printerButtons_data()
     {
         QTest::addColumn<QString>("button");
