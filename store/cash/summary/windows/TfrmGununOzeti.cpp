@@ -3,6 +3,7 @@
 #include "common/platform/Clock.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -88,7 +89,7 @@ TfrmGununOzeti::TfrmGununOzeti(Database& db, const Clock& clock, double reorderL
 {
     setObjectName(QStringLiteral("TfrmGununOzeti"));
     setWindowTitle(QStringLiteral("Günün Özeti"));
-    setAccessibleName(windowTitle());
+    announceAsWindow(this);
     resize(1000, 700);
 
     Cht_Saatler = chartView("Cht_Saatler", QStringLiteral("Saat saat satış"), this);

@@ -251,7 +251,9 @@ private slots:
         output.setPdfFolderSetting(testdb::tempFolder());
         {
             QWidget sales;
-            SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+            SignedInUser cashier = CashFixture::cashier();
+            cashier.rights |= Right::Guncelleme; // the day end's right
+            SalesCashButtons buttons(f->db, f->clock, f->dialogs, cashier, output, &sales);
             buttons.linesDatabase = &own;
             sales.show();
             QVERIFY(QTest::qWaitForWindowExposed(&sales));
