@@ -259,8 +259,10 @@ void SaleScreen::refreshTotals()
 
 void SaleScreen::afterLinesChanged(std::optional<CurrentLine> current)
 {
+    const quint64 undone = undoneUnits();
     refreshTotals();
-    setCurrent(std::move(current));
+    if (undoneUnits() == undone)
+        setCurrent(std::move(current));
 }
 
 bool SaleScreen::lookUp(const QString& code, std::optional<StockItem>& item)
@@ -273,13 +275,43 @@ bool SaleScreen::lookUp(const QString& code, std::optional<StockItem>& item)
 
 bool SaleScreen::guarded(const std::function<void()>& f, const QString& errorText)
 {
+    const quint64 undone = undoneUnits();
     try {
         f();
         return true;
     } catch (const DatabaseError& e) {
         m_dialogs.error(errorText.isEmpty() ? e.text() : errorText);
+        if (undoneUnits() != undone)
+            reread();
         return false;
     }
+}
+
+quint64 SaleScreen::undoneUnits()
+{
+    Database& lines = m_lines.linesDatabase();
+    return m_db.undoneUnits() + (&lines == &m_db ? 0 : lines.undoneUnits());
+}
+
+void SaleScreen::reread()
+{
+    if (m_rereading)
+        return;
+    m_rereading = true;
+    std::optional<CurrentLine> last;
+    try {
+        m_lines.open();
+        m_totals = m_lines.totals();
+        if (const auto line = m_lines.lastLine())
+            last = CurrentLine{line->id, line->barcode, line->quantity};
+    } catch (const DatabaseError&) {
+        // Shown once already; the next action reports it again.
+    }
+    m_rereading = false;
+    m_repeat.reset();
+    clearItemDisplay();
+    emit totalsChanged(m_totals);
+    setCurrent(last);
 }
 
 void SaleScreen::message(const QString& text, const QString& caption)
