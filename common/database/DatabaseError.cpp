@@ -44,7 +44,8 @@ QString DatabaseError::lead() const
     if (isInLimbo())
         return QStringLiteral("Yarım kalmış bir kayıt işlemi bu kaydı tutuyor; işlem yapılamadı. Programı "
                               "kapatıp yeniden açın: yarım işlem açılışta tamamlanır.");
-    if (hasCode(isc_bad_db_format) || hasCode(isc_wrong_ods) || hasCode(isc_badodsver))
+    if (hasCode(isc_bad_db_format) || hasCode(isc_wrong_ods) || hasCode(isc_badodsver) ||
+        m_engineText.contains(QLatin1String("File size is less than expected")))
         return QStringLiteral("Veritabanı açılamadı: dosya bozuk ya da bu programın veritabanı değil. Veri "
                               "yolunu denetleyin ya da yedekten geri yükleyin.");
     if (hasCode(isc_io_error))
@@ -70,7 +71,7 @@ QString DatabaseError::lead() const
                               "girin.");
     if (hasCode(isc_arith_except) || hasCode(isc_convert_error) || m_sqlState.startsWith(QLatin1String("22")))
         return QStringLiteral("Girilen sayı ya da değer geçersiz veya alanına sığmıyor; işlem kaydedilmedi.");
-    if (hasCode(isc_shutdown) || hasCode(isc_att_shutdown))
+    if (hasCode(isc_shutdown))
         return QStringLiteral("Veritabanı bakım için kapatılmış; işlem yapılamadı. Bakım bitince yeniden "
                               "deneyin.");
     if (hasCode(isc_read_only_database) || hasCode(isc_no_priv) || hasCode(isc_io_access_err))
@@ -90,13 +91,14 @@ bool DatabaseError::isFileInUse() const
 {
     // An embedded engine of another process holds the file's lock.
     return m_systemError == EAGAIN || m_systemError == EWOULDBLOCK ||
-           m_engineText.contains(QLatin1String("Resource temporarily unavailable"));
+           m_engineText.contains(QLatin1String("Resource temporarily unavailable")) ||
+           (hasCode(isc_io_error) && m_engineText.contains(QLatin1String("\"lock\" operation")));
 }
 
 bool DatabaseError::isConnectionLost() const
 {
     return hasCode(isc_net_read_err) || hasCode(isc_net_write_err) || hasCode(isc_conn_lost) ||
-           hasCode(isc_lost_db_connection) || m_sqlState.startsWith(QLatin1String("08"));
+           hasCode(isc_lost_db_connection) || hasCode(isc_att_shutdown);
 }
 
 bool DatabaseError::isInLimbo() const
@@ -117,7 +119,10 @@ bool DatabaseError::isUpdateConflict() const
 
 bool DatabaseError::isDuplicateKey() const
 {
-    return hasCode(isc_unique_key_violation) || hasCode(isc_no_dup) || m_sqlState == QLatin1String("23000");
+    // 23000 covers every integrity rule; a foreign key or a check is no duplicate.
+    return hasCode(isc_unique_key_violation) || hasCode(isc_no_dup) ||
+           (m_sqlState == QLatin1String("23000") && !hasCode(isc_foreign_key) &&
+            !hasCode(isc_check_constraint) && !hasCode(isc_not_valid));
 }
 
 bool DatabaseError::isStringTruncation() const
