@@ -691,7 +691,11 @@ void Database::endSharing()
         return;
     std::optional<DatabaseError> failure;
     try {
-        guarded([&] { d->commitBoth(); });
+        guarded([&] {
+            d->ready();
+            other->ready();
+            d->commitBoth();
+        });
     } catch (const DatabaseError& e) {
         failure = e;
     }

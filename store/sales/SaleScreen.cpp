@@ -299,13 +299,17 @@ void SaleScreen::reread()
         return;
     m_rereading = true;
     std::optional<CurrentLine> last;
+    // Shown once already; what cannot be read now the next action reports.
     try {
-        m_lines.open();
+        m_lines.open(); // pairs the lines with their journal rows, forgets the sums of the undone write
+    } catch (const DatabaseError&) {
+    }
+    try {
+        // The till's own lines may be readable while the data path is not.
         m_totals = m_lines.totals();
         if (const auto line = m_lines.lastLine())
             last = CurrentLine{line->id, line->barcode, line->quantity};
     } catch (const DatabaseError&) {
-        // Shown once already; the next action reports it again.
     }
     m_rereading = false;
     m_repeat.reset();

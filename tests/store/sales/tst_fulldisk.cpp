@@ -50,6 +50,12 @@ public:
         ::close(fd);
     }
     void free() { QVERIFY(QFile::remove(file(u"filler"_s))); }
+    // Gives back the last `bytes` of the filler.
+    void leave(qint64 bytes)
+    {
+        QFile filler(file(u"filler"_s));
+        QVERIFY(filler.resize(filler.size() - bytes));
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -94,6 +100,62 @@ class TestFullDisk : public QObject {
     }
 
 private slots:
+    // A unit the full disk refused is not written out by a later commit, and
+    // the connection works again once there is room, without a reconnect.
+    void refusedUnitStaysOut_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("embedded") << false;
+        QTest::newRow("server") << true;
+    }
+    void refusedUnitStaysOut()
+    {
+        QFETCH(bool, server);
+        if (server)
+            TEZVAN_REQUIRE_SERVER();
+        QFile templateFile(qEnvironmentVariable("TEZVAN_TEST_TEMPLATE"));
+        SmallDisk disk(templateFile.size() + 2 * 1024 * 1024);
+        if (!disk.mounted())
+            QSKIP("cannot mount a tmpfs here (the test needs to run as root)");
+        QString path = testdb::freshCopyTo(disk.file(u"store.fdb"_s));
+        if (server) {
+            const passwd* pw = getpwnam("firebird");
+            QVERIFY(pw);
+            QCOMPARE(chown(QFile::encodeName(path).constData(), pw->pw_uid, pw->pw_gid), 0);
+            path = testdb::serverAddress() + u':' + path;
+        }
+        Database db;
+        db.open(path, testdb::password());
+        db.execute(u"CREATE TABLE TZ_NOTE (N INTEGER, T VARCHAR(3000))"_s);
+        db.commit();
+        // Room for a few pages: the engine takes the rows, and the commit that writes them fails.
+        disk.fill();
+        disk.leave(65536);
+        QRandomGenerator random(11);
+        QString text(3000, u' ');
+        int landed = 0, refused = 0;
+        for (int n = 0; n < 5000 && refused < 5; ++n) {
+            for (QChar& c : text)
+                c = QChar(u'A' + random.bounded(26));
+            try {
+                Savepoint unit(db);
+                db.execute(u"INSERT INTO TZ_NOTE (N, T) VALUES (?, ?)"_s, {n, text});
+                unit.release();
+                db.commit();
+                ++landed;
+            } catch (const DatabaseError& e) {
+                ++refused;
+                QVERIFY2(e.text().startsWith(u"Disk dolu"_s), qPrintable(e.text()));
+            }
+        }
+        QVERIFY2(refused > 0, "the full disk refused nothing");
+        QCOMPARE(committed(path, u"SELECT COUNT(*) FROM TZ_NOTE"_s), landed);
+        disk.free();
+        db.execute(u"INSERT INTO TZ_NOTE (N) VALUES (-1)"_s);
+        db.commit();
+        QCOMPARE(committed(path, u"SELECT COUNT(*) FROM TZ_NOTE"_s), landed + 1);
+    }
+
     void saleOnAFullDisk_data()
     {
         QTest::addColumn<bool>("server");
@@ -136,10 +198,12 @@ private slots:
         QCOMPARE(f->dialogs.messages(), QStringList());
         disk.fill();
         useUpFreePages(path);
-        // Each round: scan two items and press F8, until the disk has refused scans for a while.
+        disk.leave(65536);
+        // Each round: scan two items, and every third round (and each round once the disk
+        // refuses scans) press F8, until the disk has refused scans for a while.
         int completed = 0, refusedScans = 0, refusedSales = 0;
         QStringList told;
-        for (int round = 0; round < 400 && refusedScans < 10; ++round) {
+        for (int round = 0; round < 600 && refusedScans < 10; ++round) {
             for (const QString& code : {u"8690000000011"_s, u"55555"_s}) {
                 f->dialogs.clear();
                 f->scan(code);
@@ -149,7 +213,7 @@ private slots:
                 }
                 QCOMPARE(committed(linesPath, u"SELECT COUNT(*) FROM GECICI"_s), f->screen->totals().lines);
             }
-            if (f->screen->totals().lines == 0)
+            if (f->screen->totals().lines == 0 || (round % 3 != 2 && refusedScans == 0))
                 continue;
             const int before = f->screen->receiptNo();
             f->dialogs.clear();
@@ -167,7 +231,7 @@ private slots:
             QCOMPARE(committed(linesPath, u"SELECT COUNT(*) FROM GECICI"_s), f->screen->totals().lines);
             QCOMPARE(eggsBooked(), 0);
         }
-        QVERIFY2(refusedScans > 0, "the full disk refused nothing");
+        QVERIFY2(refusedScans > 0 && refusedSales > 0, "the full disk refused nothing");
         QCOMPARE(committed(path, u"SELECT COUNT(*) - COUNT(DISTINCT FIS_NO) FROM SATIS"_s), 0);
         for (const QString& text : std::as_const(told))
             QVERIFY2(text.startsWith(u"Disk dolu"_s), qPrintable(text));
