@@ -323,6 +323,7 @@ void TestStoreProgram::startUpBoxesAreNotHiddenByTheSplash_data()
     QTest::addColumn<QString>("lead");
     QTest::newRow("second copy") << u"second"_s << StoreProgram::secondCopyMessage();
     QTest::newRow("store file missing") << u"missing"_s << u"Veritabanı açılamadı: veri yolundaki"_s;
+    QTest::newRow("store file foreign") << u"foreign"_s << u"Veritabanı açılamadı: dosya bozuk ya da"_s;
     QTest::newRow("wrong data path") << u"path"_s << u"Veritabanı açılamadı: veri yolundaki"_s;
 }
 
@@ -337,6 +338,12 @@ void TestStoreProgram::startUpBoxesAreNotHiddenByTheSplash()
         QVERIFY(!p.start());
     } else if (kind == u"missing") {
         QVERIFY(QFile::remove(p.store.database));
+        QVERIFY(!p.start());
+    } else if (kind == u"foreign") {
+        QFile f(p.store.database);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(16384, 'x'));
+        f.close();
         QVERIFY(!p.start());
     } else {
         QVERIFY(p.start());
