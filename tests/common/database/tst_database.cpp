@@ -656,12 +656,13 @@ private slots:
         QTest::newRow("text too long") << u"truncation"_s << u"Yazılan metin alanına sığmıyor"_s;
         QTest::newRow("row held by another till") << u"conflict"_s << u"Bu kayıt şu anda başka bir kasada"_s;
         QTest::newRow("server lost the connection") << u"lost"_s << u"Veritabanı sunucusuyla bağlantı"_s;
+        QTest::newRow("row stuck in limbo") << u"limbo"_s << u"Yarım kalmış bir kayıt işlemi"_s;
     }
     void engineErrorsLeadInTurkish()
     {
         QFETCH(QString, kind);
         QFETCH(QString, lead);
-        const bool server = kind == u"password" || kind == u"lost";
+        const bool server = kind == u"password" || kind == u"lost" || kind == u"limbo";
         if (server)
             TEZVAN_REQUIRE_SERVER();
         QString path = server ? testdb::freshServerCopy() : testdb::freshCopy();
@@ -700,6 +701,35 @@ private slots:
                 other.open(path, password);
                 other.execute(u"UPDATE TZ_A SET N = 5"_s);
                 db.execute(u"UPDATE TZ_A SET N = 6"_s);
+            } else if (kind == u"limbo") {
+                // A unit prepared by a till that then went away: the server keeps it in limbo.
+                db.close();
+                using namespace Firebird;
+                IMaster* master = fb_get_master_interface();
+                IStatus* status = master->getStatus();
+                ThrowStatusWrapper st(status);
+                IXpbBuilder* dpb =
+                    master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+                dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+                dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+                IProvider* provider = master->getDispatcher();
+                IAttachment* att = provider->attachDatabase(&st, path.toUtf8().constData(),
+                                                            dpb->getBufferLength(&st), dpb->getBuffer(&st));
+                ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+                att->execute(&st, tra, 0, "UPDATE TZ_A SET N = 3", 1, nullptr, nullptr, nullptr, nullptr);
+                tra->prepare(&st, 0, nullptr);
+                other.open(path, password);
+                other.execute(u"DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                              "AND MON$REMOTE_PID = ?"_s,
+                              {qint64(QCoreApplication::applicationPid())});
+                other.commit();
+                tra->release();
+                att->release();
+                dpb->dispose();
+                provider->release();
+                status->dispose();
+                db.open(path, password);
+                db.execute(u"UPDATE TZ_A SET N = 4"_s);
             } else if (kind == u"lost") {
                 // The server ends this attachment from another one.
                 other.open(path, password);
