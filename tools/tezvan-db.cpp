@@ -387,7 +387,8 @@ int check(const QString& path)
         out() << QStringLiteral("%1 fark bulundu.\n").arg(diffs.size());
         return 3;
     } catch (const DatabaseError& e) {
-        err() << QStringLiteral("Veritabanı açılamadı (%1): %2\n").arg(path, e.text());
+        // The error leads with what happened and what to do; the file follows.
+        err() << e.text() << QStringLiteral("\nDosya: %1\n").arg(path);
         return 1;
     }
 }

@@ -24,7 +24,7 @@ inline DatabaseError persistentConflict(const DatabaseError& e, const QString& t
                                                "kaydedilmedi, hiçbir şey kaybolmadı. Birkaç saniye "
                                                "sonra aynı işlemi yeniden yapın.")
                               : told) +
-                         QStringLiteral("\n") + e.text());
+                         QStringLiteral("\n") + e.engineText());
 }
 
 // `told`: what the user reads when every attempt met a conflict; empty: the general text.

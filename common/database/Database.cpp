@@ -42,11 +42,18 @@ DatabaseError errorFrom(const IStatus* status)
     char text[4096] = {};
     master()->getUtilInterface()->formatStatus(text, sizeof text - 1, const_cast<IStatus*>(status));
     QList<long> codes;
+    long systemError = 0;
     const intptr_t* v = status->getErrors();
     while (v && *v != isc_arg_end) {
         switch (v[0]) {
         case isc_arg_gds:
             codes << long(v[1]);
+            v += 2;
+            break;
+        case isc_arg_unix:
+        case isc_arg_win32:
+            if (!systemError)
+                systemError = long(v[1]);
             v += 2;
             break;
         case isc_arg_cstring:
@@ -58,7 +65,8 @@ DatabaseError errorFrom(const IStatus* status)
     }
     char state[FB_SQLSTATE_SIZE] = {};
     fb_sqlstate(state, status->getErrors());
-    return DatabaseError(decodeMessage(text).trimmed(), codes, QString::fromLatin1(state));
+    return DatabaseError::fromEngine(decodeMessage(text).trimmed(), codes, QString::fromLatin1(state),
+                                     systemError);
 }
 
 // Runs `f`, turning the client library's exception into a DatabaseError.
@@ -327,7 +335,65 @@ struct Database::Impl {
     static constexpr unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                             isc_tpb_rec_version, isc_tpb_nowait};
 
+    // A transaction whose work failed and whose rollback the engine refused
+    // (a full disk, a server that lost its file): it still holds its rows, so
+    // nothing else runs until it is rolled back. `doomedCommits`: it is the
+    // own side of a pair whose shared side has committed, so it is committed.
+    ITransaction* doomed = nullptr;
+    bool doomedCommits = false;
+    quint64 undone = 0;
+
     void startTransaction() { tra = att->startTransaction(&st, sizeof tpb, tpb); }
+
+    // Undoes the work of the open transaction after a failure.
+    void undo()
+    {
+        if (!tra)
+            return;
+        ++undone;
+        try {
+            tra->rollback(&st);
+        } catch (const FbException& e) {
+            if (lost(e.getStatus()))
+                tra->release(); // the server has ended it with the connection
+            else if (!doomed)
+                doomed = tra;
+            else
+                tra->release();
+        }
+        tra = nullptr;
+    }
+
+    // A live transaction to work in: the doomed one rolled back first.
+    void ready()
+    {
+        if (doomed) {
+            try {
+                if (doomedCommits)
+                    doomed->commit(&st);
+                else
+                    doomed->rollback(&st);
+            } catch (const FbException& e) {
+                if (!lost(e.getStatus()))
+                    throw;
+                doomed->release();
+            }
+            doomed = nullptr;
+            doomedCommits = false;
+        }
+        if (!tra)
+            startTransaction();
+    }
+
+    static bool lost(const IStatus* status)
+    {
+        for (const intptr_t* v = status->getErrors(); v && *v != isc_arg_end; v += 2)
+            if (v[0] == isc_arg_gds &&
+                (v[1] == isc_network_error || v[1] == isc_lost_db_connection || v[1] == isc_net_read_err ||
+                 v[1] == isc_net_write_err || v[1] == isc_conn_lost || v[1] == isc_att_shutdown))
+                return true;
+        return false;
+    }
 
     // Both sides land or neither: each is prepared (from then on it survives a
     // crash in limbo), then each is committed, the shared side first both
@@ -346,20 +412,30 @@ struct Database::Impl {
             own->tra->prepare(&own->st, 0, nullptr);
         } catch (...) {
             // Neither side has committed: both are undone, and both go on.
-            for (Impl* side : {own, shared}) {
-                try {
-                    side->tra->rollback(&side->st);
-                } catch (const FbException&) {
-                    side->tra->release();
-                }
-                side->tra = nullptr;
-                side->startTransaction();
-            }
+            own->undo();
+            shared->undo();
             throw;
         }
-        shared->tra->commit(&shared->st);
+        try {
+            shared->tra->commit(&shared->st);
+        } catch (...) {
+            own->undo();
+            shared->undo();
+            throw;
+        }
         shared->tra = nullptr;
-        own->tra->commit(&own->st);
+        try {
+            own->tra->commit(&own->st);
+        } catch (const FbException&) {
+            // The shared side stands: the own side follows it as soon as the
+            // engine lets it, before anything else runs on the own file.
+            if (!own->doomed) {
+                own->doomed = own->tra;
+                own->doomedCommits = true;
+            } else {
+                own->tra->release(); // in limbo: settled as committed when the two are joined again
+            }
+        }
         own->tra = nullptr;
     }
 
@@ -615,17 +691,19 @@ void Database::endSharing()
         return;
     std::optional<DatabaseError> failure;
     try {
-        guarded([&] { d->commitBoth(); });
+        guarded([&] {
+            d->ready();
+            other->ready();
+            d->commitBoth();
+        });
     } catch (const DatabaseError& e) {
         failure = e;
     }
     other->partner = nullptr;
     d->partner = nullptr;
     guarded([&] {
-        if (!other->tra)
-            other->startTransaction();
-        if (!d->tra)
-            d->startTransaction();
+        other->ready();
+        d->ready();
     });
     if (failure)
         throw *failure;
@@ -660,14 +738,23 @@ void Database::close()
                 d->tra->rollback(&d->st);
                 d->tra = nullptr;
             }
+            if (d->doomed) {
+                if (d->doomedCommits)
+                    d->doomed->commit(&d->st);
+                else
+                    d->doomed->rollback(&d->st);
+                d->doomed = nullptr;
+            }
             d->att->detach(&d->st);
             d->att = nullptr;
         });
     } catch (const DatabaseError&) {
-        if (d->tra)
-            d->tra->release();
+        for (ITransaction* t : {d->tra, d->doomed})
+            if (t)
+                t->release();
         d->att->release();
         d->tra = nullptr;
+        d->doomed = nullptr;
         d->att = nullptr;
     }
     m_path.clear();
@@ -682,23 +769,50 @@ void Database::commit()
     if (!d->att)
         throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
     guarded([&] {
-        m_engineCalls += 2;
-        if (d->partner) {
-            d->commitBoth();
-            d->partner->startTransaction();
-        } else {
-            d->tra->commit(&d->st);
-            d->tra = nullptr;
-        }
-        d->startTransaction();
+        d->ready();
+        if (d->partner)
+            d->partner->ready();
     });
     m_savepoints = 0;
+    try {
+        guarded([&] {
+            m_engineCalls += 2;
+            if (d->partner) {
+                d->commitBoth();
+            } else {
+                d->tra->commit(&d->st);
+                d->tra = nullptr;
+            }
+        });
+    } catch (const DatabaseError&) {
+        // The unit that failed is undone before anyone is told: a later commit
+        // must not write out what the user was told had failed.
+        d->undo();
+        throw;
+    }
+    // The work stands; a new transaction that cannot start yet is started by
+    // the next statement.
+    try {
+        guarded([&] {
+            if (d->partner)
+                d->partner->ready();
+            d->ready();
+        });
+    } catch (const DatabaseError& e) {
+        qCWarning(lcDatabase, "after a commit: %s", qPrintable(e.text()));
+    }
+}
+
+quint64 Database::undoneUnits() const
+{
+    return d->undone + (d->partner ? d->partner->undone : 0);
 }
 
 Statement& Database::statement(const QString& sql)
 {
     if (!d->att)
         throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    guarded([&] { d->ready(); });
     auto it = d->statements.find(sql);
     if (it != d->statements.end())
         return *it->second;
@@ -1141,9 +1255,17 @@ void Database::releaseSavepoint(const QString& name)
 
 void Database::rollbackToSavepoint(const QString& name)
 {
-    execute(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(name));
-    // Rolling back keeps the savepoint itself; it is not needed any more.
-    execute(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(name));
+    try {
+        execute(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(name));
+        // Rolling back keeps the savepoint itself; it is not needed any more.
+        execute(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(name));
+    } catch (const DatabaseError&) {
+        // Half a unit must not stay behind for the next commit: all of the
+        // transaction goes.
+        d->undo();
+        m_savepoints = 0;
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------

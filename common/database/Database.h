@@ -30,8 +30,13 @@ public:
     const QString& path() const { return m_path; }
 
     // The commit point: the work so far is committed for good and a fresh
-    // transaction with the same parameters is started.
+    // transaction with the same parameters is started. A commit the engine
+    // refuses undoes the work since the last commit point before it throws.
     void commit();
+    // How often a failure undid the open transaction's work (a refused
+    // commit, a savepoint that could not be rolled back): a caller that shows
+    // what the database holds reads it again when this changed.
+    quint64 undoneUnits() const;
 
     // Makes this attachment (the data path other tills share) and `own` (a
     // file of this till's alone) share one transaction: a commit() of either

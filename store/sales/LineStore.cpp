@@ -150,7 +150,8 @@ QString LineStore::journalPairingSql()
 void LineStore::open()
 {
     m_written.reset();
-    m_journal.clear();
+    // Built aside: a read that fails keeps the pairing there was.
+    QHash<int, int> pairing;
     QSet<int> taken;
     for (const Row& r :
          m_lines.query(sql("SELECT GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI FROM {lines} "
@@ -163,11 +164,12 @@ void LineStore::open()
             const int kay = m.integer(QStringLiteral("KAY_IDN"));
             if (!taken.contains(kay)) {
                 taken.insert(kay);
-                m_journal.insert(r.integer(QStringLiteral("GSC_IDN")), kay);
+                pairing.insert(r.integer(QStringLiteral("GSC_IDN")), kay);
                 break;
             }
         }
     }
+    m_journal = pairing;
     notify([this] { emit linesReset(); });
 }
 

@@ -259,8 +259,10 @@ void SaleScreen::refreshTotals()
 
 void SaleScreen::afterLinesChanged(std::optional<CurrentLine> current)
 {
+    const quint64 undone = undoneUnits();
     refreshTotals();
-    setCurrent(std::move(current));
+    if (undoneUnits() == undone)
+        setCurrent(std::move(current));
 }
 
 bool SaleScreen::lookUp(const QString& code, std::optional<StockItem>& item)
@@ -273,13 +275,47 @@ bool SaleScreen::lookUp(const QString& code, std::optional<StockItem>& item)
 
 bool SaleScreen::guarded(const std::function<void()>& f, const QString& errorText)
 {
+    const quint64 undone = undoneUnits();
     try {
         f();
         return true;
     } catch (const DatabaseError& e) {
         m_dialogs.error(errorText.isEmpty() ? e.text() : errorText);
+        if (undoneUnits() != undone)
+            reread();
         return false;
     }
+}
+
+quint64 SaleScreen::undoneUnits()
+{
+    Database& lines = m_lines.linesDatabase();
+    return m_db.undoneUnits() + (&lines == &m_db ? 0 : lines.undoneUnits());
+}
+
+void SaleScreen::reread()
+{
+    if (m_rereading)
+        return;
+    m_rereading = true;
+    std::optional<CurrentLine> last;
+    // Shown once already; what cannot be read now the next action reports.
+    try {
+        m_lines.open(); // pairs the lines with their journal rows, forgets the sums of the undone write
+    } catch (const DatabaseError&) {
+    }
+    try {
+        // The till's own lines may be readable while the data path is not.
+        m_totals = m_lines.totals();
+        if (const auto line = m_lines.lastLine())
+            last = CurrentLine{line->id, line->barcode, line->quantity};
+    } catch (const DatabaseError&) {
+    }
+    m_rereading = false;
+    m_repeat.reset();
+    clearItemDisplay();
+    emit totalsChanged(m_totals);
+    setCurrent(last);
 }
 
 void SaleScreen::message(const QString& text, const QString& caption)

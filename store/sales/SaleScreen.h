@@ -213,6 +213,10 @@ private:
     void showItem(const StockItem& item, std::optional<double> stock = std::nullopt);
     void setCurrent(std::optional<CurrentLine> current);
     bool guarded(const std::function<void()>& f, const QString& errorText = {});
+    // A failure undid work the screen already shows: it shows what the database holds again.
+    quint64 undoneUnits();
+    void reread();
+    bool m_rereading = false;
     // Looks a code up; false when the database refused (shown, and the barcode box emptied).
     bool lookUp(const QString& code, std::optional<StockItem>& item);
     void message(const QString& text, const QString& caption = {});

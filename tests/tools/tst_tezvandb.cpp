@@ -430,15 +430,44 @@ private slots:
         QCOMPARE(db.queryOne(QStringLiteral("SELECT YOL FROM VERI"))->text(QStringLiteral("YOL")), path);
     }
 
-    void checkNamesAFileThatIsNoDatabase()
+    // A file check cannot read: the Turkish lead first, the engine's text and the file after it.
+    void checkTellsWhyAFileCannotBeRead_data()
     {
-        const QString path = QDir(testdb::tempFolder()).filePath(QStringLiteral("notlar.fdb"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("bu bir veritabanı değil\n");
-        f.close();
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("no database") << QStringLiteral("junk")
+                                     << QStringLiteral(
+                                            "Veritabanı açılamadı: dosya bozuk ya da bu programın");
+        QTest::newRow("damaged") << QStringLiteral("damaged")
+                                 << QStringLiteral("Veritabanı açılamadı: dosya bozuk ya da bu programın");
+        QTest::newRow("missing") << QStringLiteral("missing")
+                                 << QStringLiteral("Veritabanı açılamadı: veri yolundaki dosya bulunamadı");
+        QTest::newRow("open in another program")
+            << QStringLiteral("busy") << QStringLiteral("Veritabanı dosyası başka bir program tarafından");
+    }
+    void checkTellsWhyAFileCannotBeRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, lead);
+        QString path = QDir(testdb::tempFolder()).filePath(QStringLiteral("notlar.fdb"));
+        Database holder;
+        if (kind == QLatin1String("junk")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("bu bir veritabanı değil\n");
+        } else if (kind == QLatin1String("damaged")) {
+            // A store whose header page is overwritten.
+            path = testdb::freshCopy();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray(1024, '\xA5'));
+        } else if (kind == QLatin1String("busy")) {
+            path = testdb::freshCopy();
+            holder.open(path, testdb::password());
+        }
         const Run r = tool({QStringLiteral("check"), path});
         QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.out.startsWith(lead), qPrintable(r.out));
         QVERIFY2(r.out.contains(path), qPrintable(r.out));
     }
 };

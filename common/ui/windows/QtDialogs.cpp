@@ -2,11 +2,41 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 
 namespace {
+
+// Qt's own file dialog tells the kind and the date of an entry in the
+// system's language and date form, which on a till set up without a locale
+// is English: both columns are given here the way a Turkish desktop shows them.
+class TurkishFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 2 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        if (index.column() == 3)
+            return QLocale(QLocale::Turkish, QLocale::Turkey)
+                .toString(info.lastModified(), QStringLiteral("dd.MM.yyyy HH:mm"));
+        if (info.isRoot())
+            return QStringLiteral("Sürücü");
+        if (info.isDir())
+            return QStringLiteral("Klasör");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty()
+                   ? QStringLiteral("Dosya")
+                   : QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(suffix) + QStringLiteral(" dosyası");
+    }
+};
 
 QString titleOr(const QString& caption)
 {
@@ -81,8 +111,13 @@ std::optional<QString> QtDialogs::input(const QString& caption, const QString& p
 
 std::optional<QString> QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
 {
-    const QString file = QFileDialog::getOpenFileName(parent(), title, folder, filter);
-    if (file.isEmpty())
+    // Qt's own dialog on every platform: its texts come from the Turkish translations.
+    QFileDialog dialog(parent(), title, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setProxyModel(new TurkishFileColumns(&dialog));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return file;
+    return dialog.selectedFiles().constFirst();
 }

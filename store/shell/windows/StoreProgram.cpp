@@ -17,6 +17,67 @@
 #include "store/shell/windows/sifreiste.h"
 
 #include <QApplication>
+#include <QPointer>
+
+namespace {
+
+// The splash stays on top of every window, so a box opened while it shows
+// would lie under it and the program would look hung: the splash steps
+// aside while a box is open.
+class UncoveredDialogs : public Dialogs {
+public:
+    UncoveredDialogs(Dialogs& inner, QWidget& cover) : m_inner(inner), m_cover(&cover) {}
+
+    void message(const QString& text, const QString& caption) override
+    {
+        aside([&] { m_inner.message(text, caption); });
+    }
+    void error(const QString& text) override
+    {
+        aside([&] { m_inner.error(text); });
+    }
+    bool confirm(const QString& text, const QString& caption, Icon icon) override
+    {
+        return aside([&] { return m_inner.confirm(text, caption, icon); });
+    }
+    bool confirmDelete(const QString& text, const QString& caption, Icon icon) override
+    {
+        return aside([&] { return m_inner.confirmDelete(text, caption, icon); });
+    }
+    std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial,
+                                 Echo echo) override
+    {
+        return aside([&] { return m_inner.input(caption, prompt, initial, echo); });
+    }
+    std::optional<QString> openFile(const QString& title, const QString& folder,
+                                    const QString& filter) override
+    {
+        return aside([&] { return m_inner.openFile(title, folder, filter); });
+    }
+
+private:
+    template <class F> auto aside(F&& box) -> decltype(box())
+    {
+        const bool shown = m_cover && m_cover->isVisible();
+        if (shown)
+            m_cover->hide();
+        struct Back {
+            QPointer<QWidget>& cover;
+            bool shown;
+            ~Back()
+            {
+                if (shown && cover)
+                    cover->show();
+            }
+        } back{m_cover, shown};
+        return box();
+    }
+
+    Dialogs& m_inner;
+    QPointer<QWidget> m_cover;
+};
+
+} // namespace
 
 QString StoreProgram::secondCopyMessage()
 {
@@ -37,7 +98,7 @@ StoreProgram::~StoreProgram()
 
 bool StoreProgram::fail(const QString& text)
 {
-    m_s.dialogs.error(text);
+    m_dialogs->error(text);
     m_s.end.endProcess(1);
     return false;
 }
@@ -53,6 +114,7 @@ void StoreProgram::endOnRequest()
 bool StoreProgram::start()
 {
     m_splash = std::make_unique<TForm22>();
+    m_dialogs = std::make_unique<UncoveredDialogs>(m_s.dialogs, *m_splash);
     m_splash->showCover();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tezvan"));
     // The program ends through its exit only, never because a window closed.
@@ -65,7 +127,7 @@ bool StoreProgram::start()
 
     // Before any database is opened: a running copy may hold the file.
     if (!m_s.guard.acquire()) {
-        m_s.dialogs.message(secondCopyMessage());
+        m_dialogs->message(secondCopyMessage());
         m_s.end.endProcess(1);
         return false;
     }
@@ -73,12 +135,12 @@ bool StoreProgram::start()
         qCWarning(lcShell, "single-copy guard unavailable: %s", qPrintable(m_s.guard.error()));
 
     m_loginDb = std::make_unique<Database>();
-    m_login = std::make_unique<LoginScreen>(*m_loginDb, m_s.databasePassword, m_s.installation, m_s.dialogs,
+    m_login = std::make_unique<LoginScreen>(*m_loginDb, m_s.databasePassword, m_s.installation, *m_dialogs,
                                             m_s.launcherAtExit, m_s.end);
-    m_exit = std::make_unique<ProgramExit>(*m_loginDb, m_login->users(), m_s.dialogs, m_s.end);
+    m_exit = std::make_unique<ProgramExit>(*m_loginDb, m_login->users(), *m_dialogs, m_s.end);
     if (!m_login->create())
         return false;
-    m_loginWindow = std::make_unique<TPasswordDlg>(*m_login, m_s.dialogs);
+    m_loginWindow = std::make_unique<TPasswordDlg>(*m_login, *m_dialogs);
 
     // The data path list of the main menu has a connection of its own on the store database.
     m_menuDb = std::make_unique<Database>();
@@ -90,23 +152,23 @@ bool StoreProgram::start()
     SalesScreens* sales = m_s.sales;
     if (!sales) {
         m_ownSales = std::make_unique<SalesHandOver>(
-            m_s.dialogs, m_s.installation, m_s.databasePassword, [this] { m_exit->run(); }, m_s.pdfFolder);
+            *m_dialogs, m_s.installation, m_s.databasePassword, [this] { m_exit->run(); }, m_s.pdfFolder);
         sales = m_ownSales.get();
         m_ownSales->setOpener(SalesMenu::Target::PasswordChange, [this](QWidget* salesWindow) {
-            TForm17 change(m_ownSales->database(), m_s.dialogs, salesWindow);
+            TForm17 change(m_ownSales->database(), *m_dialogs, salesWindow);
             change.exec();
         });
     }
     m_menu =
-        std::make_unique<MainMenu>(*m_menuDb, MainMenu::Services{m_s.dialogs, m_s.installation, m_s.launcher,
+        std::make_unique<MainMenu>(*m_menuDb, MainMenu::Services{*m_dialogs, m_s.installation, m_s.launcher,
                                                                  m_s.launcherAtExit, *sales, m_s.capsLockOn});
-    m_menuWindow = std::make_unique<Tanamenu>(*m_menu, *m_login, m_s.dialogs, m_splash.get());
+    m_menuWindow = std::make_unique<Tanamenu>(*m_menu, *m_login, *m_dialogs, m_splash.get());
     // The reports read the store the data path names, as the sales screen would.
     m_menuWindow->setReportsOpener([this](QWidget* menuWindow) {
         const QString path = m_menu->pathText().trimmed();
         openReportsWindow(
             m_s.installation.resolvePath(path.isEmpty() ? m_s.installation.storeDatabase() : path),
-            m_s.databasePassword, m_s.dialogs, m_s.pdfFolder, menuWindow);
+            m_s.databasePassword, *m_dialogs, m_s.pdfFolder, menuWindow);
     });
 
     connect(m_login.get(), &LoginScreen::hideSplash, m_splash.get(), &QWidget::hide);

@@ -71,6 +71,8 @@ private:
     bool fail(const QString& text);
 
     Services m_s;
+    // The boxes of the whole program: none opens under the always-on-top splash.
+    std::unique_ptr<Dialogs> m_dialogs;
     // Declared in the order they are built; torn down the other way round,
     // windows first and connections last (a connection commits as it closes).
     std::unique_ptr<Database> m_loginDb;

@@ -638,6 +638,115 @@ private slots:
         QVERIFY(!db.isOpen());
     }
 
+    // Every engine error a person may read leads with what happened and what
+    // to do, the engine's own text after it; each is made by a real database.
+    void engineErrorsLeadInTurkish_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("missing file")
+            << u"missing"_s << u"Veritabanı açılamadı: veri yolundaki dosya bulunamadı"_s;
+        QTest::newRow("foreign file")
+            << u"junk"_s << u"Veritabanı açılamadı: dosya bozuk ya da bu programın"_s;
+        QTest::newRow("wrong password") << u"password"_s << u"Veritabanına girilemedi: veritabanı parolası"_s;
+        QTest::newRow("no server") << u"unreachable"_s << u"Veritabanı sunucusuyla bağlantı kurulamadı"_s;
+        QTest::newRow("duplicate key") << u"duplicate"_s << u"Bu kayıt zaten var"_s;
+        QTest::newRow("check constraint") << u"check"_s << u"Kayıt veritabanının kurallarına uymuyor"_s;
+        QTest::newRow("missing parent") << u"foreign"_s << u"Kayıt veritabanının kurallarına uymuyor"_s;
+        QTest::newRow("text too long") << u"truncation"_s << u"Yazılan metin alanına sığmıyor"_s;
+        QTest::newRow("row held by another till") << u"conflict"_s << u"Bu kayıt şu anda başka bir kasada"_s;
+        QTest::newRow("server lost the connection") << u"lost"_s << u"Veritabanı sunucusuyla bağlantı"_s;
+        QTest::newRow("row stuck in limbo") << u"limbo"_s << u"Yarım kalmış bir kayıt işlemi"_s;
+    }
+    void engineErrorsLeadInTurkish()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, lead);
+        const bool server = kind == u"password" || kind == u"lost" || kind == u"limbo";
+        if (server)
+            TEZVAN_REQUIRE_SERVER();
+        QString path = server ? testdb::freshServerCopy() : testdb::freshCopy();
+        QString password = testdb::password();
+        if (kind == u"missing") {
+            path = QDir(testdb::tempFolder()).filePath(u"yok.fdb"_s);
+        } else if (kind == u"junk") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(16384, 'x'));
+        } else if (kind == u"password") {
+            password = u"yanlis-sifre"_s;
+        } else if (kind == u"unreachable") {
+            path = u"127.0.0.1/3059:/srv/yok.fdb"_s;
+        }
+        std::optional<DatabaseError> error;
+        Database db;
+        Database other;
+        try {
+            db.open(path, password);
+            db.execute(u"CREATE TABLE TZ_A (ID INTEGER NOT NULL PRIMARY KEY, N INTEGER CHECK (N > 0), "
+                       "T VARCHAR(3))"_s);
+            db.execute(u"CREATE TABLE TZ_B (ID INTEGER NOT NULL, A INTEGER REFERENCES TZ_A (ID))"_s);
+            db.commit();
+            db.execute(u"INSERT INTO TZ_A (ID, N) VALUES (1, 1)"_s);
+            db.commit();
+            if (kind == u"duplicate") {
+                db.execute(u"INSERT INTO TZ_A (ID, N) VALUES (1, 2)"_s);
+            } else if (kind == u"check") {
+                db.execute(u"INSERT INTO TZ_A (ID, N) VALUES (2, -1)"_s);
+            } else if (kind == u"foreign") {
+                db.execute(u"INSERT INTO TZ_B (ID, A) VALUES (1, 99)"_s);
+            } else if (kind == u"truncation") {
+                db.execute(u"UPDATE TZ_A SET T = 'ABC' || N || 'DEF'"_s);
+            } else if (kind == u"conflict") {
+                other.open(path, password);
+                other.execute(u"UPDATE TZ_A SET N = 5"_s);
+                db.execute(u"UPDATE TZ_A SET N = 6"_s);
+            } else if (kind == u"limbo") {
+                // A unit prepared by a till that then went away: the server keeps it in limbo.
+                db.close();
+                using namespace Firebird;
+                IMaster* master = fb_get_master_interface();
+                IStatus* status = master->getStatus();
+                ThrowStatusWrapper st(status);
+                IXpbBuilder* dpb =
+                    master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+                dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+                dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+                IProvider* provider = master->getDispatcher();
+                IAttachment* att = provider->attachDatabase(&st, path.toUtf8().constData(),
+                                                            dpb->getBufferLength(&st), dpb->getBuffer(&st));
+                ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+                att->execute(&st, tra, 0, "UPDATE TZ_A SET N = 3", 1, nullptr, nullptr, nullptr, nullptr);
+                tra->prepare(&st, 0, nullptr);
+                other.open(path, password);
+                other.execute(u"DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                              "AND MON$REMOTE_PID = ?"_s,
+                              {qint64(QCoreApplication::applicationPid())});
+                other.commit();
+                tra->release();
+                att->release();
+                dpb->dispose();
+                provider->release();
+                status->dispose();
+                db.open(path, password);
+                db.execute(u"UPDATE TZ_A SET N = 4"_s);
+            } else if (kind == u"lost") {
+                // The server ends this attachment from another one.
+                other.open(path, password);
+                other.execute(u"DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"_s);
+                other.commit();
+                db.query(u"SELECT * FROM TZ_A"_s);
+            }
+        } catch (const DatabaseError& e) {
+            error = e;
+        }
+        QVERIFY2(error, "the database refused nothing");
+        QVERIFY2(error->text().startsWith(lead), qPrintable(error->text()));
+        // The engine's text follows for the maintainer.
+        QVERIFY2(error->text().endsWith(error->engineText()) && error->engineText() != error->text(),
+                 qPrintable(error->text()));
+    }
+
     void schemaOfANewStoreMatches()
     {
         Database db;

@@ -3,12 +3,17 @@
 #include "common/ui/windows/QtTranslations.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +70,7 @@ private slots:
     void input();
     void messageCaption_data();
     void messageCaption();
+    void fileDialogReadsTurkish();
 };
 
 void TestQtDialogs::buttonsReadTurkish_data()
@@ -214,3 +220,57 @@ void TestQtDialogs::messageCaption()
 
 QTEST_MAIN(TestQtDialogs)
 #include "tst_qtdialogs.moc"
+
+// The file dialog of the import and the picture keys: its columns, the kind
+// of each entry and its date read Turkish, the way a Turkish till shows them.
+void TestQtDialogs::fileDialogReadsTurkish()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"Yedekler"_s));
+    QFile file(QDir(dir.path()).filePath(u"stok.txt"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("8690000000011;SU\n");
+    QVERIFY(file.flush());
+    QVERIFY(
+        file.setFileTime(QDateTime(QDate(2026, 12, 21), QTime(14, 30)), QFileDevice::FileModificationTime));
+    file.close();
+
+    QStringList headers, kinds, dates, buttons;
+    QString fileNameLabel;
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* view = dialog->findChild<QTreeView*>(u"treeView"_s);
+        if (!view || !view->model() || view->model()->rowCount(view->rootIndex()) < 2)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QAbstractItemModel* model = view->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            headers << model->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+            kinds << model->index(r, 2, view->rootIndex()).data().toString();
+            dates << model->index(r, 3, view->rootIndex()).data().toString();
+        }
+        for (const QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->isVisible())
+                buttons << b->text();
+        if (const auto* label = dialog->findChild<QLabel*>(u"fileNameLabel"_s))
+            fileNameLabel = label->text();
+        dialog->reject();
+    });
+    timer->start();
+    QtDialogs dialogs(nullptr);
+    QCOMPARE(dialogs.openFile(u"Aktarılacak dosya"_s, dir.path(), u"Metin dosyaları (*.txt)"_s),
+             std::nullopt);
+    QCOMPARE(headers, (QStringList{u"Ad"_s, u"Boyut"_s, u"Tür"_s, u"Değiştirilme Tarihi"_s}));
+    kinds.sort();
+    QCOMPARE(kinds, (QStringList{u"Klasör"_s, u"TXT dosyası"_s}));
+    QVERIFY2(dates.contains(u"21.12.2026 14:30"_s), qPrintable(dates.join(u" | "_s)));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{u"&Aç"_s, u"İptal"_s}));
+    QCOMPARE(fileNameLabel, u"Dosya a&dı:"_s);
+}

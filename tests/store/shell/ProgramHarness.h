@@ -9,6 +9,7 @@
 #include "store/shell/windows/sifreiste.h"
 #include "tests/store/shell/ShellTestSupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -16,9 +17,36 @@
 namespace shelltest {
 using namespace Qt::StringLiterals;
 
+// Scripted boxes that also note, for each message and error, whether an
+// always-on-top window of the program (the splash) stood on screen over it.
+class CoverWatchingDialogs : public ScriptedDialogs {
+public:
+    QList<bool> covered;
+    void message(const QString& text, const QString& caption = {}) override
+    {
+        note();
+        ScriptedDialogs::message(text, caption);
+    }
+    void error(const QString& text) override
+    {
+        note();
+        ScriptedDialogs::error(text);
+    }
+
+private:
+    void note()
+    {
+        bool over = false;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            over = over || (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        covered << over;
+    }
+};
+
 // The store program on a fresh store, with scripted boxes and a recorded end.
 struct Program {
-    Program()
+    // `lock`: the single-copy guard's folder, another program's to meet it.
+    explicit Program(const QString& lock = testdb::tempFolder()) : lockFolder(lock)
     {
         Database db;
         db.open(store.database, testdb::password());
@@ -43,9 +71,9 @@ struct Program {
     }
 
     StoreFolder store;
-    QString lockFolder = testdb::tempFolder();
+    QString lockFolder;
     SingleInstance guard{u"Tezvan"_s, lockFolder};
-    ScriptedDialogs dialogs;
+    CoverWatchingDialogs dialogs;
     RecordingLauncher launcher;
     LaunchAfterExit atExit;
     RecordingEnd end;

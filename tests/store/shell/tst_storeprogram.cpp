@@ -46,6 +46,8 @@ private slots:
     void reportsReadTheDataPathAndReturnToTheMenu();
     void switchedOnReceiptPrintsIntoThePdfFolder();
     void secondCopyIsRefused();
+    void startUpBoxesAreNotHiddenByTheSplash_data();
+    void startUpBoxesAreNotHiddenByTheSplash();
     void runningProgramRefusesASecondCopyUntilKilled();
     void sigtermEndsTheRunningProgramInOrder();
 };
@@ -346,6 +348,48 @@ void TestStoreProgram::secondCopyIsRefused()
     // The first copy is untouched.
     QVERIFY(!first.end.ended());
     QVERIFY(first.login()->isVisible());
+}
+
+// The splash stays on top of every window: a box shown under it looks like a hung program.
+void TestStoreProgram::startUpBoxesAreNotHiddenByTheSplash_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("lead");
+    QTest::newRow("second copy") << u"second"_s << StoreProgram::secondCopyMessage();
+    QTest::newRow("store file missing") << u"missing"_s << u"Veritabanı açılamadı: veri yolundaki"_s;
+    QTest::newRow("store file foreign") << u"foreign"_s << u"Veritabanı açılamadı: dosya bozuk ya da"_s;
+    QTest::newRow("wrong data path") << u"path"_s << u"Veritabanı açılamadı: veri yolundaki"_s;
+}
+
+void TestStoreProgram::startUpBoxesAreNotHiddenByTheSplash()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, lead);
+    Program first;
+    Program p(first.lockFolder);
+    if (kind == u"second") {
+        QVERIFY(first.start());
+        QVERIFY(!p.start());
+    } else if (kind == u"missing") {
+        QVERIFY(QFile::remove(p.store.database));
+        QVERIFY(!p.start());
+    } else if (kind == u"foreign") {
+        QFile f(p.store.database);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(16384, 'x'));
+        f.close();
+        QVERIFY(!p.start());
+    } else {
+        QVERIFY(p.start());
+        p.signIn();
+        QTRY_VERIFY(p.menu()->isVisible());
+        p.menu()->Edt_Yol->selectAll();
+        QTest::keyClicks(p.menu()->Edt_Yol, p.store.folder + u"/yok.gdb"_s);
+        QTest::mouseClick(p.menu()->Btn_Satis, Qt::LeftButton);
+    }
+    QCOMPARE(p.dialogs.messages().size(), 1);
+    QVERIFY2(p.dialogs.messages().first().startsWith(lead), qPrintable(p.dialogs.messages().first()));
+    QCOMPARE(p.dialogs.covered, QList<bool>{false});
 }
 
 namespace {
