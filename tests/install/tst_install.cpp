@@ -355,7 +355,8 @@ void TestInstall::debianPackageDependsOnWhatTheProgramsNeed()
         }
     }
     // What the programs open without linking it.
-    for (const QString& p : {u"firebird3.0-server-core"_s, u"qt6-translations-l10n"_s, u"fonts-liberation2"_s})
+    for (const QString& p :
+         {u"firebird3.0-server-core"_s, u"qt6-translations-l10n"_s, u"fonts-liberation2"_s})
         QVERIFY2(packages.contains(p), qPrintable(depends));
 }
 
