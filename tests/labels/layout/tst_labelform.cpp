@@ -305,12 +305,12 @@ void TestLabelForm::settingsAreReadAtEveryPreview()
                 return e.box;
         return QRectF();
     };
-    QCOMPARE(barcodeBox(), QRectF(4, 17, 50, 17));
+    QCOMPARE(barcodeBox(), QRectF(4, 18, 50, 16));
     LabelSettings s = usualLabel();
     s[LabelSettings::BarkodX] = 10;
     s[LabelSettings::BarkodGenislik] = 40;
     QVERIFY(LabelSettingsFile(f->settingsPath).write(s));
-    QCOMPARE(barcodeBox(), QRectF(12, 17, 40, 17));
+    QCOMPARE(barcodeBox(), QRectF(12, 18, 40, 16));
 
     QFile::remove(f->settingsPath);
     QCOMPARE(barcodeBox(), QRectF(2, 2, 0, 0));

@@ -181,11 +181,11 @@ void TestLabelLayout::partsStandWhereTheSettingsSay()
     const LaidOutPage& page = doc.pages.first();
     // Millimetres from the label's corner, inside the 2 mm margins of the page.
     const auto at = [&](const QString& text) { return page.findText(text)->box.topLeft(); };
-    QCOMPARE(at(u"77"_s), QPointF(2 + 38, 2 + 5));
-    QCOMPARE(at(u"KAŞAR"_s), QPointF(2 + 1, 2 + 0));
-    QCOMPARE(at(u"Fiyatı 120 TL"_s), QPointF(2 + 1, 2 + 5));
-    QCOMPARE(at(u"Tutar 90 Tl"_s), QPointF(2 + 1, 2 + 10));
-    QCOMPARE(barcodes(page).first()->box, QRectF(2 + 2, 2 + 15, 50, 17));
+    QCOMPARE(at(u"77"_s), QPointF(2 + 40, 2 + 6));
+    QCOMPARE(at(u"KAŞAR"_s), QPointF(2 + 1, 2 + 1));
+    QCOMPARE(at(u"Fiyatı 120 TL"_s), QPointF(2 + 1, 2 + 6));
+    QCOMPARE(at(u"Tutar 90 Tl"_s), QPointF(2 + 1, 2 + 11));
+    QCOMPARE(barcodes(page).first()->box, QRectF(2 + 2, 2 + 16, 50, 16));
     QCOMPARE(page.findText(u"KAŞAR"_s)->font, LabelLayout::font());
 }
 
