@@ -1,5 +1,6 @@
 #include "CustomerFixture.h"
 #include "PdfText.h"
+#include "common/report/ReportFormat.h"
 #include "common/report/ReportOutput.h"
 #include "store/accounts/customers/CustomerBook.h"
 #include "store/accounts/customers/CustomerReports.h"
@@ -237,6 +238,33 @@ private slots:
               u"Cep Tel: 0555 222"_qs, u"Adres ALSANCAK"_qs, u"GÜNEŞ MARKET"_qs, u"Telefon: 0232 555"_qs,
               u"Adres KARŞIYAKA"_qs, u"Kaşe"_qs})
             QVERIFY2(text.contains(part), qPrintable(part + u" in "_qs + text));
+    }
+
+    // Its heading, date and time stand at the top of the page, above the rest.
+    void collectionReceiptHeadsItsPage()
+    {
+        f->seedCashBook();
+        const int no = addCustomer(f->db, u"AHMET"_qs, 100, 50);
+        CustomerAccounts(f->db, f->clock).collect(no, 60, 40, u"AYSE"_qs);
+        const QList<Row> movement = f->db.query(u"SELECT * FROM CARIDETAY WHERE MUSNO = ?"_qs, {no});
+        QCOMPARE(movement.size(), 1);
+        const QDateTime at = f->clock.now();
+        const ReportDocument doc = CustomerReports::collectionReceipt(
+            movement.first(), Customer::fromRow(customerRow(f->db, no)), OwnCompany::read(f->db), at);
+        QCOMPARE(doc.pages.size(), 1);
+        const LaidOutPage& page = doc.pages.first();
+        const QStringList heading{u"Tahsilat Fişi"_qs, ReportFormat::date(at.date()),
+                                  ReportFormat::time(at.time())};
+        double headingBottom = 0;
+        for (const QString& text : heading) {
+            const PlacedElement* e = page.findText(text);
+            QVERIFY2(e, qPrintable(text));
+            QVERIFY2(e->box.top() < doc.page.contentRect().top() + 20, qPrintable(text));
+            headingBottom = std::max(headingBottom, e->box.bottom());
+        }
+        for (const PlacedElement& e : page.elements)
+            if (!heading.contains(e.text))
+                QVERIFY2(e.box.top() >= headingBottom, qPrintable(e.text));
     }
 
     void statement()
