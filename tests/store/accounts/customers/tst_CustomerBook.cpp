@@ -46,11 +46,14 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("customers");
-        QTest::newRow("new, a-z upper cased") << u"mehmet çelik"_qs << u"MUS_TEL"_qs << QString() << 2;
+        QTest::newRow("new, upper cased as in Turkish")
+            << u"mehmet çelik"_qs << u"MUS_TEL"_qs << QString() << 3;
         QTest::newRow("exists") << u"ahmet"_qs << u"MUS_ADI"_qs
-                                << u"Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"_qs << 1;
+                                << u"Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"_qs << 2;
+        QTest::newRow("exists, stored upper-cased for a-z only")
+            << u"ŞÜKRÜ"_qs << u"MUS_ADI"_qs << u"Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"_qs << 2;
         QTest::newRow("empty") << QString() << QString()
-                               << u"Musteri adını bos\n Gecemezsiniz islem iptal edilecek"_qs << 1;
+                               << u"Musteri adını bos\n Gecemezsiniz islem iptal edilecek"_qs << 2;
     }
     void newCustomer()
     {
@@ -59,6 +62,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, customers);
         addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        addCustomer(f->db, u"şüKRü"_qs, 0, 0);
         makeBook();
         f->dialogs.answerText(typed);
         QCOMPARE(book->newCustomer(), focus);
@@ -69,9 +73,11 @@ private slots:
             QVERIFY(book->save());
         }
         QCOMPARE(f->count(u"CARILER"_qs), customers);
-        if (focus == u"MUS_TEL"_qs)
-            expectColumns(*f->db.queryOne(u"SELECT * FROM CARILER WHERE MUS_ADI = 'MEHMET çELIK'"_qs),
-                          {{u"LIMIT"_qs, 250.5}});
+        if (focus == u"MUS_TEL"_qs) {
+            const auto stored = f->db.queryOne(u"SELECT * FROM CARILER WHERE MUS_ADI = 'MEHMET ÇELİK'"_qs);
+            QVERIFY(stored);
+            expectColumns(*stored, {{u"LIMIT"_qs, 250.5}});
+        }
     }
 
     void editing()
@@ -178,8 +184,10 @@ private slots:
         makeBook();
         book->searchByName(u"BU"_qs);
         QCOMPARE(book->currentCustomer()->name, u"BURAK"_qs);
-        book->searchByName(u"ah"_qs); // case counts: stays
-        QCOMPARE(book->currentCustomer()->name, u"BURAK"_qs);
+        book->searchByName(u"ah"_qs); // typed in small letters
+        QCOMPARE(book->currentCustomer()->name, u"AHMET"_qs);
+        book->searchByName(u"XY"_qs); // no name begins so: stays
+        QCOMPARE(book->currentCustomer()->name, u"AHMET"_qs);
         book->setCurrent(0);
         QVERIFY(book->searchByPhone(u"tel abc"_qs));
         QCOMPARE(book->currentCustomer()->musno, b);
