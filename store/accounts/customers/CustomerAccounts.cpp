@@ -33,7 +33,7 @@ QString CustomerAccounts::status(double balance)
 
 QList<Row> CustomerAccounts::customers()
 {
-    return m_db.query(QStringLiteral("SELECT * FROM CARILER ORDER BY MUS_ADI"));
+    return m_db.query(QStringLiteral("SELECT * FROM CARILER ORDER BY MUS_ADI COLLATE PXW_TURK"));
 }
 
 std::optional<Customer> CustomerAccounts::customer(int musno)

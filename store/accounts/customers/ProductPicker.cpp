@@ -14,8 +14,8 @@ void ProductPicker::open()
 {
     m_items.clear();
     try {
-        for (const Row& r :
-             m_db.query(QStringLiteral("SELECT %1 FROM STOK ORDER BY STK_ADI").arg(StockItem::columns())))
+        for (const Row& r : m_db.query(QStringLiteral("SELECT %1 FROM STOK ORDER BY STK_ADI COLLATE PXW_TURK")
+                                           .arg(StockItem::columns())))
             m_items << StockItem::fromRow(r);
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());

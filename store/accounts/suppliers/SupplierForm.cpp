@@ -72,7 +72,7 @@ QString SupplierForm::movementsSql()
 SupplierForm::SupplierForm(Database& db, Dialogs& dialogs, const Clock& clock, SignedInUser user,
                            ReportOutput& output, QObject* parent)
     : QObject(parent), m_db(db), m_dialogs(dialogs), m_clock(clock), m_user(std::move(user)),
-      m_output(output), m_suppliers(db, QStringLiteral("select * from FIRMA order by adi"),
+      m_output(output), m_suppliers(db, QStringLiteral("select * from FIRMA order by ADI COLLATE PXW_TURK"),
                                     QStringLiteral("FIRMA"), QStringLiteral("FIRMAID")),
       m_movements(db, movementsSql(), QStringLiteral("FCARIDETAY"), QStringLiteral("FCARIID"))
 {
