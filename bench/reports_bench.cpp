@@ -144,9 +144,9 @@ int main(int argc, char** argv)
             }
         };
         QList<double> salesOpen, salesYear, linesOpen, linesYear;
-        openWindow([&] { return std::make_unique<Tfrmsatis>(db, clock, dialogs, password); },
+        openWindow([&] { return std::make_unique<Tfrmsatis>(db, clock, dialogs, password, output); },
                    [](Tfrmsatis& w) { return w.Grd_Satis; }, salesOpen, salesYear, rows / 365);
-        openWindow([&] { return std::make_unique<Tfrmkayit>(db, clock, dialogs, password); },
+        openWindow([&] { return std::make_unique<Tfrmkayit>(db, clock, dialogs, password, output); },
                    [](Tfrmkayit& w) { return w.shownGrid(); }, linesOpen, linesYear, rows / 365);
         std::printf("# %d SATIS rows, %d GUNLUKSATIS rows over a year\n", rows, rows);
         for (const char* table : {"SATIS", "GUNLUKSATIS"})

@@ -10,7 +10,7 @@ packages=(
   python3-openpyxl
   libzint-dev zint libzxing-dev poppler-utils socat
   xvfb xdotool # the crash test drives the store program on an X server of its own
-  fonts-dejavu-core fonts-liberation2 fonts-liberation fonts-wine
+  fonts-dejavu-core fonts-liberation2 fonts-liberation
   qt6-translations-l10n
   dpkg-dev
   clang-format

@@ -1,8 +1,7 @@
 #include "RecordList.h"
 
 #include "Database.h"
-
-#include <QLocale>
+#include "common/ui/TurkishText.h"
 
 RecordList::RecordList(Database& db, QString selectSql, QString table, QString keyColumn, QString generator,
                        QObject* parent)
@@ -116,14 +115,13 @@ void RecordList::moveTo(int index)
 bool RecordList::locate(const QString& column, const QString& value, Match match)
 {
     ensureBrowse();
-    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     const bool folded = match == Match::CaseInsensitive || match == Match::CaseInsensitivePrefix;
     const bool prefix = match == Match::Prefix || match == Match::CaseInsensitivePrefix;
-    const QString wanted = folded ? turkish.toUpper(value) : value;
+    const QString wanted = folded ? foldTurkish(value) : value;
     for (int i = 0; i < m_rows.size(); ++i) {
         QString v = m_rows.at(i).text(column);
         if (folded)
-            v = turkish.toUpper(v);
+            v = foldTurkish(v);
         if (prefix ? v.startsWith(wanted) : v == wanted) {
             setCurrent(i);
             return true;

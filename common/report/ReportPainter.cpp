@@ -4,15 +4,16 @@
 #include "BarcodeSlot.h"
 #include "ReportLayout.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QSet>
-#include <mutex>
+#include <cmath>
 
 namespace {
 
@@ -26,60 +27,114 @@ Faces facesFor(const QString& family)
     const QString f = family.toLower();
     if (f.contains(QLatin1String("narrow")))
         return {{family, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")},
-                {QStringLiteral("DejaVu Sans Condensed")}};
+                {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}};
     if (f == QLatin1String("arial") || f == QLatin1String("helvetica"))
         return {{family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                  QStringLiteral("Nimbus Sans")},
                 {QStringLiteral("DejaVu Sans")}};
+    // No face of Tahoma's widths ships whole with Debian; the labels measure
+    // their texts in the face they print with, so a sans of near widths does.
     if (f == QLatin1String("tahoma"))
-        return {{family}, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}};
+        return {{family, QStringLiteral("Liberation Sans")}, {QStringLiteral("DejaVu Sans")}};
     return {{family}, {QStringLiteral("DejaVu Sans")}};
 }
 
-// Debian ships its Tahoma look-alike outside fontconfig's folders.
-void addUnlistedFaces()
+// A face prints Turkish whole when each of its letters is the base letter with
+// its mark, as wide as the base, with the mark inside the line the painter
+// clips to: some look-alikes misplace İ or draw marks above their ascent.
+bool hasWholeTurkishLetters(const QFont& font)
 {
-    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
-        return;
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(QLatin1String(file)))
-            QFontDatabase::addApplicationFont(QLatin1String(file));
+    QFont big = font;
+    big.setPixelSize(100);
+    const QRawFont raw = QRawFont::fromFont(big);
+    if (!raw.isValid())
+        return false;
+    constexpr double slack = 3; // pixels of 100
+    static const std::pair<char16_t, char16_t> letters[] = {
+        {u'Ç', u'C'}, {u'Ğ', u'G'}, {u'İ', u'I'}, {u'Ö', u'O'}, {u'Ş', u'S'}, {u'Ü', u'U'},
+        {u'ç', u'c'}, {u'ğ', u'g'}, {u'ı', u'i'}, {u'ö', u'o'}, {u'ş', u's'}, {u'ü', u'u'}};
+    for (const auto& [letter, base] : letters) {
+        if (!raw.supportsCharacter(QChar(letter)))
+            return false;
+        const auto glyph = raw.glyphIndexesForString(QString(QChar(letter)));
+        const auto baseGlyph = raw.glyphIndexesForString(QString(QChar(base)));
+        if (glyph.size() != 1 || baseGlyph.size() != 1)
+            return false;
+        const QRectF ink = raw.pathForGlyph(glyph.first()).boundingRect();
+        const QRectF baseInk = raw.pathForGlyph(baseGlyph.first()).boundingRect();
+        const double advance = raw.advancesForGlyphIndexes(glyph).first().x();
+        const double baseAdvance = raw.advancesForGlyphIndexes(baseGlyph).first().x();
+        if (ink.isEmpty() || ink.top() < -raw.ascent() - slack || ink.bottom() > raw.descent() + slack)
+            return false;
+        if (ink.left() > baseInk.left() + slack || ink.right() < baseInk.right() - slack)
+            return false;
+        if (letter != u'ı' && std::abs(advance - baseAdvance) > 0.5)
+            return false;
+    }
+    return true;
 }
 
-// Says once per family when the text is set in a face of other widths than
-// the ones the layouts were measured with.
-void checkResolvedFace(const QString& family, const QFont& font, const QStringList& metric)
+struct Resolved {
+    QString face;
+    bool metric = false;
+};
+
+// The first installed face of the font's list whose Turkish letters are whole.
+Resolved resolve(const ReportFont& font)
 {
     static QMutex mutex;
-    static QSet<QString> checked;
+    static QHash<QPair<QString, bool>, Resolved> known;
     const QMutexLocker lock(&mutex);
-    if (checked.contains(family))
-        return;
-    checked.insert(family);
-    const QString resolved = QFontInfo(font).family();
-    if (!metric.contains(resolved, Qt::CaseInsensitive))
+    const QPair<QString, bool> key(font.family.toLower(), font.bold);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    const Faces faces = facesFor(font.family);
+    Resolved chosen;
+    for (const QString& candidate : faces.metric + faces.fallback) {
+        QFont f(candidate);
+        f.setBold(font.bold);
+        if (QFontInfo(f).family().compare(candidate, Qt::CaseInsensitive) != 0)
+            continue; // not installed: the system would substitute another
+        if (!hasWholeTurkishLetters(f)) {
+            qCInfo(lcReport, "face \"%s\" is passed over: its Turkish letters are not whole",
+                   qUtf8Printable(candidate));
+            continue;
+        }
+        chosen = {candidate, faces.metric.contains(candidate)};
+        break;
+    }
+    // Told once per font, not once per weight.
+    static QSet<QString> told;
+    const bool tell = !told.contains(key.first);
+    if (chosen.face.isEmpty()) {
+        chosen.face = faces.fallback.last();
+        if (tell)
+            qCWarning(lcReport,
+                      "no installed face for font \"%s\" prints Turkish letters whole; using \"%s\"",
+                      qUtf8Printable(font.family), qUtf8Printable(chosen.face));
+    } else if (!chosen.metric && tell) {
         qCWarning(lcReport,
                   "font \"%s\" is not installed and has no metric-compatible stand-in; "
                   "text is set in \"%s\" and may not fit its columns",
-                  qUtf8Printable(family), qUtf8Printable(resolved));
+                  qUtf8Printable(font.family), qUtf8Printable(chosen.face));
+    }
+    if (!chosen.metric)
+        told.insert(key.first);
+    known.insert(key, chosen);
+    return chosen;
 }
 
 } // namespace
 
 QFont toQFont(const ReportFont& font)
 {
-    static std::once_flag added;
-    std::call_once(added, addUnlistedFaces);
-    const Faces faces = facesFor(font.family);
-    QFont f;
-    f.setFamilies(faces.metric + faces.fallback);
+    QFont f(resolve(font).face);
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(font.pointSize);
     f.setBold(font.bold);
     // Unhinted glyphs keep the widths measured at layout on every resolution.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
-    checkResolvedFace(font.family, f, faces.metric);
     return f;
 }
 

@@ -10,16 +10,16 @@
 
 namespace {
 
-const QString allItems = QStringLiteral("select * from STOK  ORDER BY STK_ADI");
+const QString allItems = QStringLiteral("select * from STOK  ORDER BY STK_ADI COLLATE PXW_TURK");
 
 QString queryOf(const QString& mode)
 {
     if (mode == LabelForm::databaseMode())
-        return QStringLiteral("select * from stok where SATISTURU='ADET'");
+        return QStringLiteral("select * from stok where SATISTURU='ADET' order by STK_ADI COLLATE PXW_TURK");
     if (mode == LabelForm::weighedMode())
-        return QStringLiteral("select * from stok where SATISTURU='KİLO'");
+        return QStringLiteral("select * from stok where SATISTURU='KİLO' order by STK_ADI COLLATE PXW_TURK");
     if (mode == LabelForm::countMode())
-        return QStringLiteral("select * from stok where SATISTURU='SAYIM'");
+        return QStringLiteral("select * from stok where SATISTURU='SAYIM' order by STK_ADI COLLATE PXW_TURK");
     return {};
 }
 

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double slack = 1e-6;
+// Shelf labels are read at arm's length.
+constexpr double smallestPointSize = 7;
 
 bool inside(const QRectF& box, const QSizeF& area)
 {
@@ -55,6 +57,28 @@ LabelLayout::Result LabelLayout::build(const LabelSettings& s, const LabelConten
     };
 
     const int columns = qMax(1, content.columns);
+    const double line = lineHeightMm(f);
+    // Every part of the row as it stands, so that a text takes the room up to
+    // the next part to its right on its line and is never printed over.
+    QList<QRectF> parts;
+    for (int i = 0; i < columns; ++i) {
+        const double shift = double(i) * s[LabelSettings::EtiketX];
+        for (const TextField& t : texts)
+            if (t.printed)
+                parts << QRectF(s[t.x] + shift, s[t.y], 0, line);
+        parts << QRectF(s[LabelSettings::BarkodX] + shift, s[LabelSettings::BarkodY],
+                        s[LabelSettings::BarkodGenislik], s[LabelSettings::BarkodYukseklik]);
+    }
+    const auto roomOf = [&](const QRectF& at) {
+        double right = area.width();
+        for (const QRectF& p : parts)
+            if (p.left() > at.left() + slack && p.top() < at.bottom() && p.bottom() > at.top())
+                right = qMin(right, p.left());
+        return right - at.left();
+    };
+    ReportFont smallest = f;
+    smallest.pointSize = smallestPointSize;
+
     for (int i = 0; i < columns; ++i) {
         const double shift = double(i) * s[LabelSettings::EtiketX];
         const auto named = [&](const QString& caption) {
@@ -64,11 +88,17 @@ LabelLayout::Result LabelLayout::build(const LabelSettings& s, const LabelConten
             if (!t.printed)
                 continue;
             const QString text = t.text.trimmed();
-            const QRectF box(s[t.x] + shift, s[t.y], textWidthMm(f, text), lineHeightMm(f));
-            if (!inside(box, area))
+            const QRectF at(s[t.x] + shift, s[t.y], 0, line);
+            const double room = roomOf(at);
+            // A long text is set smaller until it fits its room; below the
+            // smallest size it would no longer read, so it is cut and told.
+            const QRectF smallestBox(at.topLeft(), QSizeF(textWidthMm(smallest, text), line));
+            if (!inside(QRectF(at.topLeft(), QSizeF(0, line)), area) || smallestBox.width() > room + slack)
                 result.outside << named(t.caption);
-            if (overlaps(box, area) || box.width() <= 0)
-                band.add(ReportElement::text(box.x(), box.y(), text));
+            if (overlaps(smallestBox, area) || smallestBox.width() <= 0)
+                band.add(ReportElement::text(at.x(), at.y(), text)
+                             .width(qMax(room, 0.0))
+                             .shrinkToFit(smallestPointSize));
         }
         const QRectF code(s[LabelSettings::BarkodX] + shift, s[LabelSettings::BarkodY],
                           s[LabelSettings::BarkodGenislik], s[LabelSettings::BarkodYukseklik]);

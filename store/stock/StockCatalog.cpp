@@ -4,6 +4,7 @@
 
 #include "common/database/Database.h"
 #include "common/ui/Numbers.h"
+#include "common/ui/TurkishText.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -213,12 +214,16 @@ StockCatalog::ListKey StockCatalog::keyOf(const Row& row)
 
 std::optional<StockCatalog::ListKey> StockCatalog::firstWithNamePrefix(const QString& prefix)
 {
-    const auto row = m_db.queryOne(
-        u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STK_ADI STARTING WITH ? ORDER BY STK_ADI"_s,
-        {prefix});
-    if (!row)
-        return std::nullopt;
-    return keyOf(*row);
+    // Through the name index, once for each spelling the store may hold:
+    // upper-cased by the Turkish rules first, then for a-z only.
+    for (const QString& spelling : storedSpellings(prefix)) {
+        const auto row = m_db.queryOne(
+            u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STK_ADI STARTING WITH ? ORDER BY STK_ADI"_s,
+            {spelling});
+        if (row)
+            return keyOf(*row);
+    }
+    return std::nullopt;
 }
 
 std::optional<StockCatalog::ListKey> StockCatalog::firstWithBarcodePrefix(const QString& prefix)

@@ -4,7 +4,9 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
 #include "common/platform/Installation.h"
+#include "common/report/ReportOutput.h"
 #include "common/report/ReportPainter.h"
+#include "labels/layout/LabelForm.h"
 #include "labels/layout/LabelLayout.h"
 #include "labels/layout/LabelSettingsFile.h"
 #include "store/sales/SalesScreens.h"
@@ -126,6 +128,8 @@ private slots:
     void desktopEntries();
     void installationFolder();
     void firstLabelPrintsUsefully();
+    void everyModeFitsTheInstalledLabel_data();
+    void everyModeFitsTheInstalledLabel();
     void programsStart_data();
     void programsStart();
     void labelProgramFromTheMainMenu();
@@ -254,6 +258,102 @@ void TestInstall::firstLabelPrintsUsefully()
     QCOMPARE(read.text, c.barcode);
 }
 
+void TestInstall::everyModeFitsTheInstalledLabel_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("barcode");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<QString>("weight"); // grams typed before the label is made
+    QTest::addColumn<QString>("pieces"); // the answer to "Adet"
+    QTest::addColumn<QString>("message");
+    // The longest names the column holds, and amounts of many digits.
+    QTest::newRow("by the piece") << LabelForm::databaseMode() << u"8690000000028"_s << u"ADET"_s
+                                  << u"RİZE TAŞ DEMLİK ÇAYI ÖZEL SEÇİM"_s << 1234.5 << u""_s << u""_s
+                                  << u"ŞOK FİYAT"_s;
+    QTest::newRow("weighed, 750 g") << LabelForm::weighedMode() << u"12345"_s << u"KİLO"_s
+                                    << u"BEYAZ PEYNİR"_s << 270.0 << u"750"_s << u""_s
+                                    << u"Tutar 202,5 Tl  Çeker  750 Gr"_s;
+    QTest::newRow("weighed, a long name and 99999 g")
+        << LabelForm::weighedMode() << u"12346"_s << u"KİLO"_s << u"TAM YAĞLI BEYAZ PEYNİR EZİNE KG"_s << 12.5
+        << u"99999"_s << u""_s << u"Tutar 1249,9875 Tl  Çeker  99999 Gr"_s;
+    QTest::newRow("stock count") << LabelForm::countMode() << u"54321"_s << u"SAYIM"_s
+                                 << u"YUMURTA KOLİ 30'LU"_s << 1.5 << u""_s << u""_s << u"SAYIM"_s;
+    QTest::newRow("counted, 12 pieces")
+        << LabelForm::countedMode() << u"54322"_s << u"SAYIM"_s << u"YUMURTA KOLİ 30'LU"_s << 1.5 << u""_s
+        << u"12"_s << u"Tutar 18 Tl  Adet  12"_s;
+}
+
+// Every field of each mode, all four ticked, prints whole on the installed
+// label: nothing reported outside, nothing cut or overlaid, all inside the page.
+void TestInstall::everyModeFitsTheInstalledLabel()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, barcode);
+    QFETCH(QString, type);
+    QFETCH(QString, name);
+    QFETCH(double, price);
+    QFETCH(QString, weight);
+    QFETCH(QString, pieces);
+    QFETCH(QString, message);
+
+    const QString settings = QDir(testdb::tempFolder()).filePath(u"Settings.ini"_s);
+    QVERIFY(
+        QFile::copy(QDir(m_prefix).filePath(u"share/tezvan/Tezvan/Barkod/Narvo/Settings.ini"_s), settings));
+    Database db;
+    db.open(testdb::freshCopy(), testdb::password());
+    stockItem(barcode, name).type(type).prices(1, price).number(123456).add(db);
+    db.commit();
+    ScriptedDialogs dialogs;
+    ReportOutput output(dialogs);
+    LabelForm form({db, dialogs, output, LabelSettingsFile(settings)});
+    form.open();
+    if (mode == LabelForm::countedMode())
+        form.setMode(LabelForm::countMode());
+    form.setMode(mode);
+    QVERIFY(form.stock().locate(u"STOK_BARKOD"_s, barcode));
+    form.setBox(LabelForm::Box::Weight, weight);
+    if (!pieces.isEmpty())
+        dialogs.answerText(pieces);
+    form.transfer();
+    if (form.field(LabelForm::Field::Message).isEmpty())
+        form.setField(LabelForm::Field::Message, message);
+    QCOMPARE(form.field(LabelForm::Field::Message), message);
+    for (const auto f : {LabelForm::Field::StockCode, LabelForm::Field::Name, LabelForm::Field::Price,
+                         LabelForm::Field::Message})
+        form.setPrinted(f, true);
+    dialogs.clear();
+    const std::optional<ReportDocument> doc = form.prepare();
+    QVERIFY(doc);
+    QCOMPARE(dialogs.messages(), QStringList{});
+    QCOMPARE(doc->pages.size(), 1);
+
+    const QRectF page = doc->page.contentRect();
+    QList<QPair<QString, QRectF>> parts;
+    QStringList texts;
+    for (const PlacedElement& e : doc->pages.first().elements) {
+        QVERIFY2(!e.cut, qPrintable(e.text));
+        const QRectF r = e.isText() ? e.textRect : e.box;
+        QVERIFY2(page.contains(r), qPrintable(e.text));
+        parts.append({e.text, r});
+        if (e.isText())
+            texts << e.text;
+        else
+            QCOMPARE(e.text, form.field(LabelForm::Field::Barcode));
+    }
+    QCOMPARE(texts, (QStringList{u"123456"_s, name, form.field(LabelForm::Field::Price).trimmed(), message}));
+    for (int i = 0; i < parts.size(); ++i)
+        for (int j = i + 1; j < parts.size(); ++j)
+            QVERIFY2(!parts.at(i).second.intersects(parts.at(j).second),
+                     qPrintable(parts.at(i).first + u" lies over "_s + parts.at(j).first));
+    // The settings window keeps every value as the template has it.
+    const LabelSettings installed = *LabelSettingsFile(settings).read().settings;
+    for (int k = LabelSettings::EtiketX; k < LabelSettings::KeyCount; ++k)
+        QVERIFY2(installed[LabelSettings::Key(k)] >= 1 && installed[LabelSettings::Key(k)] <= 500,
+                 qPrintable(LabelSettings::keyName(LabelSettings::Key(k))));
+}
+
 QProcessEnvironment TestInstall::programEnvironment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -358,7 +458,8 @@ void TestInstall::debianPackageDependsOnWhatTheProgramsNeed()
         }
     }
     // What the programs open without linking it.
-    for (const QString& p : {u"firebird3.0-server-core"_s, u"qt6-translations-l10n"_s, u"fonts-wine"_s})
+    for (const QString& p :
+         {u"firebird3.0-server-core"_s, u"qt6-translations-l10n"_s, u"fonts-liberation2"_s})
         QVERIFY2(packages.contains(p), qPrintable(depends));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
+#include "common/ui/TurkishText.h"
 #include "store/cash/InPlaceChange.h"
 
 Customer Customer::fromRow(const Row& row)
@@ -32,7 +33,7 @@ QString CustomerAccounts::status(double balance)
 
 QList<Row> CustomerAccounts::customers()
 {
-    return m_db.query(QStringLiteral("SELECT * FROM CARILER ORDER BY MUS_ADI"));
+    return m_db.query(QStringLiteral("SELECT * FROM CARILER ORDER BY MUS_ADI COLLATE PXW_TURK"));
 }
 
 std::optional<Customer> CustomerAccounts::customer(int musno)
@@ -43,9 +44,10 @@ std::optional<Customer> CustomerAccounts::customer(int musno)
 
 std::optional<Customer> CustomerAccounts::byName(const QString& name)
 {
-    const auto row = m_db.queryOne(
-        QStringLiteral("SELECT FIRST 1 * FROM CARILER WHERE UPPER(MUS_ADI) = UPPER(?) ORDER BY MUS_ADI"),
-        {name});
+    const auto row =
+        m_db.queryOne(QStringLiteral("SELECT FIRST 1 * FROM CARILER WHERE %1 = ? ORDER BY MUS_ADI")
+                          .arg(foldedColumnSql(u"MUS_ADI"_qs)),
+                      {foldTurkish(name)});
     return row ? std::optional<Customer>(Customer::fromRow(*row)) : std::nullopt;
 }
 

@@ -97,7 +97,7 @@ void CustomerBook::loadMovements(const std::optional<QDateTime>& after)
 void CustomerBook::searchByName(const QString& text)
 {
     for (qsizetype i = 0; i < m_customers.size(); ++i)
-        if (m_customers.at(i).text(QStringLiteral("MUS_ADI")).startsWith(text, Qt::CaseSensitive)) {
+        if (startsFolded(m_customers.at(i).text(QStringLiteral("MUS_ADI")), text)) {
             setCurrent(int(i));
             return;
         }
@@ -106,7 +106,7 @@ void CustomerBook::searchByName(const QString& text)
 bool CustomerBook::searchByPhone(const QString& text)
 {
     for (qsizetype i = 0; i < m_customers.size(); ++i)
-        if (m_customers.at(i).text(QStringLiteral("MUS_TEL")).compare(text, Qt::CaseInsensitive) == 0) {
+        if (sameFolded(m_customers.at(i).text(QStringLiteral("MUS_TEL")), text)) {
             setCurrent(int(i));
             return true;
         }
@@ -118,8 +118,8 @@ QString CustomerBook::newCustomer()
 {
     reload();
     const QString name =
-        upperAsciiLetters(m_dialogs.input(QStringLiteral("MUSTERİ GİR"), QStringLiteral("MUSTERİ ADI/BARKOD"))
-                              .value_or(QString()));
+        upperTurkish(m_dialogs.input(QStringLiteral("MUSTERİ GİR"), QStringLiteral("MUSTERİ ADI/BARKOD"))
+                         .value_or(QString()));
     if (name.isEmpty()) {
         m_dialogs.message(QStringLiteral("Musteri adını bos\n Gecemezsiniz islem iptal edilecek"));
         return {};
@@ -132,7 +132,7 @@ QString CustomerBook::newCustomer()
     }
     m_fields.clear();
     for (qsizetype i = 0; i < m_customers.size(); ++i) {
-        if (m_customers.at(i).text(QStringLiteral("MUS_ADI")) == name) {
+        if (sameFolded(m_customers.at(i).text(QStringLiteral("MUS_ADI")), name)) {
             m_dialogs.message(QStringLiteral("Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"));
             setCurrent(int(i));
             editCurrent();
@@ -176,9 +176,7 @@ void CustomerBook::setField(const QString& column, const QString& text)
     static const QStringList upper{QStringLiteral("MUS_TEL"), QStringLiteral("MUS_ADRES"),
                                    QStringLiteral("MUS_CEP"), QStringLiteral("MUS_EMAIL")};
     QString value = text;
-    if (column == u"MUS_ADI"_qs)
-        value = upperAsciiLetters(text);
-    else if (upper.contains(column))
+    if (column == u"MUS_ADI"_qs || upper.contains(column))
         value = upperTurkish(text);
     m_fields.insert(column, value);
 }

@@ -53,13 +53,14 @@ ReportDocument collectionReceipt(const Row& movement, const Customer& customer, 
 {
     Report r(QStringLiteral("Tahsilat Fişi"), PageSetup::a4());
     r.setFont({QStringLiteral("Arial"), 10});
-    r.band(BandKind::PageHeader)
+    // The title band heads the page; the body follows it as the summary of no records.
+    r.band(BandKind::Title)
         .setHeight(16)
         .add(ReportElement::centred(2, QStringLiteral("Tahsilat Fişi"))
                  .font({QStringLiteral("Arial"), 16, true}))
         .add(ReportElement::text(140, 10, ReportFormat::date(printedAt.date())))
         .add(ReportElement::text(170, 10, ReportFormat::time(printedAt.time())));
-    Band& body = r.band(BandKind::Title).setHeight(150);
+    Band& body = r.band(BandKind::Summary).setHeight(150);
     const auto line = [&body](double x, double y, const QString& label, const QString& value) {
         body.add(ReportElement::text(x, y, label).bold());
         body.add(ReportElement::text(x + 40, y, value).between(x + 40, x + 180));

@@ -3,6 +3,7 @@
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/TurkishText.h"
 #include "store/sales/SaleScreen.h"
 #include "store/stock/StockStore.h"
 
@@ -66,9 +67,8 @@ void CustomerSalePanel::setCurrent(int row)
 
 void CustomerSalePanel::search(const QString& text)
 {
-    const Qt::CaseSensitivity cs = m_kind == Kind::Sale ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (qsizetype i = 0; i < m_customers.size(); ++i) {
-        if (m_customers.at(i).text(QStringLiteral("MUS_ADI")).startsWith(text, cs)) {
+        if (startsFolded(m_customers.at(i).text(QStringLiteral("MUS_ADI")), text)) {
             setCurrent(int(i));
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "common/database/Database.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/TurkishText.h"
 #include "store/sales/SaleScreen.h"
 
 ProductPicker::ProductPicker(SaleScreen& screen, Database& db, Dialogs& dialogs, QObject* parent)
@@ -13,8 +14,8 @@ void ProductPicker::open()
 {
     m_items.clear();
     try {
-        for (const Row& r :
-             m_db.query(QStringLiteral("SELECT %1 FROM STOK ORDER BY STK_ADI").arg(StockItem::columns())))
+        for (const Row& r : m_db.query(QStringLiteral("SELECT %1 FROM STOK ORDER BY STK_ADI COLLATE PXW_TURK")
+                                           .arg(StockItem::columns())))
             m_items << StockItem::fromRow(r);
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
@@ -56,7 +57,7 @@ QString ProductPicker::saleTypeText() const
 void ProductPicker::search(const QString& text)
 {
     for (qsizetype i = 0; i < m_items.size(); ++i)
-        if (m_items.at(i).name.startsWith(text, Qt::CaseSensitive)) {
+        if (startsFolded(m_items.at(i).name, text)) {
             setCurrent(int(i));
             return;
         }
@@ -72,9 +73,8 @@ void ProductPicker::confirm(Path path, const QString& typed)
         return;
     }
     if (path == Path::Typed && m_screen.mode() == SaleMode::Sale) {
-        const auto same = std::find_if(m_items.cbegin(), m_items.cend(), [&](const StockItem& i) {
-            return i.name.compare(typed, Qt::CaseInsensitive) == 0;
-        });
+        const auto same = std::find_if(m_items.cbegin(), m_items.cend(),
+                                       [&](const StockItem& i) { return sameFolded(i.name, typed); });
         if (same == m_items.cend()) {
             m_dialogs.message(QStringLiteral("stok bulunamadı"));
             emit focusSearch();

@@ -72,7 +72,7 @@ QString SupplierForm::movementsSql()
 SupplierForm::SupplierForm(Database& db, Dialogs& dialogs, const Clock& clock, SignedInUser user,
                            ReportOutput& output, QObject* parent)
     : QObject(parent), m_db(db), m_dialogs(dialogs), m_clock(clock), m_user(std::move(user)),
-      m_output(output), m_suppliers(db, QStringLiteral("select * from FIRMA order by adi"),
+      m_output(output), m_suppliers(db, QStringLiteral("select * from FIRMA order by ADI COLLATE PXW_TURK"),
                                     QStringLiteral("FIRMA"), QStringLiteral("FIRMAID")),
       m_movements(db, movementsSql(), QStringLiteral("FCARIDETAY"), QStringLiteral("FCARIID"))
 {
@@ -227,8 +227,11 @@ std::optional<int> SupplierForm::findByName(const QString& name)
 {
     std::optional<int> found;
     guarded([&] {
+        // A name stored by an older rule of upper case is the same name.
         if (const auto row = m_db.queryOne(
-                QStringLiteral("SELECT FIRST 1 FIRMAID FROM FIRMA WHERE ADI = ? ORDER BY FIRMAID"), {name}))
+                QStringLiteral("SELECT FIRST 1 FIRMAID FROM FIRMA WHERE %1 = ? ORDER BY FIRMAID")
+                    .arg(foldedColumnSql(QStringLiteral("ADI"))),
+                {foldTurkish(name)}))
             found = row->integer(QStringLiteral("FIRMAID"));
     });
     return found;
@@ -237,8 +240,8 @@ std::optional<int> SupplierForm::findByName(const QString& name)
 bool SupplierForm::startCard(const QString& caption, const QString& existsText, Target onEmpty,
                              bool messageOnEmpty)
 {
-    const QString name = upperAsciiLetters(
-        m_dialogs.input(caption, QStringLiteral("Firma Adi")).value_or(QString()).trimmed());
+    const QString name =
+        upperTurkish(m_dialogs.input(caption, QStringLiteral("Firma Adi")).value_or(QString()).trimmed());
     if (name.isEmpty()) {
         setMode(Mode::Browsing);
         showCard();

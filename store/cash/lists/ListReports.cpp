@@ -16,15 +16,15 @@ QString ListReports::query(Kind kind)
 {
     switch (kind) {
     case Kind::Customers:
-        return QStringLiteral("select * from CARILER");
+        return QStringLiteral("select * from CARILER order by MUS_ADI COLLATE PXW_TURK");
     case Kind::DailySales:
         return QStringLiteral("select * from GUNGUNSATIS");
     case Kind::Stock:
-        return QStringLiteral("select * from STOK");
+        return QStringLiteral("select * from STOK order by STK_ADI COLLATE PXW_TURK");
     case Kind::Suppliers:
         break;
     }
-    return QStringLiteral("select * from FIRMA");
+    return QStringLiteral("select * from FIRMA order by ADI COLLATE PXW_TURK");
 }
 
 ReportDocument ListReports::document(Kind kind)

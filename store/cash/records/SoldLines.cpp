@@ -17,21 +17,24 @@ SoldLines::SoldLines(Database& db, Dialogs& dialogs, QString managerPassword, QO
       m_linesBetween(addList(linesSql(), QStringLiteral("KAY_IDN"))),
       // A day's sums carry the day itself: lines of one day stay one group
       // whatever time of day they were written at.
-      m_amountByDate(
-          addList(QStringLiteral("select ADI, cast(? as date) as TARIH, sum(SATISTUTARI) as TOPLAMTUTAR "
-                                 "from GUNLUKSATIS where TARIH >= ? and TARIH < ? group by ADI order by ADI"),
+      m_amountByDate(addList(
+          QStringLiteral(
+              "select ADI, cast(? as date) as TARIH, sum(SATISTUTARI) as TOPLAMTUTAR "
+              "from GUNLUKSATIS where TARIH >= ? and TARIH < ? group by ADI order by ADI COLLATE PXW_TURK"),
+          QStringLiteral("ADI"))),
+      m_amountBetween(
+          addList(QStringLiteral("select ADI, sum(SATISTUTARI) as TOPLAMTUTAR from GUNLUKSATIS "
+                                 "where TARIH >= ? and TARIH < ? group by ADI order by ADI COLLATE PXW_TURK"),
                   QStringLiteral("ADI"))),
-      m_amountBetween(addList(QStringLiteral("select ADI, sum(SATISTUTARI) as TOPLAMTUTAR from GUNLUKSATIS "
-                                             "where TARIH >= ? and TARIH < ? group by ADI order by ADI"),
-                              QStringLiteral("ADI"))),
       m_quantityByDate(addList(
           QStringLiteral(
               "select ADI, cast(? as date) as TARIH, KASIYER as ISLEM, sum(SATIS_ADEDI) as TOPLAMMIKTAR "
-              "from GUNLUKSATIS where TARIH >= ? and TARIH < ? group by ADI, KASIYER order by ADI, KASIYER"),
+              "from GUNLUKSATIS where TARIH >= ? and TARIH < ? group by ADI, KASIYER order by ADI COLLATE "
+              "PXW_TURK, KASIYER"),
           QStringLiteral("ADI"))),
       m_quantityBetween(
           addList(QStringLiteral("select ADI, sum(SATIS_ADEDI) as TOPLAMMIKTAR from GUNLUKSATIS "
-                                 "where TARIH >= ? and TARIH < ? group by ADI order by ADI"),
+                                 "where TARIH >= ? and TARIH < ? group by ADI order by ADI COLLATE PXW_TURK"),
                   QStringLiteral("ADI"))),
       m_vat(addList(QStringLiteral("select coalesce(sum(KDV), 0) as TOPLAMKDV from GUNLUKSATIS "
                                    "where TARIH >= ? and TARIH < ?"),

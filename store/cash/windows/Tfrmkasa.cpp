@@ -5,7 +5,7 @@
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
-#include "common/report/windows/PrinterSetup.h"
+#include "common/report/windows/WindowPrint.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
@@ -20,8 +20,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -44,8 +42,7 @@ Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const Sig
     : QWidget(parent, Qt::Window), m_db(db), m_clock(clock), m_dialogs(dialogs), m_output(output),
       m_desk(db, clock, dialogs, user, managerPassword),
       m_dayEnd(new DayEnd(db, clock, dialogs, m_desk, user.userName)),
-      m_systemSetup(std::make_unique<SystemPrinterSetup>()), m_printerSetup(m_systemSetup.get()),
-      m_printer(std::make_unique<QPrinter>())
+      m_windowPrint(std::make_unique<WindowPrint>(output, dialogs))
 {
     announceAsWindow(this);
     setObjectName(QStringLiteral("Tfrmkasa"));
@@ -251,20 +248,19 @@ void Tfrmkasa::printDetail()
     m_output.preview(CashReports::cashDetail(m_desk.detail(), m_clock.now()));
 }
 
+void Tfrmkasa::setPrinterSetup(PrinterSetup* setup)
+{
+    m_windowPrint->setPrinterSetup(setup);
+}
+
 void Tfrmkasa::printerSetup()
 {
-    m_printerSetup->choose(*m_printer, this);
+    m_windowPrint->setUp(*this);
 }
 
 void Tfrmkasa::printWindow()
 {
-    if (!m_printerSetup->choose(*m_printer, this))
-        return;
-    QPainter painter(m_printer.get());
-    const QPixmap shot = grab();
-    const QRect page = painter.viewport();
-    const QSize size = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), size), shot);
+    m_windowPrint->print(*this, windowTitle());
 }
 
 void Tfrmkasa::showEvent(QShowEvent* event)

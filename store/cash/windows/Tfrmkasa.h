@@ -7,8 +7,8 @@
 
 class QDateEdit;
 class PrinterSetup;
+class WindowPrint;
 class QLabel;
-class QPrinter;
 class RecordNavigator;
 class QPushButton;
 class QTableView;
@@ -31,7 +31,7 @@ public:
     // "&Gun Sonu Yap": the day end, then the window closes.
     void runDayEnd();
     // Where "Yazıcı Özellikleri" and "Sayfayı Yazdır" choose the printer; the system's dialog unless set.
-    void setPrinterSetup(PrinterSetup* setup) { m_printerSetup = setup; }
+    void setPrinterSetup(PrinterSetup* setup);
 
     QLabel* Lbl_Nakit;
     QLabel* Lbl_KrediKarti;
@@ -86,8 +86,6 @@ private:
     CashDesk m_desk;
     DayEnd* m_dayEnd;
     RowsModel* m_model;
-    std::unique_ptr<PrinterSetup> m_systemSetup;
-    PrinterSetup* m_printerSetup;
+    std::unique_ptr<WindowPrint> m_windowPrint;
     // Kept while the window lives: what "Yazıcı Özellikleri" set is what "Sayfayı Yazdır" uses.
-    std::unique_ptr<QPrinter> m_printer;
 };

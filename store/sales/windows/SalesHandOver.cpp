@@ -377,12 +377,12 @@ void SalesHandOver::openAccountsAndRecords(const SignedInUser& user)
     };
     setOpener(T::SoldItems, [this, records](QWidget* w) {
         records(m_soldItems, [this, w](const QString& password) {
-            return new Tfrmkayit(m_db, m_clock, m_dialogs, password, w);
+            return new Tfrmkayit(m_db, m_clock, m_dialogs, password, *m_output, w);
         });
     });
     setOpener(T::Records, [this, records](QWidget* w) {
         records(m_records, [this, w](const QString& password) {
-            return new Tfrmsatis(m_db, m_clock, m_dialogs, password, w);
+            return new Tfrmsatis(m_db, m_clock, m_dialogs, password, *m_output, w);
         });
     });
 }

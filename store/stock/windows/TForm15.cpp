@@ -7,6 +7,8 @@
 #include "store/stock/StockListSearch.h"
 #include "store/stock/windows/StockListModel.h"
 
+#include "common/report/ReportOutput.h"
+#include "common/report/windows/WindowPrint.h"
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -15,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -25,7 +25,9 @@ using namespace Qt::StringLiterals;
 
 TForm15::TForm15(Database& db, Dialogs& dialogs, CapsLock& capsLock, QWidget* parent)
     : QWidget(parent, Qt::Window), m_catalog(db), m_model(new StockListModel(m_catalog, this)),
-      m_search(new StockListSearch(db, dialogs, capsLock, this))
+      m_search(new StockListSearch(db, dialogs, capsLock, this)),
+      m_printOutput(std::make_unique<ReportOutput>(dialogs)),
+      m_windowPrint(std::make_unique<WindowPrint>(*m_printOutput, dialogs))
 {
     announceAsWindow(this);
     setObjectName(u"TForm15"_s);
@@ -191,17 +193,21 @@ bool TForm15::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+TForm15::~TForm15() = default;
+
+void TForm15::setPdfFolder(const QString& folder)
+{
+    m_printOutput->setPdfFolderSetting(folder);
+}
+
+void TForm15::setPrinterSetup(PrinterSetup* setup)
+{
+    m_windowPrint->setPrinterSetup(setup);
+}
+
 void TForm15::print()
 {
-    // The window itself, as it stands, on the default printer.
-    QPrinter printer;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    const double scale = std::min(printer.pageRect(QPrinter::DevicePixel).width() / width(),
-                                  printer.pageRect(QPrinter::DevicePixel).height() / height());
-    painter.scale(scale, scale);
-    render(&painter);
+    m_windowPrint->print(*this, windowTitle());
 }
 
 void TForm15::showEvent(QShowEvent* event)

@@ -3,10 +3,14 @@
 #include "store/stock/StockCatalog.h"
 
 #include <QWidget>
+#include <memory>
 
 class CapsLock;
 class Database;
 class Dialogs;
+class PrinterSetup;
+class ReportOutput;
+class WindowPrint;
 class StockListModel;
 class StockListSearch;
 class QLabel;
@@ -21,6 +25,12 @@ class TForm15 : public QWidget {
     Q_OBJECT
 public:
     TForm15(Database& db, Dialogs& dialogs, CapsLock& capsLock, QWidget* parent = nullptr);
+    ~TForm15() override;
+
+    // "Yazdır" writes the window into this folder as a PDF file instead of
+    // printing it (the printing setting; TEZVAN_PDF_DIR wins).
+    void setPdfFolder(const QString& folder);
+    void setPrinterSetup(PrinterSetup* setup); // the print dialog; tests script it
 
     StockListModel& model() { return *m_model; }
 
@@ -52,5 +62,7 @@ private:
     StockCatalog m_catalog;
     StockListModel* m_model;
     StockListSearch* m_search;
+    std::unique_ptr<ReportOutput> m_printOutput;
+    std::unique_ptr<WindowPrint> m_windowPrint;
     QLineEdit* m_typedIn = nullptr;
 };

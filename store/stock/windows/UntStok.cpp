@@ -244,8 +244,10 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
         readGroups();
     });
     connect(Btn_StokListesi, &QPushButton::clicked, this, [this] {
-        if (!m_list)
+        if (!m_list) {
             m_list = new TForm15(m_db, m_dialogs, m_caps, this);
+            m_list->setPdfFolder(Settings().value(ReportOutput::settingKey()).toString());
+        }
         m_list->show();
         m_list->raise();
     });

@@ -4,10 +4,14 @@
 #include "common/report/ReportLayout.h"
 #include "common/report/ReportPainter.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -93,7 +97,7 @@ private slots:
         QTest::newRow("Arial") << u"Arial"_s << QStringList{u"Arial"_s, u"Liberation Sans"_s, u"Arimo"_s};
         QTest::newRow("Arial Narrow")
             << u"Arial Narrow"_s << QStringList{u"Arial Narrow"_s, u"Liberation Sans Narrow"_s};
-        QTest::newRow("Tahoma") << u"Tahoma"_s << QStringList{u"Tahoma"_s};
+        QTest::newRow("Tahoma") << u"Tahoma"_s << QStringList{u"Tahoma"_s, u"Liberation Sans"_s};
     }
     void namedFontsHaveMetricFaces()
     {
@@ -101,6 +105,70 @@ private slots:
         QFETCH(QStringList, faces);
         const QString resolved = QFontInfo(toQFont(ReportFont{family, 8})).family();
         QVERIFY2(faces.contains(resolved), qPrintable(family + QStringLiteral(" is set in ") + resolved));
+    }
+
+    // Each Turkish letter must be its base letter with its mark: the same
+    // advance, the base's ink where the base has it, and the mark above
+    // (dots, breve) or below (cedilla); the dotless i has no dot.
+    void namedFontsHaveWholeTurkishLetters_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        for (const QString& family : {u"Arial"_s, u"Arial Narrow"_s, u"Tahoma"_s})
+            for (const bool bold : {false, true})
+                QTest::newRow(qPrintable(family + (bold ? u" bold"_s : u""_s))) << family << bold;
+    }
+    void namedFontsHaveWholeTurkishLetters()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFont font = toQFont(ReportFont{family, 11.25, bold});
+        const QString resolved = QFontInfo(font).family();
+        QVERIFY2(QFontDatabase::families().contains(resolved), qPrintable(resolved));
+        const QFontMetricsF metrics(font);
+        font.setPixelSize(100);
+        const QRawFont raw = QRawFont::fromFont(font);
+        QVERIFY(raw.isValid());
+        QCOMPARE(raw.familyName(), resolved);
+        enum Mark { Above, Below, NoDot };
+        const struct {
+            char16_t letter, base;
+            Mark mark;
+        } letters[] = {{u'Ç', u'C', Below}, {u'Ğ', u'G', Above}, {u'İ', u'I', Above}, {u'Ö', u'O', Above},
+                       {u'Ş', u'S', Below}, {u'Ü', u'U', Above}, {u'ç', u'c', Below}, {u'ğ', u'g', Above},
+                       {u'ı', u'i', NoDot}, {u'ö', u'o', Above}, {u'ş', u's', Below}, {u'ü', u'u', Above}};
+        const double tolerance = 3; // of 100 pixels
+        for (const auto& l : letters) {
+            const QString letter(QChar(l.letter)), base(QChar(l.base));
+            const QString what = resolved + u": "_s + letter;
+            QVERIFY2(metrics.inFont(QChar(l.letter)) && raw.supportsCharacter(QChar(l.letter)),
+                     qPrintable(what + u" is missing"_s));
+            const auto glyph = raw.glyphIndexesForString(letter), baseGlyph = raw.glyphIndexesForString(base);
+            const QRectF ink = raw.pathForGlyph(glyph.first()).boundingRect();
+            const QRectF baseInk = raw.pathForGlyph(baseGlyph.first()).boundingRect();
+            QVERIFY2(!ink.isEmpty(), qPrintable(what + u" draws nothing"_s));
+            // The painter clips each text to its line.
+            QVERIFY2(ink.top() >= -raw.ascent() - tolerance && ink.bottom() <= raw.descent() + tolerance,
+                     qPrintable(what + u" reaches out of its line"_s));
+            if (l.mark != NoDot)
+                QVERIFY2(near(raw.advancesForGlyphIndexes(glyph).first().x(),
+                              raw.advancesForGlyphIndexes(baseGlyph).first().x(), 0.5),
+                         qPrintable(what + u" is not as wide as "_s + base));
+            QVERIFY2(ink.left() <= baseInk.left() + tolerance && ink.right() >= baseInk.right() - tolerance,
+                     qPrintable(what + u" does not stand where "_s + base + u" stands"_s));
+            switch (l.mark) {
+            case Above:
+                QVERIFY2(ink.top() < baseInk.top() - 2 * tolerance, qPrintable(what + u" has no mark"_s));
+                break;
+            case Below:
+                QVERIFY2(ink.bottom() > baseInk.bottom() + 2 * tolerance,
+                         qPrintable(what + u" has no cedilla"_s));
+                break;
+            case NoDot:
+                QVERIFY2(ink.top() > baseInk.top() + 2 * tolerance, qPrintable(what + u" has a dot"_s));
+                break;
+            }
+        }
     }
 
     void fallbackFaceIsToldOncePerFont()

@@ -1,3 +1,5 @@
+#include "TestDatabase.h"
+#include "common/database/Database.h"
 #include "common/ui/TurkishText.h"
 
 #include <QTest>
@@ -9,6 +11,8 @@ class TestTurkishText : public QObject {
 private slots:
     void cases_data();
     void cases();
+    void searchesFoldBothSpellings_data();
+    void searchesFoldBothSpellings();
 };
 
 void TestTurkishText::cases_data()
@@ -39,6 +43,40 @@ void TestTurkishText::cases()
     QCOMPARE(upperTurkish(text), upper);
     QCOMPARE(lowerTurkish(text), lower);
     QCOMPARE(upperAsciiLetters(text), asciiUpper);
+}
+
+void TestTurkishText::searchesFoldBothSpellings_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("small i, stored İ") << u"leblebi"_s << u"LEBLEBİ"_s << true;
+    QTest::newRow("dotless ı, stored I") << u"ıspanak"_s << u"ISPANAK"_s << true;
+    QTest::newRow("small i, stored by the a-z rule") << u"yeni"_s << u"YENI"_s << true;
+    QTest::newRow("capital İ, stored by the a-z rule") << u"YENİ"_s << u"YENI"_s << true;
+    QTest::newRow("capitals, stored by the a-z rule") << u"ŞÜKRÜ"_s << u"şüKRü"_s << true;
+    QTest::newRow("small letters, stored by the Turkish rules") << u"şükrü"_s << u"ŞÜKRÜ"_s << true;
+    QTest::newRow("cedilla is a letter of its own") << u"CAY"_s << u"ÇAY"_s << false;
+    QTest::newRow("s is not ş") << u"su"_s << u"ŞU"_s << false;
+}
+
+void TestTurkishText::searchesFoldBothSpellings()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, found);
+    QCOMPARE(sameFolded(typed, stored), found);
+    QCOMPARE(startsFolded(stored + u" 1 KG"_s, typed), found);
+    // What a search asks the database for holds the stored spelling.
+    QCOMPARE(storedSpellings(typed).contains(stored), found);
+    // The store database folds a stored name to the same key.
+    Database db;
+    db.open(testdb::freshCopy(), testdb::password());
+    const auto folded = db.queryOne(u"SELECT %1 AS KEY FROM RDB$DATABASE"_s.arg(
+                                        foldedColumnSql(u"CAST(? AS VARCHAR(60) CHARACTER SET WIN1254)"_s)),
+                                    {stored});
+    QVERIFY(folded);
+    QCOMPARE(folded->text(u"KEY"_s), foldTurkish(stored));
 }
 
 QTEST_GUILESS_MAIN(TestTurkishText)

@@ -18,19 +18,19 @@ inline LabelSettings usualLabel()
     using K = LabelSettings;
     LabelSettings s;
     s[K::BarkodGenislik] = 50;
-    s[K::BarkodYukseklik] = 17;
+    s[K::BarkodYukseklik] = 16;
     s[K::EtiketX] = 56;
     s[K::EtiketY] = 124;
-    s[K::StokKoduX] = 38;
-    s[K::StokKoduY] = 5;
+    s[K::StokKoduX] = 40;
+    s[K::StokKoduY] = 6;
     s[K::StokAdiX] = 1;
-    s[K::StokAdiY] = 0;
+    s[K::StokAdiY] = 1;
     s[K::FiyatX] = 1;
-    s[K::FiyatY] = 5;
+    s[K::FiyatY] = 6;
     s[K::BarkodX] = 2;
-    s[K::BarkodY] = 15;
+    s[K::BarkodY] = 16;
     s[K::MesajX] = 1;
-    s[K::MesajY] = 10;
+    s[K::MesajY] = 11;
     return s;
 }
 

@@ -259,8 +259,9 @@ void TestLabelForm::searchByNameIgnoresTurkishCase_data()
     QTest::newRow("as stored") << u"KAŞAR PEYNİRİ"_s << u"KAŞAR PEYNİRİ"_s;
     QTest::newRow("lower case: i is İ") << u"kaşar peyniri"_s << u"KAŞAR PEYNİRİ"_s;
     QTest::newRow("mixed, blanks around") << u"  İnce çay "_s << u"İNCE ÇAY"_s;
-    QTest::newRow("dotless ı is another letter") << u"kaşar peynırı"_s << u""_s;
-    QTest::newRow("I is not İ") << u"KAŞAR PEYNIRI"_s << u""_s;
+    // Older stores hold names upper-cased for a-z only: I and İ are one letter to a search.
+    QTest::newRow("dotless ı") << u"kaşar peynırı"_s << u"KAŞAR PEYNİRİ"_s;
+    QTest::newRow("I for İ") << u"KAŞAR PEYNIRI"_s << u"KAŞAR PEYNİRİ"_s;
     QTest::newRow("only the whole name") << u"KAŞAR"_s << u""_s;
 }
 
@@ -305,12 +306,12 @@ void TestLabelForm::settingsAreReadAtEveryPreview()
                 return e.box;
         return QRectF();
     };
-    QCOMPARE(barcodeBox(), QRectF(4, 17, 50, 17));
+    QCOMPARE(barcodeBox(), QRectF(4, 18, 50, 16));
     LabelSettings s = usualLabel();
     s[LabelSettings::BarkodX] = 10;
     s[LabelSettings::BarkodGenislik] = 40;
     QVERIFY(LabelSettingsFile(f->settingsPath).write(s));
-    QCOMPARE(barcodeBox(), QRectF(12, 17, 40, 17));
+    QCOMPARE(barcodeBox(), QRectF(12, 18, 40, 16));
 
     QFile::remove(f->settingsPath);
     QCOMPARE(barcodeBox(), QRectF(2, 2, 0, 0));

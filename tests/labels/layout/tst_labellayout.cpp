@@ -1,7 +1,12 @@
 #include "LabelFixture.h"
+#include "common/report/PdfOutput.h"
 #include "common/report/ReportLayout.h"
 #include "labels/layout/LabelLayout.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +34,90 @@ QList<const PlacedElement*> barcodes(const LaidOutPage& page)
     return found;
 }
 
+constexpr int scanDpi = 300;
+
+// The first page as a scanner sees paper: through the real PDF, 300 dpi, grey.
+QImage scanned(const ReportDocument& document)
+{
+    const QDir folder(testdb::tempFolder());
+    const QString pdf = folder.filePath(u"etiket.pdf"_s), stem = folder.filePath(u"etiket"_s);
+    if (!writePdf(document, pdf))
+        return {};
+    QProcess p;
+    p.start(u"pdftoppm"_s, {u"-r"_s, QString::number(scanDpi), u"-gray"_s, u"-png"_s, u"-singlefile"_s,
+                            u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, stem});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QImage(stem + u".png"_s).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The words of a line of print, each as its number of separate blots of ink:
+// "PEYNİR" is seven (the dot of İ apart), "ĞÜÖ" eight. Words are told apart by
+// gaps wider than a fifth of the letter height.
+QList<int> blotsPerWord(const QImage& image, const QRect& area, double emPixels)
+{
+    const QRect r = area.intersected(image.rect());
+    const auto ink = [&](int x, int y) { return r.contains(x, y) && qGray(image.pixel(x, y)) < 128; };
+    QList<QPair<int, int>> words; // first and last column
+    int gap = 0;
+    for (int x = r.left(); x <= r.right(); ++x) {
+        bool any = false;
+        for (int y = r.top(); y <= r.bottom() && !any; ++y)
+            any = ink(x, y);
+        if (!any) {
+            ++gap;
+            continue;
+        }
+        if (words.isEmpty() || gap > emPixels / 5)
+            words.append({x, x});
+        words.last().second = x;
+        gap = 0;
+    }
+    QList<int> blots;
+    for (const auto& [from, to] : words) {
+        QSet<QPair<int, int>> seen;
+        int count = 0;
+        for (int x = from; x <= to; ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                if (!ink(x, y) || seen.contains({x, y}))
+                    continue;
+                ++count;
+                QList<QPair<int, int>> stack{{x, y}};
+                seen.insert({x, y});
+                while (!stack.isEmpty()) {
+                    const auto [px, py] = stack.takeLast();
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy)
+                            if (px + dx >= from && px + dx <= to && ink(px + dx, py + dy) &&
+                                !seen.contains({px + dx, py + dy})) {
+                                seen.insert({px + dx, py + dy});
+                                stack.append({px + dx, py + dy});
+                            }
+                }
+            }
+        blots.append(count);
+    }
+    return blots;
+}
+
+// The same text set in a face whose Turkish letters are known to be whole.
+QList<int> blotsInWholeFace(const QString& text, const ReportFont& font)
+{
+    QFont face(u"DejaVu Sans"_s);
+    face.setPointSizeF(font.pointSize);
+    face.setBold(font.bold);
+    QImage image(2400, 200, QImage::Format_Grayscale8);
+    image.setDotsPerMeterX(qRound(scanDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(scanDpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(face);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(20, 120), text);
+    painter.end();
+    return blotsPerWord(image, image.rect(), font.pointSize / 72.0 * scanDpi);
+}
+
 } // namespace
 
 class TestLabelLayout : public QObject {
@@ -42,6 +131,8 @@ private slots:
     void partsOutsideTheLabel_data();
     void partsOutsideTheLabel();
     void missingSettingsPrintNothingUsable();
+    void turkishLettersPrintWhole_data();
+    void turkishLettersPrintWhole();
 };
 
 void TestLabelLayout::checkBoxesChooseTheTexts_data()
@@ -90,11 +181,11 @@ void TestLabelLayout::partsStandWhereTheSettingsSay()
     const LaidOutPage& page = doc.pages.first();
     // Millimetres from the label's corner, inside the 2 mm margins of the page.
     const auto at = [&](const QString& text) { return page.findText(text)->box.topLeft(); };
-    QCOMPARE(at(u"77"_s), QPointF(2 + 38, 2 + 5));
-    QCOMPARE(at(u"KAŞAR"_s), QPointF(2 + 1, 2 + 0));
-    QCOMPARE(at(u"Fiyatı 120 TL"_s), QPointF(2 + 1, 2 + 5));
-    QCOMPARE(at(u"Tutar 90 Tl"_s), QPointF(2 + 1, 2 + 10));
-    QCOMPARE(barcodes(page).first()->box, QRectF(2 + 2, 2 + 15, 50, 17));
+    QCOMPARE(at(u"77"_s), QPointF(2 + 40, 2 + 6));
+    QCOMPARE(at(u"KAŞAR"_s), QPointF(2 + 1, 2 + 1));
+    QCOMPARE(at(u"Fiyatı 120 TL"_s), QPointF(2 + 1, 2 + 6));
+    QCOMPARE(at(u"Tutar 90 Tl"_s), QPointF(2 + 1, 2 + 11));
+    QCOMPARE(barcodes(page).first()->box, QRectF(2 + 2, 2 + 16, 50, 16));
     QCOMPARE(page.findText(u"KAŞAR"_s)->font, LabelLayout::font());
 }
 
@@ -215,6 +306,36 @@ void TestLabelLayout::missingSettingsPrintNothingUsable()
     const auto codes = barcodes(page);
     QCOMPARE(codes.size(), 1);
     QCOMPARE(codes.first()->box.size(), QSizeF(0, 0));
+}
+
+void TestLabelLayout::turkishLettersPrintWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("price");
+    QTest::newRow("capitals") << u"PEYNİR ĞÜÖ"_s << u"İNCİR RİZE"_s;
+    QTest::newRow("small letters") << u"ğüöı iğne"_s << u"süt ılık"_s;
+}
+
+void TestLabelLayout::turkishLettersPrintWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, price);
+    LabelContent c = item();
+    c.name = name;
+    c.price = price;
+    const ReportDocument doc = LabelLayout::layout(usualLabel(), c);
+    const QImage page = scanned(doc);
+    QVERIFY(!page.isNull());
+    const double pixelsPerMm = scanDpi / 25.4;
+    for (const QString& text : {name, price}) {
+        const PlacedElement* e = doc.pages.first().findText(text);
+        QVERIFY2(e, qPrintable(text));
+        const QRectF mm = e->textRect;
+        const QRect area(qFloor(mm.left() * pixelsPerMm), qFloor(mm.top() * pixelsPerMm),
+                         qCeil(mm.width() * pixelsPerMm) + 2, qCeil(mm.height() * pixelsPerMm));
+        const QList<int> printed = blotsPerWord(page, area, e->font.pointSize / 72.0 * scanDpi);
+        QCOMPARE(printed, blotsInWholeFace(text, e->font));
+    }
 }
 
 QTEST_MAIN(TestLabelLayout)

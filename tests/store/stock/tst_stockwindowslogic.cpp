@@ -229,6 +229,8 @@ private slots:
         QTest::newRow("typed in small letters") << u"kah"_s << u"KAHVE"_s;
         QTest::newRow("Turkish i") << u"inc"_s << u"İNCİR"_s;
         QTest::newRow("dotless ı") << u"ıs"_s << u"ISPANAK"_s;
+        QTest::newRow("small letters, stored by the a-z rule") << u"yeni"_s << u"YENI EKMEK"_s;
+        QTest::newRow("capitals, stored by the a-z rule") << u"ŞÜKRÜ L"_s << u"şüKRü LOKUM"_s;
         QTest::newRow("no name begins so") << u"ZZ"_s << QString();
         QTest::newRow("inside a name is no match") << u"AHVE"_s << QString();
     }
@@ -240,7 +242,9 @@ private slots:
                                          {u"2"_s, u"KAHVE FİNCANI"_s},
                                          {u"3"_s, u"İNCİR"_s},
                                          {u"4"_s, u"ISPANAK"_s},
-                                         {u"5"_s, u"INCE"_s}})
+                                         {u"5"_s, u"INCE"_s},
+                                         {u"6"_s, u"YENI EKMEK"_s},
+                                         {u"7"_s, u"şüKRü LOKUM"_s}})
             stockItem(code, name).add(*db);
         db->commit();
         FixedCapsLock caps;

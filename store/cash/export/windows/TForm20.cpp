@@ -2,6 +2,7 @@
 
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
+#include "common/report/windows/WindowPrint.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
@@ -14,10 +15,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -62,7 +59,8 @@ QString nameOf(StockView view)
 TForm20::TForm20(Database& db, Dialogs& dialogs, FileOpener& opener, const Clock& clock,
                  const QString& folder, QWidget* parent)
     : QDialog(parent), m_export(new StockExport(db, dialogs, opener, clock, folder, this)),
-      m_dialogs(dialogs), m_clock(clock)
+      m_dialogs(dialogs), m_clock(clock), m_printOutput(std::make_unique<ReportOutput>(dialogs)),
+      m_windowPrint(std::make_unique<WindowPrint>(*m_printOutput, dialogs))
 {
     setObjectName(u"TForm20"_s);
     setWindowTitle(u"Excel e Aktar "_s);
@@ -161,43 +159,24 @@ void TForm20::showList()
     delete old;
 }
 
+TForm20::~TForm20() = default;
+
+void TForm20::setPdfFolder(const QString& folder)
+{
+    m_printOutput->setPdfFolderSetting(folder);
+}
+
+void TForm20::setPrinterSetup(PrinterSetup* setup)
+{
+    m_windowPrint->setPrinterSetup(setup);
+}
+
 void TForm20::printWindow()
 {
-    const QString env = ReportOutput::environmentFolder();
-    const QString pdfFolder = env.isEmpty() ? m_pdfFolder : env;
-    std::unique_ptr<QPrinter> printer;
-    if (!pdfFolder.isEmpty()) {
-        if (!QDir().mkpath(pdfFolder)) {
-            m_dialogs.error(u"PDF klasörü oluşturulamadı: %1"_s.arg(QDir::toNativeSeparators(pdfFolder)));
-            return;
-        }
-        printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        m_lastPdf =
-            QDir(pdfFolder).filePath(m_clock.now().toString(u"'stok_listesi_'yyyy-MM-dd_HH-mm-ss'.pdf'"_s));
-        printer->setOutputFileName(m_lastPdf);
-    } else if (QPrinterInfo::defaultPrinter().isNull()) {
-        m_dialogs.error(u"Yazıcı bulunamadı."_s);
-        return;
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
-    }
-    printer->setPageOrientation(QPageLayout::Landscape);
-    QPainter painter;
-    if (!painter.begin(printer.get())) {
-        m_dialogs.error(u"Yazıcıya yazılamadı."_s);
-        return;
-    }
-    // The window as drawn on the screen, as large as the page allows.
-    const QRect page = painter.viewport();
-    const double scale = qMin(double(page.width()) / width(), double(page.height()) / height());
-    painter.scale(scale, scale);
-    render(&painter);
+    m_lastPdf = m_windowPrint->print(*this, windowTitle().trimmed());
 }
 
 void TForm20::printerSettings()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
+    m_windowPrint->setUp(*this);
 }

@@ -2,18 +2,22 @@
 
 #include <QDialog>
 #include <QList>
+#include <memory>
 
 class Clock;
 class Database;
 class Dialogs;
 class FileOpener;
+class PrinterSetup;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
 class RecordNavigator;
 class RecordTableModel;
+class ReportOutput;
 class StockExport;
+class WindowPrint;
 
 // The stock export window ("Excel e Aktar "): a few fixed stock lists and
 // their export to a spreadsheet file. Opened modally from the stock window.
@@ -22,11 +26,13 @@ class TForm20 : public QDialog {
 public:
     TForm20(Database& db, Dialogs& dialogs, FileOpener& opener, const Clock& clock, const QString& folder,
             QWidget* parent = nullptr);
+    ~TForm20() override;
 
     StockExport& exporter() { return *m_export; }
     // "Yazdır" writes the window into this folder as a PDF file instead of
     // printing it (the printing setting; TEZVAN_PDF_DIR wins).
-    void setPdfFolder(const QString& folder) { m_pdfFolder = folder; }
+    void setPdfFolder(const QString& folder);
+    void setPrinterSetup(PrinterSetup* setup); // the print dialog; tests script it
     // The PDF file the last "Yazdır" wrote.
     const QString& lastPdf() const { return m_lastPdf; }
 
@@ -50,6 +56,7 @@ private:
     Dialogs& m_dialogs;
     RecordTableModel* m_model = nullptr;
     const Clock& m_clock;
-    QString m_pdfFolder;
+    std::unique_ptr<ReportOutput> m_printOutput;
+    std::unique_ptr<WindowPrint> m_windowPrint;
     QString m_lastPdf;
 };

@@ -5,9 +5,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTableView>
 
 namespace BrowserParts {
@@ -47,25 +44,6 @@ QDateEdit* dateBox(QWidget* window, const char* name, const QString& caption, QG
     grid->addWidget(label, row, column);
     grid->addWidget(box, row, column + 1);
     return box;
-}
-
-void printerSetup(QWidget* window)
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, window);
-    dialog.exec();
-}
-
-void printWindow(QWidget* window)
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, window);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter painter(&printer);
-    const QPixmap shot = window->grab();
-    const QRect page = painter.viewport();
-    painter.drawPixmap(QRect(page.topLeft(), shot.size().scaled(page.size(), Qt::KeepAspectRatio)), shot);
 }
 
 bool otherWindowActive(const QWidget* window)

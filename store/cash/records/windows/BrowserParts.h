@@ -19,10 +19,6 @@ QTableView* grid(QWidget* window, const char* name, const QString& accessibleNam
 // A date box with its label in `grid` at (row, column), named for tests.
 QDateEdit* dateBox(QWidget* window, const char* name, const QString& caption, QGridLayout* grid, int row,
                    int column);
-// "Yazıcı Özellikleri": the printer set-up dialog.
-void printerSetup(QWidget* window);
-// "Sayfayı Yazdir": the window as it stands, printed to the chosen printer.
-void printWindow(QWidget* window);
 // Whether the window that has just become active is another one than
 // `window` and the boxes it opened.
 bool otherWindowActive(const QWidget* window);

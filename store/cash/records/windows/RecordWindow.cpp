@@ -2,13 +2,16 @@
 
 #include "BrowserParts.h"
 #include "common/platform/Clock.h"
+#include "common/report/windows/WindowPrint.h"
 #include "store/cash/records/RecordBrowser.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QLabel>
 
-RecordWindow::RecordWindow(const Clock& clock, QWidget* parent) : QWidget(parent, Qt::Window), m_clock(clock)
+RecordWindow::RecordWindow(const Clock& clock, ReportOutput& output, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_clock(clock),
+      m_windowPrint(std::make_unique<WindowPrint>(output, dialogs))
 {
 }
 
@@ -47,4 +50,21 @@ void RecordWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     emit closed();
     emit barcodeFocusWanted();
+}
+
+RecordWindow::~RecordWindow() = default;
+
+void RecordWindow::setPrinterSetup(PrinterSetup* setup)
+{
+    m_windowPrint->setPrinterSetup(setup);
+}
+
+void RecordWindow::setUpPrinter()
+{
+    m_windowPrint->setUp(*this);
+}
+
+void RecordWindow::printWindow()
+{
+    m_windowPrint->print(*this, windowTitle());
 }

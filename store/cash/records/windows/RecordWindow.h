@@ -2,8 +2,13 @@
 
 #include <QHash>
 #include <QWidget>
+#include <memory>
 
 class Clock;
+class Dialogs;
+class PrinterSetup;
+class ReportOutput;
+class WindowPrint;
 class QDateEdit;
 class QLabel;
 class RecordBrowser;
@@ -21,6 +26,9 @@ public:
     QLabel* Lbl_IslemSekli = nullptr;
     QLabel* Lbl_Tarihler = nullptr;
 
+    ~RecordWindow() override;
+    void setPrinterSetup(PrinterSetup* setup); // the print dialog; tests script it
+
 signals:
     // Another window became active, or this one closed: the sales screen's
     // barcode entry is cleared and takes the next character.
@@ -28,7 +36,11 @@ signals:
     void closed();
 
 protected:
-    RecordWindow(const Clock& clock, QWidget* parent);
+    RecordWindow(const Clock& clock, ReportOutput& output, Dialogs& dialogs, QWidget* parent);
+
+    // "Yazıcı Özellikleri" and "Sayfayı Yazdir".
+    void setUpPrinter();
+    void printWindow();
 
     virtual RecordBrowser& browser() = 0;
     // Another window of the program became active.
@@ -47,4 +59,5 @@ protected:
 
 private:
     const Clock& m_clock;
+    std::unique_ptr<WindowPrint> m_windowPrint;
 };

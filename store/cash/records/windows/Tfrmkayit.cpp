@@ -31,8 +31,8 @@ RecordTableModel::Format formatOf(const QString& column)
 } // namespace
 
 Tfrmkayit::Tfrmkayit(Database& db, const Clock& clock, Dialogs& dialogs, const QString& managerPassword,
-                     QWidget* parent)
-    : RecordWindow(clock, parent), m_lines(db, dialogs, managerPassword)
+                     ReportOutput& output, QWidget* parent)
+    : RecordWindow(clock, output, dialogs, parent), m_lines(db, dialogs, managerPassword)
 {
     announceAsWindow(this);
     setObjectName(QStringLiteral("Tfrmkayit"));
@@ -131,9 +131,8 @@ Tfrmkayit::Tfrmkayit(Database& db, const Clock& clock, Dialogs& dialogs, const Q
     action(Btn_ToplamTutar, &SoldLines::totalAmount);
     action(Btn_ToplamMiktar, &SoldLines::totalQuantity);
     action(Btn_ToplamKdv, &SoldLines::totalVat);
-    connect(Btn_YazdirmaOzellikleri, &QPushButton::clicked, this,
-            [this] { BrowserParts::printerSetup(this); });
-    connect(Btn_Yazdir, &QPushButton::clicked, this, [this] { BrowserParts::printWindow(this); });
+    connect(Btn_YazdirmaOzellikleri, &QPushButton::clicked, this, &Tfrmkayit::setUpPrinter);
+    connect(Btn_Yazdir, &QPushButton::clicked, this, &Tfrmkayit::printWindow);
     connect(Btn_TumunuSil, &QPushButton::clicked, &m_lines, &SoldLines::deleteAll);
     connect(Btn_Kapat, &QPushButton::clicked, this, &QWidget::close);
 }

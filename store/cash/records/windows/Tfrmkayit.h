@@ -13,7 +13,7 @@ class Tfrmkayit : public RecordWindow {
     Q_OBJECT
 public:
     Tfrmkayit(Database& db, const Clock& clock, Dialogs& dialogs, const QString& managerPassword,
-              QWidget* parent = nullptr);
+              ReportOutput& output, QWidget* parent = nullptr);
 
     SoldLines& lines() { return m_lines; }
     // The grid on show: the line listing or one of the two grids of sums.

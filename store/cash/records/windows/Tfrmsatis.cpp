@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 
 Tfrmsatis::Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const QString& managerPassword,
-                     QWidget* parent)
-    : RecordWindow(clock, parent), m_records(db, dialogs, managerPassword)
+                     ReportOutput& output, QWidget* parent)
+    : RecordWindow(clock, output, dialogs, parent), m_records(db, dialogs, managerPassword)
 {
     announceAsWindow(this);
     setObjectName(QStringLiteral("Tfrmsatis"));
@@ -123,8 +123,8 @@ Tfrmsatis::Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const Q
         m_records.listKind(item ? item->text() : QString());
     });
     connect(Btn_ToplamSatis, &QPushButton::clicked, this, &Tfrmsatis::showState);
-    connect(Btn_YaziciOzellikleri, &QPushButton::clicked, this, [this] { BrowserParts::printerSetup(this); });
-    connect(Btn_SayfayiYazdir, &QPushButton::clicked, this, [this] { BrowserParts::printWindow(this); });
+    connect(Btn_YaziciOzellikleri, &QPushButton::clicked, this, &Tfrmsatis::setUpPrinter);
+    connect(Btn_SayfayiYazdir, &QPushButton::clicked, this, &Tfrmsatis::printWindow);
     connect(Btn_TumunuSil, &QPushButton::clicked, &m_records, &SalesRecords::deleteAll);
     connect(Btn_Kapat, &QPushButton::clicked, this, &QWidget::close);
 }

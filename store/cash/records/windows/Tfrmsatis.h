@@ -14,7 +14,7 @@ class Tfrmsatis : public RecordWindow {
     Q_OBJECT
 public:
     Tfrmsatis(Database& db, const Clock& clock, Dialogs& dialogs, const QString& managerPassword,
-              QWidget* parent = nullptr);
+              ReportOutput& output, QWidget* parent = nullptr);
 
     SalesRecords& records() { return m_records; }
 

@@ -1,5 +1,6 @@
 #include "CustomerFixture.h"
 #include "PdfText.h"
+#include "common/report/ReportFormat.h"
 #include "common/report/ReportOutput.h"
 #include "store/accounts/customers/CustomerBook.h"
 #include "store/accounts/customers/CustomerReports.h"
@@ -46,14 +47,17 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("customers");
-        QTest::newRow("new, a-z upper cased") << u"mehmet çelik"_qs << u"MUS_TEL"_qs << QString() << 2;
+        QTest::newRow("new, upper cased as in Turkish")
+            << u"mehmet çelik"_qs << u"MUS_TEL"_qs << QString() << 3;
         QTest::newRow("exists") << u"ahmet"_qs << u"MUS_ADI"_qs
-                                << u"Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"_qs << 1;
+                                << u"Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"_qs << 2;
+        QTest::newRow("exists, stored upper-cased for a-z only")
+            << u"ŞÜKRÜ"_qs << u"MUS_ADI"_qs << u"Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"_qs << 2;
         QTest::newRow("empty") << QString() << QString()
-                               << u"Musteri adını bos\n Gecemezsiniz islem iptal edilecek"_qs << 1;
+                               << u"Musteri adını bos\n Gecemezsiniz islem iptal edilecek"_qs << 2;
         QTest::newRow("longer than its column")
             << QString(41, u'A') << QString()
-            << u"MUSTERİ ADI/BARKOD en çok 40 karakter olabilir; işlem yapılmadı."_qs << 1;
+            << u"MUSTERİ ADI/BARKOD en çok 40 karakter olabilir; işlem yapılmadı."_qs << 2;
     }
     void newCustomer()
     {
@@ -62,6 +66,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, customers);
         addCustomer(f->db, u"AHMET"_qs, 0, 0);
+        addCustomer(f->db, u"şüKRü"_qs, 0, 0);
         makeBook();
         f->dialogs.answerText(typed);
         QCOMPARE(book->newCustomer(), focus);
@@ -72,9 +77,11 @@ private slots:
             QVERIFY(book->save());
         }
         QCOMPARE(f->count(u"CARILER"_qs), customers);
-        if (focus == u"MUS_TEL"_qs)
-            expectColumns(*f->db.queryOne(u"SELECT * FROM CARILER WHERE MUS_ADI = 'MEHMET çELIK'"_qs),
-                          {{u"LIMIT"_qs, 250.5}});
+        if (focus == u"MUS_TEL"_qs) {
+            const auto stored = f->db.queryOne(u"SELECT * FROM CARILER WHERE MUS_ADI = 'MEHMET ÇELİK'"_qs);
+            QVERIFY(stored);
+            expectColumns(*stored, {{u"LIMIT"_qs, 250.5}});
+        }
     }
 
     void editing()
@@ -293,8 +300,10 @@ private slots:
         makeBook();
         book->searchByName(u"BU"_qs);
         QCOMPARE(book->currentCustomer()->name, u"BURAK"_qs);
-        book->searchByName(u"ah"_qs); // case counts: stays
-        QCOMPARE(book->currentCustomer()->name, u"BURAK"_qs);
+        book->searchByName(u"ah"_qs); // typed in small letters
+        QCOMPARE(book->currentCustomer()->name, u"AHMET"_qs);
+        book->searchByName(u"XY"_qs); // no name begins so: stays
+        QCOMPARE(book->currentCustomer()->name, u"AHMET"_qs);
         book->setCurrent(0);
         QVERIFY(book->searchByPhone(u"tel abc"_qs));
         QCOMPARE(book->currentCustomer()->musno, b);
@@ -352,6 +361,33 @@ private slots:
               u"Cep Tel: 0555 222"_qs, u"Adres ALSANCAK"_qs, u"GÜNEŞ MARKET"_qs, u"Telefon: 0232 555"_qs,
               u"Adres KARŞIYAKA"_qs, u"Kaşe"_qs})
             QVERIFY2(text.contains(part), qPrintable(part + u" in "_qs + text));
+    }
+
+    // Its heading, date and time stand at the top of the page, above the rest.
+    void collectionReceiptHeadsItsPage()
+    {
+        f->seedCashBook();
+        const int no = addCustomer(f->db, u"AHMET"_qs, 100, 50);
+        CustomerAccounts(f->db, f->clock).collect(no, 60, 40, u"AYSE"_qs);
+        const QList<Row> movement = f->db.query(u"SELECT * FROM CARIDETAY WHERE MUSNO = ?"_qs, {no});
+        QCOMPARE(movement.size(), 1);
+        const QDateTime at = f->clock.now();
+        const ReportDocument doc = CustomerReports::collectionReceipt(
+            movement.first(), Customer::fromRow(customerRow(f->db, no)), OwnCompany::read(f->db), at);
+        QCOMPARE(doc.pages.size(), 1);
+        const LaidOutPage& page = doc.pages.first();
+        const QStringList heading{u"Tahsilat Fişi"_qs, ReportFormat::date(at.date()),
+                                  ReportFormat::time(at.time())};
+        double headingBottom = 0;
+        for (const QString& text : heading) {
+            const PlacedElement* e = page.findText(text);
+            QVERIFY2(e, qPrintable(text));
+            QVERIFY2(e->box.top() < doc.page.contentRect().top() + 20, qPrintable(text));
+            headingBottom = std::max(headingBottom, e->box.bottom());
+        }
+        for (const PlacedElement& e : page.elements)
+            if (!heading.contains(e.text))
+                QVERIFY2(e.box.top() >= headingBottom, qPrintable(e.text));
     }
 
     void statement()

@@ -260,7 +260,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("found");
         QTest::newRow("sale, case kept") << int(Kind::Sale) << u"AY"_qs << u"AYSEL"_qs;
-        QTest::newRow("sale, other case stays") << int(Kind::Sale) << u"ay"_qs << u"AHMET"_qs;
+        QTest::newRow("sale, small letters") << int(Kind::Sale) << u"ay"_qs << u"AYSEL"_qs;
         QTest::newRow("return, case ignored") << int(Kind::Return) << u"ay"_qs << u"AYSEL"_qs;
     }
     void searches()

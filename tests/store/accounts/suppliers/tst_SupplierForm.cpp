@@ -326,10 +326,10 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("name"); // in the name field afterwards
 
-        QTest::newRow("lower case stored upper")
-            << u"yeni toptan"_qs << QString() << int(SupplierForm::Mode::Inserting) << u"YENI TOPTAN"_qs;
-        QTest::newRow("only a to z change")
-            << u"çiftlik süt"_qs << QString() << int(SupplierForm::Mode::Inserting) << u"çIFTLIK SüT"_qs;
+        QTest::newRow("lower case stored upper, i as İ")
+            << u"yeni toptan"_qs << QString() << int(SupplierForm::Mode::Inserting) << u"YENİ TOPTAN"_qs;
+        QTest::newRow("Turkish letters upper cased too")
+            << u"çiftlik süt"_qs << QString() << int(SupplierForm::Mode::Inserting) << u"ÇİFTLİK SÜT"_qs;
         QTest::newRow("the same name opens the stored one")
             << u"anadolu gida"_qs << u" Bu isimde firma zaten var yanlızca\n düzeltme yapabilirsiniz"_qs
             << int(SupplierForm::Mode::Editing) << u"ANADOLU GIDA"_qs;
@@ -393,12 +393,12 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("name"); // in the name field afterwards
         QTest::newRow("a new name") << u"ikinci"_qs << QString() << int(SupplierForm::Mode::Inserting)
-                                    << u"IKINCI"_qs;
+                                    << u"İKİNCİ"_qs;
         QTest::newRow("a stored name")
             << u"oz kasap"_qs << u"Bu Firma Zaten Kayıtlı yanlızca\nDüzeltme Yapabilirsiniz"_qs
             << int(SupplierForm::Mode::Editing) << u"OZ KASAP"_qs;
         QTest::newRow("nothing: the saved card stays")
-            << QString() << QString() << int(SupplierForm::Mode::Browsing) << u"BIRINCI"_qs;
+            << QString() << QString() << int(SupplierForm::Mode::Browsing) << u"BİRİNCİ"_qs;
     }
     void nextCardAfterSaving()
     {
@@ -416,7 +416,7 @@ private slots:
         QVERIFY(form->save());
         QCOMPARE(f->dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(int(form->mode()), mode);
-        QVERIFY(f->db.queryOne(u"SELECT FIRMAID FROM FIRMA WHERE ADI = 'BIRINCI'"_qs));
+        QVERIFY(f->db.queryOne(u"SELECT FIRMAID FROM FIRMA WHERE ADI = 'BİRİNCİ'"_qs));
         QCOMPARE(form->field(SupplierForm::Name), name);
         if (mode == int(SupplierForm::Mode::Browsing))
             QCOMPARE(targets.last().at(0).value<SupplierForm::Target>(), SupplierForm::Target::CloseButton);

@@ -50,7 +50,7 @@ private slots:
         QTest::mouseClick(button("Btn_FirmaGir"), Qt::LeftButton);
         QTRY_VERIFY(edit("Edt_Tel")->hasFocus());
         QVERIFY(button("Btn_Kaydet")->isVisible());
-        QCOMPARE(edit("Edt_Adi")->text(), u"YENI TOPTAN"_qs);
+        QCOMPARE(edit("Edt_Adi")->text(), u"YENİ TOPTAN"_qs);
         QVERIFY(edit("Edt_FirmaNo")->text().isEmpty());
 
         QTest::keyClicks(edit("Edt_Tel"), u"0232 123"_qs);
@@ -67,13 +67,13 @@ private slots:
         f->dialogs.answerNo(); // "Yeni Kayıt Girecekmisiniz"
         QTest::keyClick(edit("Edt_Fax"), Qt::Key_Return);
 
-        const Row saved = *f->db.queryOne(u"SELECT * FROM FIRMA WHERE ADI = 'YENI TOPTAN'"_qs);
+        const Row saved = *f->db.queryOne(u"SELECT * FROM FIRMA WHERE ADI = 'YENİ TOPTAN'"_qs);
         QCOMPARE(saved.text(u"TEL1"_qs), u"0232 123"_qs);
         QCOMPARE(saved.text(u"YETKILICEP"_qs), u"0532 abc"_qs);
         QCOMPARE(saved.text(u"FAX"_qs), u"0232 999"_qs);
         QCOMPARE(edit("Edt_FirmaNo")->text(), QString::number(saved.integer(u"FIRMAID"_qs)));
         QCOMPARE(child<QLabel>("Lbl_Durum")->text(), u"HESAP NÖTR"_qs);
-        QCOMPARE(child<QLabel>("Lbl_Baslik")->text(), u"YENI TOPTAN ADLI FİRMA NIN CARİ HAREKETLERİ"_qs);
+        QCOMPARE(child<QLabel>("Lbl_Baslik")->text(), u"YENİ TOPTAN ADLI FİRMA NIN CARİ HAREKETLERİ"_qs);
         QVERIFY(!button("Btn_Kaydet")->isVisible());
         QTRY_VERIFY(button("Btn_FirmaGir")->hasFocus());
         QCOMPARE(f->dialogs.shown().last().text, u"Yeni Kayıt Girecekmisiniz"_qs);

@@ -161,7 +161,7 @@ private slots:
                                  u"satisfiyati"_s, u"verilen"_s,  u"mevcutu"_s,
                                  u"alisfiyati"_s,  u"STOK_DEG"_s, u"SATISTURU"_s};
         QTest::newRow("all, by name") << int(StockView::All) << u"Hepsi"_s
-                                      << QStringList{u"AYRAN"_s, u"DANA KIYMA"_s, u"ÇAY 1000 G"_s} << all;
+                                      << QStringList{u"AYRAN"_s, u"ÇAY 1000 G"_s, u"DANA KIYMA"_s} << all;
         QTest::newRow("weighed") << int(StockView::Weighed) << u"Tartılarak Genel"_s
                                  << QStringList{u"DANA KIYMA"_s} << all;
         QTest::newRow("by barcode") << int(StockView::ByBarcode) << u"Barkod sırasına göre"_s

@@ -184,7 +184,7 @@ private slots:
         QFETCH(QStringList, headers);
         QFETCH(QStringList, footers);
         Lists l(f->db, clock);
-        f->db.execute(u"DELETE FROM "_s + ListReports::query(kind).section(u' ', -1));
+        f->db.execute(u"DELETE FROM "_s + ListReports::query(kind).section(u' ', 3, 3));
         const ReportDocument doc = l.reports.document(kind);
         QCOMPARE(doc.pages.size(), 1);
         const LaidOutPage& page = doc.pages.at(0);

@@ -1,6 +1,7 @@
 #include "../CashFixture.h"
 #include "PdfText.h"
 #include "WidgetChecks.h"
+#include "WindowPrintCases.h"
 #include "common/report/ReportOutput.h"
 #include "common/report/windows/PrinterSetup.h"
 #include "common/ui/windows/RecordNavigator.h"
@@ -15,22 +16,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
-
-// The printer dialog as a test answers it: accepted, the pages go to a PDF file.
-struct ScriptedPrinterSetup : PrinterSetup {
-    bool accept = true;
-    QString file;
-    int asked = 0;
-    bool choose(QPrinter& printer, QWidget*) override
-    {
-        ++asked;
-        if (accept) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file);
-        }
-        return accept;
-    }
-};
 
 // The cash window and the day-by-day window driven through their buttons.
 class TestCashWindows : public QObject {
@@ -325,6 +310,21 @@ private slots:
         click(window, button.toLatin1().constData());
         QCOMPARE(setup.asked, 1);
         QCOMPARE(QFileInfo(setup.file).size() > 0, printed);
+    }
+
+    void pagePrintsTheWindow_data() { windowprint::addRows(); }
+    void pagePrintsTheWindow()
+    {
+        windowprint::Case c = windowprint::Case::fetch();
+        ReportOutput output(f->dialogs);
+        output.setPdfFolderSetting(c.folderSetting());
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        window.setPrinterSetup(&c.setup);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        f->dialogs.clear();
+        click(window, "Btn_SayfayiYazdir");
+        c.verify(f->dialogs, u"Kasaya Nakit Gir"_qs);
     }
 
     // The detail grid's navigator walks the listed rows and lists them again.

@@ -3,6 +3,7 @@
 #include "StockItems.h"
 #include "TestDatabase.h"
 #include "WidgetChecks.h"
+#include "WindowPrintCases.h"
 #include "common/database/Database.h"
 #include "common/platform/CapsLock.h"
 #include "common/platform/Clock.h"
@@ -253,6 +254,24 @@ private slots:
         QCOMPARE(window.Edt_UrunAdi->text(), u"İNCİR"_s);
         QCOMPARE(window.Edt_Mevcutu->text(), u"7"_s);
         QVERIFY(dialogs.messages().isEmpty());
+    }
+
+    // "Yazdır" prints the window as every window does.
+    void stockListPrintsTheWindow_data() { windowprint::addRows(); }
+    void stockListPrintsTheWindow()
+    {
+        windowprint::Case c = windowprint::Case::fetch();
+        qunsetenv("TEZVAN_PDF_DIR");
+        stockItem(u"555"_s, u"İNCİR"_s).stock(7).add(*db);
+        db->commit();
+        CapsOn caps;
+        TForm15 window(*db, dialogs, caps);
+        window.setPdfFolder(c.folderSetting());
+        window.setPrinterSetup(&c.setup);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.findChild<QPushButton*>(u"Btn_Yazdir"_s), Qt::LeftButton);
+        c.verify(dialogs, u"İNCİR"_s);
     }
 
     // The record buttons walk the whole store while only pages around the

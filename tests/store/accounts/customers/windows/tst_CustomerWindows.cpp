@@ -283,7 +283,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!w.Btn_Kaydet->isVisible());
         QTRY_VERIFY(w.Btn_MusteriGir->hasFocus());
-        expectColumns(*f->db.queryOne(u"SELECT * FROM CARILER WHERE MUS_ADI = 'VELI'"_qs),
+        expectColumns(*f->db.queryOne(u"SELECT * FROM CARILER WHERE MUS_ADI = 'VELİ'"_qs),
                       {{u"MUS_TEL"_qs, u"0232"_qs}});
     }
 };

@@ -3,6 +3,7 @@
 #include "StockItems.h"
 #include "TestDatabase.h"
 #include "WidgetChecks.h"
+#include "WindowPrintCases.h"
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/ui/windows/RecordNavigator.h"
@@ -38,6 +39,26 @@ class TestTForm20 : public QObject {
     Q_OBJECT
 
 private slots:
+    // "Yazdır" prints the window as every window does.
+    void printTheWindow_data() { windowprint::addRows(); }
+    void printTheWindow()
+    {
+        windowprint::Case c = windowprint::Case::fetch();
+        qunsetenv("TEZVAN_PDF_DIR");
+        Database db;
+        db.open(testdb::freshCopy(), testdb::password());
+        ScriptedDialogs dialogs;
+        RecordingOpener opener;
+        FixedClock clock;
+        TForm20 w(db, dialogs, opener, clock, testdb::tempFolder());
+        w.setPdfFolder(c.folderSetting());
+        w.setPrinterSetup(&c.setup);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.findChild<QPushButton*>(u"Btn_Yazdir"_s), Qt::LeftButton);
+        c.verify(dialogs, u"Boş Excel Sayfası"_s);
+    }
+
     void listsAndExport()
     {
         Database db;

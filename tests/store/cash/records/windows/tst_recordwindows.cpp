@@ -1,5 +1,7 @@
 #include "../RecordsFixture.h"
 #include "WidgetChecks.h"
+#include "WindowPrintCases.h"
+#include "common/report/ReportOutput.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/cash/records/windows/Tfrmkayit.h"
 #include "store/cash/records/windows/Tfrmsatis.h"
@@ -52,7 +54,8 @@ private slots:
         f->sale(11, 0, 20, u"Kredikarti"_s);
         f->sale(13, 0, 5.5, u"Pesin"_s);
         f->db.commit();
-        Tfrmsatis window(f->db, f->clock, f->dialogs, testdb::managerPassword);
+        ReportOutput output(f->dialogs);
+        Tfrmsatis window(f->db, f->clock, f->dialogs, testdb::managerPassword, output);
         QSignalSpy focus(&window, &Tfrmsatis::barcodeFocusWanted);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -116,7 +119,8 @@ private slots:
         f->line(0, u"EKMEK"_s, 1, 5, 0.1);
         f->line(0, u"SÜT"_s, 3, 75, 0.75);
         f->db.commit();
-        Tfrmkayit window(f->db, f->clock, f->dialogs, testdb::managerPassword);
+        ReportOutput output(f->dialogs);
+        Tfrmkayit window(f->db, f->clock, f->dialogs, testdb::managerPassword, output);
         QSignalSpy focus(&window, &Tfrmkayit::barcodeFocusWanted);
         QSignalSpy closed(&window, &Tfrmkayit::closed);
         window.show();
@@ -164,6 +168,42 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(closed.count(), 1);
         QVERIFY(focus.count() >= 2);
+    }
+
+    // "Sayfayı Yazdir" of both windows.
+    void printTheWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        windowprint::addColumns();
+        for (const QString& w : {u"Tfrmsatis"_s, u"Tfrmkayit"_s}) {
+            const bool sales = w == u"Tfrmsatis"_s;
+            for (const windowprint::Row& r : windowprint::rows)
+                QTest::newRow(qPrintable(w + u", "_s + QLatin1String(r.name)))
+                    << w << (sales ? u"Btn_SayfayiYazdir"_s : u"Btn_Yazdir"_s)
+                    << (sales ? u"Satış Kayıtları"_s : u"Kayıtlar"_s) << r;
+        }
+    }
+    void printTheWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        windowprint::Case c = windowprint::Case::fetch();
+        ReportOutput output(f->dialogs);
+        output.setPdfFolderSetting(c.folderSetting());
+        std::unique_ptr<RecordWindow> w;
+        if (window == u"Tfrmsatis"_s)
+            w = std::make_unique<Tfrmsatis>(f->db, f->clock, f->dialogs, testdb::managerPassword, output);
+        else
+            w = std::make_unique<Tfrmkayit>(f->db, f->clock, f->dialogs, testdb::managerPassword, output);
+        w->setPrinterSetup(&c.setup);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        f->dialogs.clear();
+        click(w->findChild<QPushButton*>(button));
+        c.verify(f->dialogs, caption);
     }
 };
 
