@@ -178,7 +178,7 @@ public:
         {
             std::unique_ptr<Tfrmsatis> w;
             time(QStringLiteral("sales records window opens"), [&] {
-                w = std::make_unique<Tfrmsatis>(m_db, m_clock, m_dialogs, password);
+                w = std::make_unique<Tfrmsatis>(m_db, m_clock, m_dialogs, password, m_output);
                 show(*w);
             });
             w->Dt_Baslangic->setDate(benchDay.addDays(-6));
@@ -188,7 +188,7 @@ public:
             });
         }
         {
-            Tfrmkayit w(m_db, m_clock, m_dialogs, password);
+            Tfrmkayit w(m_db, m_clock, m_dialogs, password, m_output);
             show(w);
             w.Dt_Baslangic->setDate(benchDay.addDays(-6));
             time(QStringLiteral("sold lines, 7 days between dates"), [&] {
