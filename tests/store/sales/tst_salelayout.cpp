@@ -7,6 +7,7 @@
 #include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
@@ -20,6 +21,9 @@
 #include <QTest>
 #include <QThread>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -322,6 +326,51 @@ private slots:
         QCOMPARE(line.number(u"GCC_TUTARI"_s), quantity * price);
         QCOMPARE(w->Pnl_Toplam->text(), formatMoney(quantity * price) + u" TL."_s);
         QCOMPARE(dialogs->messages().size(), refused ? 1 : 0);
+    }
+
+    // Each colour square: every label of the sales screen that takes the
+    // window's background reads on it, the VAT amount among them.
+    void labelsReadOnEveryBackground_data()
+    {
+        QTest::addColumn<QString>("square");
+        QTest::newRow("sky blue") << u"Btn_RenkMavi"_s;
+        QTest::newRow("lime") << u"Btn_RenkYesil"_s;
+        QTest::newRow("black") << u"Btn_RenkSiyah"_s;
+    }
+
+    void labelsReadOnEveryBackground()
+    {
+        QFETCH(QString, square);
+        SaleWindow* w = window(false);
+        scan(w, u"55555"_s);
+        QTRY_VERIFY(!w->Pnl_Kdv->text().isEmpty());
+        QTest::mouseClick(w->findChild<QAbstractButton*>(square), Qt::LeftButton);
+        const QColor background = w->palette().color(w->backgroundRole());
+        // Contrast as screen-reading guidelines measure it: 4.5 to 1 for text.
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const auto contrast = [&](const QColor& a, const QColor& b) {
+            const double la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        QStringList faults;
+        bool vatChecked = false;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            // A label with a background of its own (the total, the mode) keeps its colours.
+            if (!l->isVisible() || l->autoFillBackground() || !l->styleSheet().isEmpty())
+                continue;
+            vatChecked |= l == w->Pnl_Kdv;
+            const QColor text = l->palette().color(l->foregroundRole());
+            if (contrast(text, background) < 4.5)
+                faults << u"%1 \"%2\": %3 on %4"_s.arg(l->objectName(), l->text(), text.name(),
+                                                       background.name());
+        }
+        QVERIFY(vatChecked);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
     }
 };
 
