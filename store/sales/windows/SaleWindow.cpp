@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -120,6 +121,59 @@ private:
         m_grid->setColumnHidden(0, m_grid->viewport()->width() < numbers + barcode + name);
     }
     QTableView* m_grid;
+};
+
+// A picture key: the picture above, as large as the key allows and in its
+// own shape, the name below it on one line, cut with "…" where it is too
+// long and then whole in the tool tip.
+class PictureButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPushButton::resizeEvent(event);
+        caption();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QRect room = contentsRoom();
+        QRect textRoom = room;
+        if (!icon().isNull()) {
+            const int line = fontMetrics().height();
+            const QRect pictureRoom = room.adjusted(0, 0, 0, -line);
+            QPixmap picture = icon().pixmap(icon().availableSizes().value(0, pictureRoom.size()));
+            picture = picture.scaled(pictureRoom.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QRect at(QPoint(), picture.size());
+            at.moveCenter(pictureRoom.center());
+            painter.drawPixmap(at, picture);
+            textRoom.setTop(room.bottom() - line + 1);
+        }
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(textRoom, Qt::AlignCenter, caption());
+    }
+
+private:
+    QRect contentsRoom() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    }
+    // The caption as it fits, the tool tip set to match.
+    QString caption()
+    {
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRoom().width());
+        setToolTip(shown == text() ? QString() : text());
+        return shown;
+    }
 };
 
 // Sets a button's caption smaller, down to a floor, where its room at the
@@ -457,7 +511,8 @@ QPushButton* SaleWindow::keyButton(const QString& name, const QString& caption, 
 
 QPushButton* SaleWindow::pictureButton(const QString& name, int key)
 {
-    QPushButton* b = button(name, QString::number(key));
+    auto* b = named<QPushButton>(new PictureButton(QString::number(key)), name);
+    b->setFocusPolicy(Qt::NoFocus);
     b->setProperty("pictureKey", key);
     b->setMinimumHeight(48);
     b->setIconSize(QSize(32, 32));

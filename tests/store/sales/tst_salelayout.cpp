@@ -9,8 +9,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -371,6 +373,58 @@ private slots:
         }
         QVERIFY(vatChecked);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+    }
+
+    // A picture key with a name longer than the key and a wide picture, one
+    // with a short name and a tall picture: the name is cut with its whole
+    // text in the tool tip, and each picture keeps its shape.
+    void pictureKeysShowWholeNamesAndTruePictures()
+    {
+        const QString folder = installation->pictureFolder();
+        QDir().mkpath(folder);
+        const struct {
+            int key;
+            QString name;
+            QSize picture;
+            QColor colour;
+        } keys[] = {{1, u"ZEYTİNYAĞI NATÜREL SIZMA SOĞUK SIKIM"_s, {120, 30}, Qt::red},
+                    {2, u"SİMİT"_s, {40, 80}, Qt::blue}};
+        for (const auto& k : keys) {
+            QImage image(k.picture, QImage::Format_RGB32);
+            image.fill(k.colour);
+            const QString file = u"key%1.bmp"_s.arg(k.key);
+            QVERIFY(image.save(QDir(folder).filePath(file)));
+            db().execute(u"UPDATE HTUS SET TUSISMI = ?, TBARKOD = ?, VERIYOLU = ? WHERE TUSNO = ?"_s,
+                         {k.name, u"55555"_s, file, k.key});
+        }
+        db().commit();
+        TAnaform* w = sales->window();
+        w->showPictures();
+        QTest::mouseClick(w->findChild<QPushButton*>(u"Btn_Urunler1"_s), Qt::LeftButton);
+        for (const auto& k : keys) {
+            QPushButton* b = w->Btn_Resim.at(k.key - 1);
+            QTRY_VERIFY(b->isVisible());
+            QCOMPARE(b->text(), k.name);
+            QTRY_COMPARE(b->toolTip(), k.key == 1 ? k.name : QString());
+            // Where the picture lies on the key, by its colour.
+            const QImage shown = b->grab().toImage();
+            QRect drawn;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixelColor(x, y) == k.colour)
+                        drawn |= QRect(x, y, 1, 1);
+            QVERIFY2(
+                std::max(drawn.width(), drawn.height()) >= 24,
+                qPrintable(u"key %1: picture %2 x %3"_s.arg(k.key).arg(drawn.width()).arg(drawn.height())));
+            const double shape = double(drawn.width()) / drawn.height();
+            const double own = double(k.picture.width()) / k.picture.height();
+            QVERIFY2(std::abs(shape / own - 1) < 0.15,
+                     qPrintable(u"key %1: picture %2 x %3 for %4 x %5"_s.arg(k.key)
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())
+                                    .arg(k.picture.width())
+                                    .arg(k.picture.height())));
+        }
     }
 };
 
