@@ -164,6 +164,12 @@ class TestSaleLayout : public QObject {
             else
                 onScreen(b);
         }
+        // No button the window shows is cut off by the part of the window it sits in.
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->isVisible() && b->visibleRegion().boundingRect() != b->rect())
+                faults << u"%1 \"%2\" cut to %3 x %4"_s.arg(b->objectName(), b->text())
+                              .arg(b->visibleRegion().boundingRect().width())
+                              .arg(b->visibleRegion().boundingRect().height());
         return faults;
     }
 
@@ -235,6 +241,11 @@ private slots:
                 // Seven digits of total, and a name longer than any label has room for.
                 scan(w, u"4040"_s);
                 QTRY_VERIFY(w->Pnl_Toplam->text().startsWith(u"1234567,00"_s));
+                // The sales screen's item name ends in "…" inside its label, the whole name in its tool tip.
+                if (auto* name = w->findChild<QLabel*>(u"Lbl_UrunAdi"_s)) {
+                    QVERIFY(name->text().startsWith(u"ZEYTİNYAĞI"_s));
+                    QTRY_COMPARE(name->toolTip(), name->text());
+                }
             } else if (step == u"keypad") {
                 QTest::mouseClick(w->findChild<QPushButton*>(u"Btn_TusTakimi"_s), Qt::LeftButton);
             } else if (step == u"edit") {
