@@ -219,6 +219,10 @@ private slots:
         }
         QTest::newRow("sales screen: picture keys 1") << false << QStringList{u"long"_s, u"Btn_Urunler1"_s};
         QTest::newRow("sales screen: picture keys 2") << false << QStringList{u"long"_s, u"Btn_Urunler2"_s};
+        // The panels of the account sales and the product picker share the grid's room.
+        QTest::newRow("sales screen: customer panel (F6)") << false << QStringList{u"long"_s, u"F6"_s};
+        QTest::newRow("sales screen: product picker")
+            << false << QStringList{u"long"_s, u"Btn_UrunListesi"_s};
     }
 
     void keysAndTotalStayOnTheScreen()
@@ -253,6 +257,12 @@ private slots:
                 QVERIFY(w->Pnl_Duzenle->isVisible());
             } else if (step == u"full") {
                 QTest::mouseClick(w->Btn_Tamekran, Qt::LeftButton);
+            } else if (step == u"F6") {
+                QTest::keyClick(w->Edt_Barkod, Qt::Key_F6);
+                QTRY_VERIFY(w->findChild<QWidget*>(u"Pnl_MusteriListesi"_s)->isVisible());
+            } else if (step == u"Btn_UrunListesi") {
+                QTest::mouseClick(w->findChild<QPushButton*>(step), Qt::LeftButton);
+                QTRY_VERIFY(w->findChild<QWidget*>(u"Pnl_UrunSec"_s)->isVisible());
             } else {
                 QTest::mouseClick(w->findChild<QPushButton*>(step), Qt::LeftButton);
             }
