@@ -255,8 +255,9 @@ SaleWindow::SaleWindow(SaleScreen& screen, PictureKeys* pictures, int pictureKey
     Grd_Satis->setFont(sized(12));
     Grd_Satis->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grd_Satis->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The price and quantity cells are typed into on a double click or a touch.
-    Grd_Satis->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    // The price and quantity cells are typed into on a double click (a double touch), never on a
+    // single one: a cell opened by a stray touch would take the scanner's next code as its value.
+    Grd_Satis->setEditTriggers(QAbstractItemView::DoubleClicked);
     Grd_Satis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grd_Satis->setFocusPolicy(Qt::NoFocus);
     Grd_Satis->verticalHeader()->hide();
