@@ -10,6 +10,7 @@ packages=(
   python3-openpyxl
   libzint-dev zint libzxing-dev poppler-utils socat
   xvfb xdotool # the crash test drives the store program on an X server of its own
+  openbox # the layout test shows the sales windows framed by a window manager
   fonts-dejavu-core fonts-liberation2 fonts-liberation
   qt6-translations-l10n
   dpkg-dev

@@ -1,5 +1,6 @@
 #include "PictureKeys.h"
 
+#include "common/database/Schema.h"
 #include "common/platform/FileLookup.h"
 #include "common/platform/Installation.h"
 #include "common/ui/Dialogs.h"
@@ -90,10 +91,21 @@ std::optional<int> PictureKeys::changePicture()
         m_dialogs.message(QStringLiteral("Geçerli bir resim dosyası seçmediniz. işlem iptal edilecek"));
         return std::nullopt;
     }
+    // A cut name would name another file, or none, after the next start.
+    const QString stored = storedName(*file);
+    const int room = storeSchema().width(QStringLiteral("HTUS"), QStringLiteral("VERIYOLU"));
+    if (stored.size() > room) {
+        m_dialogs.message(
+            QStringLiteral("Resim dosyasının yolu en çok %1 karakter olabilir, bu dosyanınki %2. "
+                           "Resmi resim klasörüne kısa bir adla kopyalayıp oradan seçin. "
+                           "İşlem iptal edildi.")
+                .arg(room)
+                .arg(stored.size()));
+        return std::nullopt;
+    }
     m_dialogs.message(*file);
     try {
-        m_db.execute(QStringLiteral("UPDATE HTUS SET VERIYOLU = ? WHERE TUSNO = ?"),
-                     {storedName(*file), number});
+        m_db.execute(QStringLiteral("UPDATE HTUS SET VERIYOLU = ? WHERE TUSNO = ?"), {stored, number});
         m_db.commit();
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());

@@ -103,9 +103,17 @@ QVariant SaleLinesModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return int((index.column() >= Price ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    const OpenLine& l = m_lines.at(index.row());
+    // Where the barcode column has no room, the barcode is a tool tip away.
+    if (role == Qt::ToolTipRole)
+        return l.barcode + u' ' + l.name;
+    // Edited, a cell starts from the line's own number, not the rounded one shown.
+    if (role == Qt::EditRole && index.column() == Price)
+        return formatNumber(l.price);
+    if (role == Qt::EditRole && index.column() == Quantity)
+        return formatNumber(l.quantity);
     if (role != Qt::DisplayRole)
         return {};
-    const OpenLine& l = m_lines.at(index.row());
     switch (index.column()) {
     case Barcode:
         return l.barcode;
@@ -127,4 +135,26 @@ QVariant SaleLinesModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
         return QString::fromUtf16(titles[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags SaleLinesModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && (index.column() == Price || index.column() == Quantity))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool SaleLinesModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const OpenLine* l = line(index.row());
+    if (!l || role != Qt::EditRole || (index.column() != Price && index.column() != Quantity))
+        return false;
+    const QString typed = value.toString();
+    const QString quantity = index.column() == Quantity ? typed : formatNumber(l->quantity);
+    const QString price = index.column() == Price ? typed : formatNumber(l->price);
+    // The screen stores it, refuses it aloud, and announces the changed line.
+    m_screen.selectLine(l->id);
+    m_screen.editSelectedLine(quantity, price);
+    return true;
 }

@@ -15,13 +15,18 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +45,136 @@ QFont sized(int points, bool bold = false)
 }
 
 } // namespace
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    return {0, QLabel::minimumSizeHint().height()};
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    return {0, QLabel::sizeHint().height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    setToolTip(shown == text() ? QString() : text());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(room, int(alignment()), shown);
+}
+
+// Keeps a panel that opens over the line grid in the grid's lower right
+// corner, whatever the grid's size.
+class OverGrid : public QObject {
+public:
+    OverGrid(QWidget* panel, QTableView* grid) : QObject(panel), m_panel(panel), m_grid(grid)
+    {
+        panel->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((watched == m_panel && event->type() == QEvent::Show) ||
+            (watched == m_grid->viewport() && event->type() == QEvent::Resize))
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        m_panel->adjustSize();
+        const QRect room = m_grid->viewport()->geometry();
+        const QSize size = m_panel->size().boundedTo(room.size());
+        m_panel->setGeometry(QRect(room.bottomRight() - QPoint(size.width() - 1, size.height() - 1), size));
+        m_panel->raise();
+    }
+    QWidget* m_panel;
+    QTableView* m_grid;
+};
+
+// Keeps every column the cashier needs in sight without scrolling: the name
+// takes what the numbers leave, and the barcode column shows only where the
+// name keeps a readable width beside it.
+class ColumnFit : public QObject {
+public:
+    ColumnFit(QTableView* grid) : QObject(grid), m_grid(grid) { grid->viewport()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QHeaderView* columns = m_grid->horizontalHeader();
+        int numbers = 0;
+        for (int c = 2; c < columns->count(); ++c)
+            numbers += columns->sectionSize(c);
+        const int barcode = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("8690000000000")) + 16;
+        const int name = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("ZEYTİNYAĞI SIZMA"));
+        m_grid->setColumnHidden(0, m_grid->viewport()->width() < numbers + barcode + name);
+    }
+    QTableView* m_grid;
+};
+
+// A picture key: the picture above, as large as the key allows and in its
+// own shape, the name below it on one line, cut with "…" where it is too
+// long and then whole in the tool tip.
+class PictureButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPushButton::resizeEvent(event);
+        caption();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QRect room = contentsRoom();
+        QRect textRoom = room;
+        if (!icon().isNull()) {
+            const int line = fontMetrics().height();
+            const QRect pictureRoom = room.adjusted(0, 0, 0, -line);
+            QPixmap picture = icon().pixmap(icon().availableSizes().value(0, pictureRoom.size()));
+            picture = picture.scaled(pictureRoom.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QRect at(QPoint(), picture.size());
+            at.moveCenter(pictureRoom.center());
+            painter.drawPixmap(at, picture);
+            textRoom.setTop(room.bottom() - line + 1);
+        }
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(textRoom, Qt::AlignCenter, caption());
+    }
+
+private:
+    QRect contentsRoom() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    }
+    // The caption as it fits, the tool tip set to match.
+    QString caption()
+    {
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRoom().width());
+        setToolTip(shown == text() ? QString() : text());
+        return shown;
+    }
+};
 
 // Sets a button's caption smaller, down to a floor, where its room at the
 // current window size is too narrow for the caption at its own size.
@@ -81,7 +216,7 @@ SaleWindow::SaleWindow(SaleScreen& screen, PictureKeys* pictures, int pictureKey
     : QWidget(parent), m_screen(screen), m_pictures(pictures), m_keyCase(keyCase)
 {
     resize(1024, 768);
-    centre();
+    fitToScreen();
 
     Pnl_Islem = named(new QLabel, QStringLiteral("Pnl_Islem"));
     Pnl_Islem->setFont(sized(20, true));
@@ -120,7 +255,10 @@ SaleWindow::SaleWindow(SaleScreen& screen, PictureKeys* pictures, int pictureKey
     Grd_Satis->setFont(sized(12));
     Grd_Satis->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grd_Satis->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grd_Satis->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The price and quantity cells are typed into on a double click (a double touch), never on a
+    // single one: a cell opened by a stray touch would take the scanner's next code as its value.
+    Grd_Satis->setEditTriggers(QAbstractItemView::DoubleClicked);
+    Grd_Satis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grd_Satis->setFocusPolicy(Qt::NoFocus);
     Grd_Satis->verticalHeader()->hide();
     // Fixed columns: a long name or a large amount must not push the others about.
@@ -132,11 +270,17 @@ SaleWindow::SaleWindow(SaleScreen& screen, PictureKeys* pictures, int pictureKey
     Grd_Satis->setTextElideMode(Qt::ElideNone);
     Grd_Satis->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const QFontMetrics cells(Grd_Satis->font());
-    const int pad = 16;
+    // The numbers keep to their width so that the name has the rest of a 1024-pixel screen.
+    columns->setFont(sized(10, true));
+    const QFontMetrics titles(columns->font());
+    const int pad = 10;
     columns->resizeSection(0, cells.horizontalAdvance(QStringLiteral("8690000000000")) + pad);
     columns->resizeSection(2, cells.horizontalAdvance(QStringLiteral("9999999,99")) + pad);
-    columns->resizeSection(3, cells.horizontalAdvance(QStringLiteral("Adet / Gram")) + pad);
+    columns->resizeSection(3, std::max(titles.horizontalAdvance(QStringLiteral("Adet / Gram")),
+                                       cells.horizontalAdvance(QStringLiteral("99999"))) +
+                                  pad);
     columns->resizeSection(4, cells.horizontalAdvance(QStringLiteral("9999999,99")) + pad);
+    new ColumnFit(Grd_Satis);
 
     Pnl_Urunler = named(new QFrame, QStringLiteral("Pnl_Urunler"));
     Pnl_Urunler->setFrameShape(QFrame::StyledPanel);
@@ -149,8 +293,11 @@ SaleWindow::SaleWindow(SaleScreen& screen, PictureKeys* pictures, int pictureKey
     Pnl_Kar = named(new QLabel, QStringLiteral("Pnl_Kar"));
 
     // The on-screen keypad, opened by "Tuş Takımı".
-    Pnl_TusTakimi = named(new QFrame, QStringLiteral("Pnl_TusTakimi"));
+    // The keypad and the edit panel open over the grid's corner: the rest of the screen keeps its place.
+    Pnl_TusTakimi = named(new QFrame(Grd_Satis), QStringLiteral("Pnl_TusTakimi"));
     Pnl_TusTakimi->setFrameShape(QFrame::StyledPanel);
+    Pnl_TusTakimi->setAutoFillBackground(true);
+    new OverGrid(Pnl_TusTakimi, Grd_Satis);
     auto* keypad = new QGridLayout(Pnl_TusTakimi);
     keypad->setSpacing(2);
     const std::pair<const char16_t*, const char16_t*> keypadKeys[] = {
@@ -175,8 +322,10 @@ SaleWindow::SaleWindow(SaleScreen& screen, PictureKeys* pictures, int pictureKey
     keypad->addWidget(keypadClose, keypadCount / 4, keypadCount % 4, 1, 2);
     Pnl_TusTakimi->hide();
 
-    Pnl_Duzenle = named(new QFrame, QStringLiteral("Pnl_Duzenle"));
+    Pnl_Duzenle = named(new QFrame(Grd_Satis), QStringLiteral("Pnl_Duzenle"));
     Pnl_Duzenle->setFrameShape(QFrame::StyledPanel);
+    Pnl_Duzenle->setAutoFillBackground(true);
+    new OverGrid(Pnl_Duzenle, Grd_Satis);
     Edt_DuzAdet = named(new QLineEdit, QStringLiteral("Edt_DuzAdet"));
     Edt_DuzFiyat = named(new QLineEdit, QStringLiteral("Edt_DuzFiyat"));
     Lbl_DuzAdi = named(new QLabel, QStringLiteral("Lbl_DuzAdi"));
@@ -367,7 +516,8 @@ QPushButton* SaleWindow::keyButton(const QString& name, const QString& caption, 
 
 QPushButton* SaleWindow::pictureButton(const QString& name, int key)
 {
-    QPushButton* b = button(name, QString::number(key));
+    auto* b = named<QPushButton>(new PictureButton(QString::number(key)), name);
+    b->setFocusPolicy(Qt::NoFocus);
     b->setProperty("pictureKey", key);
     b->setMinimumHeight(48);
     b->setIconSize(QSize(32, 32));
@@ -391,6 +541,9 @@ void SaleWindow::finish()
         m_screen.selectLine(m_model->lineId(index.row()));
         Edt_Barkod->setFocus();
     });
+    // A cell typed into gives the keyboard back to the barcode box once it closes.
+    connect(Grd_Satis->itemDelegate(), &QAbstractItemDelegate::closeEditor, Edt_Barkod,
+            [this] { Edt_Barkod->setFocus(); });
     connect(Cmb_Islem, &QComboBox::activated, this, [this](int index) {
         m_screen.setMode(index == 0 ? SaleScreen::Mode::GoodsIn : SaleScreen::Mode::Sale);
     });
@@ -432,6 +585,17 @@ void SaleWindow::finish()
     Edt_Barkod->setFocus();
 }
 
+QWidget* SaleWindow::middleArea(QHBoxLayout* middle)
+{
+    m_middle = middle;
+    auto* area = new QWidget;
+    area->setObjectName(QStringLiteral("Pnl_Orta"));
+    middle->setContentsMargins(0, 0, 0, 0);
+    area->setLayout(middle);
+    area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    return area;
+}
+
 void SaleWindow::addSidePanel(QWidget* panel)
 {
     m_extras->addWidget(panel);
@@ -452,8 +616,10 @@ void SaleWindow::addButtonRow(const QList<QPushButton*>& buttons)
 
 void SaleWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        refitIfFramed();
         m_screen.activated();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -473,6 +639,20 @@ void SaleWindow::showEvent(QShowEvent* event)
 {
     showPictures();
     QWidget::showEvent(event);
+    fitToScreen();
+}
+
+void SaleWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    refitIfFramed();
+}
+
+void SaleWindow::refitIfFramed()
+{
+    // The window manager framed the window, or framed it anew: fit again with that frame.
+    if (const QWindow* w = windowHandle(); w && isVisible() && w->frameMargins() != m_frame)
+        fitToScreen();
 }
 
 void SaleWindow::showPictures()
@@ -499,10 +679,22 @@ void SaleWindow::showPicture(QPushButton* button, const QString& file)
     button->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
 }
 
-void SaleWindow::centre()
+void SaleWindow::fitToScreen()
 {
-    if (const QScreen* s = QWidget::screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    const QScreen* s = QWidget::screen();
+    if (!s)
+        return;
+    m_frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect desktop = s->availableGeometry();
+    QRect outer = desktop;
+    if (!m_fullScreen) {
+        outer.setSize(QSize(1024, 768));
+        outer.moveCenter(desktop.center());
+    }
+    QRect inner = outer.marginsRemoved(m_frame);
+    inner.setSize(inner.size().expandedTo(minimumSizeHint()));
+    if (geometry() != inner)
+        setGeometry(inner);
 }
 
 void SaleWindow::toggleFullScreen()
@@ -515,15 +707,9 @@ void SaleWindow::toggleFullScreen()
 
 void SaleWindow::setFullScreen(bool full)
 {
-    if (full) {
-        if (const QScreen* s = QWidget::screen())
-            setGeometry(s->availableGeometry());
-        Btn_Tamekran->setText(QStringLiteral("Kckekran"));
-    } else {
-        resize(1024, 768);
-        centre();
-        Btn_Tamekran->setText(QStringLiteral("Tamekran"));
-    }
+    m_fullScreen = full;
+    fitToScreen();
+    Btn_Tamekran->setText(full ? QStringLiteral("Kckekran") : QStringLiteral("Tamekran"));
 }
 
 void SaleWindow::showTotals(const SaleTotals& totals)

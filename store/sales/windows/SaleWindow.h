@@ -2,6 +2,8 @@
 
 #include "store/sales/SaleScreen.h"
 
+#include <QLabel>
+#include <QMargins>
 #include <QPalette>
 #include <QWidget>
 #include <optional>
@@ -18,6 +20,18 @@ class QTimer;
 class QVBoxLayout;
 class PictureKeys;
 class SaleLinesModel;
+
+// A one-line label that never asks for more width than it is given: a text
+// too long for it ends in "…", and the whole text is in its tool tip.
+class ElidedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // What both sales windows are built of: the barcode and quantity boxes, the
 // line grid, the totals, the quantity keys, the keypad, the line buttons and
@@ -85,6 +99,10 @@ protected:
     void addCommand(QPushButton* button); // a further button on that row
     QVBoxLayout* extras() const { return m_extras; }
     QHBoxLayout* m_middle = nullptr; // side menu, grid, totals: set by the window that lays them out
+    // The middle of the window, between the top band and the key rows: it
+    // takes the height those leave and never claims more, so nothing it
+    // shows can push the keys or the window off the screen.
+    QWidget* middleArea(QHBoxLayout* middle);
 
     // Connects the logic to the controls and every button to the focus rule;
     // the window calls it last.
@@ -92,8 +110,12 @@ protected:
 
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showPicture(QPushButton* button, const QString& file);
-    void centre();
+    // 1024 x 768 centred, or the desktop in full screen, the window
+    // manager's frame included.
+    void fitToScreen();
+    void refitIfFramed();
     void refocus();
     void toggleFullScreen();
 
@@ -110,6 +132,8 @@ private:
     void openEditPanel();
 
     KeyCase m_keyCase;
+    bool m_fullScreen = false;
+    QMargins m_frame; // the frame the window was last fitted with
     QTimer* m_clock;
     QVBoxLayout* m_extras;
     QGridLayout* m_commands = nullptr;

@@ -87,7 +87,8 @@ SalesMenu::SalesMenu(SaleScreen& screen, SupervisorBand& band, QLineEdit* barcod
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedSize(22, 22);
         b->setText(u"■"_s);
-        b->setStyleSheet(u"background:%1; color:%1;"_s.arg(colour.name()));
+        // A grey edge keeps each square in sight on any of the three backgrounds.
+        b->setStyleSheet(u"background:%1; color:%1; border:1px solid grey;"_s.arg(colour.name()));
         connect(b, &QToolButton::clicked, this, [this, c = colour] {
             setBackground(c);
             refocus();
@@ -359,6 +360,9 @@ void SalesMenu::setBackground(const QColor& colour)
     QWidget* w = window();
     QPalette p = w->palette();
     p.setColor(w->backgroundRole(), colour);
+    // The labels on it in the one of black and white that reads on it.
+    const bool light = 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF() > 0.4;
+    p.setColor(w->foregroundRole(), light ? QColor(Qt::black) : QColor(Qt::white));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

@@ -49,15 +49,12 @@ TAnaform1::TAnaform1(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     right->setContentsMargins(0, 0, 0, 0);
     right->addLayout(totals(rightWidth));
     right->addLayout(quantityKeys());
-    right->addWidget(Pnl_TusTakimi);
     right->addLayout(lineButtons());
-    right->addWidget(Pnl_Duzenle);
     right->addStretch();
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 1);
     middle->addWidget(rightSide);
-    m_middle = middle;
 
     QGridLayout* commands = commandButtons();
     addCommand(Btn_Tamekran);
@@ -75,7 +72,7 @@ TAnaform1::TAnaform1(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Btn_AnaEkran);
     layout->addLayout(topBand({}));
-    layout->addLayout(middle, 1);
+    layout->addWidget(middleArea(middle), 1);
     layout->addLayout(commands);
     layout->addLayout(keys);
 

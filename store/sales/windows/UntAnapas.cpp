@@ -59,7 +59,7 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     QHBoxLayout* top =
         topBand({new QLabel(QStringLiteral("Fiyat")), Btn_Fiyat1, Btn_Fiyat2, quickLabel, Edt_HizliFisNum});
 
-    Lbl_UrunAdi = new QLabel;
+    Lbl_UrunAdi = new ElidedLabel;
     Lbl_UrunAdi->setObjectName(QStringLiteral("Lbl_UrunAdi"));
     Lbl_UrunBarkod = new QLabel;
     Lbl_UrunBarkod->setObjectName(QStringLiteral("Lbl_UrunBarkod"));
@@ -68,10 +68,16 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     Lbl_UrunAdi->setFont(sized(16, true));
     Lbl_UrunBarkod->setFont(sized(12));
     Lbl_UrunStok->setFont(sized(12));
+    // Room kept for the longest barcode and stock, so that nothing moves from one item to the next.
+    Lbl_UrunBarkod->setMinimumWidth(
+        Lbl_UrunBarkod->fontMetrics().horizontalAdvance(QStringLiteral("8690000000000 ")));
+    Lbl_UrunStok->setMinimumWidth(
+        Lbl_UrunStok->fontMetrics().horizontalAdvance(QStringLiteral("Stok: 999999")));
     auto* item = new QHBoxLayout;
-    item->addWidget(Lbl_UrunAdi, 3);
-    item->addWidget(Lbl_UrunBarkod, 2);
-    item->addWidget(Lbl_UrunStok, 1);
+    // The name takes what the barcode and the stock leave.
+    item->addWidget(Lbl_UrunAdi, 1);
+    item->addWidget(Lbl_UrunBarkod);
+    item->addWidget(Lbl_UrunStok);
 
     // The picture keys, below the grid while a group is open.
     auto* pictureGrid = new QGridLayout(Pnl_Urunler);
@@ -142,15 +148,12 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
     right->addLayout(printingRow);
     right->addLayout(notes);
     right->addLayout(quantityKeys());
-    right->addWidget(Pnl_TusTakimi);
     right->addLayout(lineButtons());
-    right->addWidget(Pnl_Duzenle);
     right->addStretch();
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 3);
     middle->addWidget(rightSide);
-    m_middle = middle;
 
     // The completion keys along the bottom.
     auto* keys = new QGridLayout;
@@ -192,7 +195,7 @@ TAnaform::TAnaform(SaleScreen& screen, PictureKeys* pictures, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(middle, 1);
+    layout->addWidget(middleArea(middle), 1);
     layout->addLayout(commands);
     layout->addLayout(keys);
 

@@ -134,7 +134,7 @@ private slots:
 
     void opensAtScreenSizeCentred()
     {
-        QCOMPARE(w->size(), QSize(1024, 768));
+        QCOMPARE(w->frameGeometry().size(), QSize(1024, 768));
         const QPoint middle = w->QWidget::screen()->availableGeometry().center();
         QVERIFY2((w->geometry().center() - middle).manhattanLength() <= 2,
                  qPrintable(
@@ -193,7 +193,7 @@ private slots:
                                 .arg(header->sectionSize(1))
                                 .arg(grid()->rowHeight(0))));
         for (int c : {0, 2, 3, 4})
-            for (int row = 0; row < 2; ++row) {
+            for (int row = 0; row < 2 && !grid()->isColumnHidden(c); ++row) {
                 const QString cell = grid()->model()->index(row, c).data().toString();
                 QVERIFY2(grid()->fontMetrics().horizontalAdvance(cell) < header->sectionSize(c),
                          qPrintable(cell));
@@ -330,11 +330,12 @@ private slots:
         QCOMPARE(b->text(), u"Kckekran"_qs);
         // As much of the desktop as the window can take (a test screen may be smaller than its least size).
         const QRect desktop = w->QWidget::screen()->availableGeometry();
-        QCOMPARE(w->geometry().topLeft(), desktop.topLeft());
-        QCOMPARE(w->size(), desktop.size().expandedTo(w->minimumSizeHint()));
+        QCOMPARE(w->frameGeometry().topLeft(), desktop.topLeft());
+        QCOMPARE(w->frameGeometry().size(),
+                 desktop.size().expandedTo(w->minimumSizeHint() + w->frameGeometry().size() - w->size()));
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(b->text(), u"Tamekran"_qs);
-        QCOMPARE(w->size(), QSize(1024, 768));
+        QCOMPARE(w->frameGeometry().size(), QSize(1024, 768));
         QVERIFY(
             (w->geometry().center() - w->QWidget::screen()->availableGeometry().center()).manhattanLength() <=
             2);

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(!quickWindow()->isVisible());
         toQuick();
         QCOMPARE(quickWindow()->windowTitle(), u"HIZLI SATIŞ EKRANI"_qs);
-        QCOMPARE(quickWindow()->size(), QSize(1024, 768));
+        QCOMPARE(quickWindow()->frameGeometry().size(), QSize(1024, 768));
         QVERIFY((quickWindow()->geometry().center() - salesWindow()->geometry().center()).manhattanLength() <=
                 4);
     }
@@ -103,12 +103,13 @@ private slots:
         for (SaleWindow* w : {pressed, other}) {
             // As much of the desktop as the window can take (a test screen may be smaller than its least
             // size).
-            QCOMPARE(w->size(), desktop.size().expandedTo(w->minimumSizeHint()));
+            QCOMPARE(w->frameGeometry().size(),
+                     desktop.size().expandedTo(w->minimumSizeHint() + w->frameGeometry().size() - w->size()));
             QCOMPARE(w->Btn_Tamekran->text(), u"Kckekran"_qs);
         }
         QTest::mouseClick(pressed->Btn_Tamekran, Qt::LeftButton);
         for (SaleWindow* w : {pressed, other}) {
-            QCOMPARE(w->size(), QSize(1024, 768));
+            QCOMPARE(w->frameGeometry().size(), QSize(1024, 768));
             QCOMPARE(w->Btn_Tamekran->text(), u"Tamekran"_qs);
         }
         QVERIFY(quick()->isActive());
@@ -272,7 +273,7 @@ private slots:
         for (int n = 0; n < 11; ++n)
             typeAndEnter(w->Edt_Barkod, u"8690000000028"_qs);
         QCOMPARE(w->Lbl_Malzeme->text(), u"2 Kalem Malzeme, Toplam 12511 Parça/gram"_qs);
-        QCOMPARE(w->size(), QSize(1024, 768));
+        QCOMPARE(w->frameGeometry().size(), QSize(1024, 768));
         const QStringList cut = widgetcheck::cutLabels(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }

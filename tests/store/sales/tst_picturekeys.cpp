@@ -158,6 +158,17 @@ private slots:
                                                 << QStringList{u"@file"_qs} << 42 << u"Meyve\\armut.bmp"_qs;
         QTest::newRow("1, a file elsewhere")
             << u"1"_qs << u"elsewhere.bmp"_qs << QStringList{u"@file"_qs} << 1 << u"@file"_qs;
+        // Mended: a path longer than HTUS.VERIYOLU was stored cut, naming no file after a restart.
+        QTest::newRow("5, a path too long to store")
+            << u"5"_qs << u"resimler/kasap/dana/kusbasi-ve-kiyma-2024-yeni.bmp"_qs
+            << QStringList{u"Resim dosyasının yolu en çok 50 karakter olabilir, bu dosyanınki @length. "
+                           u"Resmi resim klasörüne kısa bir adla kopyalayıp oradan seçin. "
+                           u"İşlem iptal edildi."_qs}
+            << 0 << u""_qs;
+        // What is stored is the name below the picture folder, however long the folder's own path.
+        QTest::newRow("6, a long path below resim")
+            << u"6"_qs << u"resim/Meyve/yaz-meyveleri-ve-sebzeler/armut.bmp"_qs << QStringList{u"@file"_qs}
+            << 6 << u"Meyve\\yaz-meyveleri-ve-sebzeler\\armut.bmp"_qs;
     }
 
     void changePicture()
@@ -174,7 +185,7 @@ private slots:
         else if (file != u"-")
             f->dialogs.answerText(path);
         for (QString& m : messages)
-            m.replace(u"@file"_qs, path);
+            m.replace(u"@file"_qs, path).replace(u"@length"_qs, QString::number(path.size()));
         stored.replace(u"@file"_qs, path);
 
         PictureKeys keys(f->db, f->dialogs, *m_installation);
