@@ -323,10 +323,23 @@ void SaleScreen::enter()
 {
     if (isActive())
         m_entry.enter();
+    else if (!m_barcode.trimmed().isEmpty())
+        refuseAway();
+}
+
+void SaleScreen::refuseAway()
+{
+    message(m_profile.awayText);
+    clearBarcode();
+    emit awayInputRefused();
 }
 
 void SaleScreen::letterButton(QChar letter)
 {
+    if (!isActive()) {
+        refuseAway();
+        return;
+    }
     clearBarcode();
     setBarcodeText(QString(letter));
     if (!m_barcode.isEmpty())
@@ -351,8 +364,10 @@ void SaleScreen::keypadKey(const QString& key)
 
 void SaleScreen::pictureKey(const QString& barcode)
 {
-    if (!isActive())
+    if (!isActive()) {
+        refuseAway();
         return;
+    }
     setBarcodeText(m_profile.pictureKeyAppends ? m_barcode + barcode : barcode);
     emit focusBarcode();
     enter();
@@ -414,8 +429,10 @@ void SaleScreen::increaseSelectedLine()
 
 void SaleScreen::functionKey(int key)
 {
-    if (!isActive())
+    if (!isActive()) {
+        refuseAway();
         return;
+    }
     guarded([&] { m_db.commit(); });
     const SaleKey* rule = m_profile.key(key);
     if (!rule)

@@ -448,8 +448,10 @@ void SaleWindow::addButtonRow(const QList<QPushButton*>& buttons)
 
 void SaleWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         m_screen.activated();
+        emit cameToFront();
+    }
     QWidget::changeEvent(event);
 }
 

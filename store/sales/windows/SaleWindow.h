@@ -63,6 +63,8 @@ public:
 
 signals:
     void fullScreenChanged(bool full);
+    // The window took the keyboard (a click, a window manager's choice, a box that closed).
+    void cameToFront();
 
 protected:
     enum class KeyCase { Upper, Lower };

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 // The quick-sale window beside the sales window, both opened as the main
 // menu opens them and driven by keys and clicks: F2 and F1 between them with
@@ -203,6 +204,109 @@ private slots:
         QTest::mouseClick(salesWindow()->Btn_Kapat, Qt::LeftButton);
         QTRY_VERIFY(quickWindow()->Edt_Barkod->hasFocus());
         QVERIFY(salesWindow()->isVisible());
+    }
+
+    // Mended: after a switch a window manager gave the keyboard back to the
+    // window the switch had left (the window a closed box belonged to), so the
+    // screen in front ignored scans and F8 completed the receipt out of sight.
+    // Here the other window comes in front after each switch, as such a
+    // window manager brings it; the active screen must take the front back
+    // and the next scan must land on it.
+    void theActiveScreenStaysInFront_data()
+    {
+        QTest::addColumn<QString>("switchBy"); // "KAPAT", "F2", "F1"
+        QTest::newRow("KAPAT to the parked receipt") << u"KAPAT"_qs;
+        QTest::newRow("F2 with a receipt open") << u"F2"_qs;
+        QTest::newRow("F1 back, a receipt parked") << u"F1"_qs;
+    }
+
+    void theActiveScreenStaysInFront()
+    {
+        QFETCH(QString, switchBy);
+        toQuick();
+        typeAndEnter(quickWindow()->Edt_Barkod, u"55555"_qs);
+        key(Qt::Key_F1);
+        QTRY_VERIFY(salesWindow()->Edt_Barkod->hasFocus());
+        if (switchBy == u"KAPAT") {
+            QTest::mouseClick(salesWindow()->Btn_Kapat, Qt::LeftButton);
+        } else if (switchBy == u"F2") {
+            typeAndEnter(salesWindow()->Edt_Barkod, u"55555"_qs);
+            key(Qt::Key_F2);
+        } else {
+            toQuick();
+            key(Qt::Key_F1);
+        }
+        const bool onQuick = switchBy != u"F1";
+        SaleWindow* front = onQuick ? static_cast<SaleWindow*>(quickWindow()) : salesWindow();
+        SaleWindow* left = onQuick ? static_cast<SaleWindow*>(salesWindow()) : quickWindow();
+        QTRY_VERIFY(front->isActiveWindow());
+        QVERIFY(left->isVisible());
+        const QString table = onQuick ? u"GCR"_qs : u"GECICI"_qs;
+        const int before = count(table);
+        // The cashier scans on at once, into the window that has the keyboard.
+        bool leftInFront = false;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* focused) {
+                if (leftInFront || !focused || focused != left->windowHandle())
+                    return;
+                leftInFront = true;
+                typeAndEnter(left->Edt_Barkod, u"8690000000028"_qs);
+            });
+        left->activateWindow();
+        QTRY_VERIFY(leftInFront);
+        disconnect(watch);
+        QTRY_VERIFY(front->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), front->Edt_Barkod);
+        QTRY_COMPARE(count(table), before + 1);
+        // And later, where the keyboard is now.
+        typeAndEnter(qobject_cast<QLineEdit*>(QApplication::focusWidget()), u"55555"_qs);
+        QCOMPARE(count(table), before + 2);
+        QCOMPARE(dialogs->messages().filter(u"yönlendiriliyorsunuz"_qs).size(), switchBy == u"KAPAT" ? 1 : 0);
+    }
+
+    // A scan, a key or a button that still reaches the screen left behind is
+    // refused with a message, and the active screen comes back in front: it
+    // never vanishes, and never acts on the receipt out of sight.
+    void inputOnTheScreenLeftBehindIsRefused_data()
+    {
+        QTest::addColumn<QString>("input"); // "scan", "F8", "F8 button", "picture key", "S button"
+        QTest::newRow("scan") << u"scan"_qs;
+        QTest::newRow("F8") << u"F8"_qs;
+        QTest::newRow("F8 button") << u"F8 button"_qs;
+        QTest::newRow("picture key") << u"picture key"_qs;
+        QTest::newRow("S button") << u"S button"_qs;
+    }
+
+    void inputOnTheScreenLeftBehindIsRefused()
+    {
+        QFETCH(QString, input);
+        toQuick();
+        typeAndEnter(quickWindow()->Edt_Barkod, u"55555"_qs);
+        QCOMPARE(count(u"GCR"_qs), 1);
+        TAnaform* behind = salesWindow();
+        if (input == u"scan") {
+            typeAndEnter(behind->Edt_Barkod, u"8690000000028"_qs);
+        } else if (input == u"F8") {
+            QTest::keyClick(behind->Edt_Barkod, Qt::Key_F8);
+        } else if (input == u"F8 button") {
+            QTest::mouseClick(behind->findChild<QPushButton*>(u"Btn_Pesin"_qs), Qt::LeftButton);
+        } else if (input == u"picture key") {
+            QTest::mouseClick(behind->findChild<QPushButton*>(u"Btn_Urunler1"_qs), Qt::LeftButton);
+            QTest::mouseClick(behind->findChild<QPushButton*>(u"Btn_Resim11"_qs), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(behind->findChild<QPushButton*>(u"Btn_SonSil"_qs), Qt::LeftButton);
+        }
+        QCOMPARE(dialogs->messages(),
+                 QStringList{u"Satış hızlı satış ekranında sürüyor; bu ekrana okutulan ürün ve basılan tuş "
+                             u"işlenmedi. Hızlı satış ekranı öne getirildi: ürünü orada okutun, ana ekrana "
+                             u"dönmek için F1 basın."_qs});
+        QCOMPARE(count(u"GECICI"_qs), 0);
+        QCOMPARE(count(u"GCR"_qs), 1);
+        QCOMPARE(count(u"SATIS"_qs), 0);
+        QVERIFY(quick()->isActive());
+        QCOMPARE(behind->Edt_Barkod->text(), QString());
+        QTRY_VERIFY(quickWindow()->isActiveWindow());
+        QTRY_VERIFY(quickWindow()->Edt_Barkod->hasFocus());
     }
 
     // The focus rule over every button of the quick-sale window.
