@@ -97,6 +97,9 @@ protected:
     void showPicture(QPushButton* button, const QString& file);
     void centre();
     void refocus();
+    // The barcode box takes the keyboard, unless a panel below the grid took
+    // it on purpose (the product picker's search, an account panel's name).
+    void focusBarcodeBox();
     void toggleFullScreen();
 
     SaleScreen& m_screen;
@@ -114,6 +117,7 @@ private:
     KeyCase m_keyCase;
     QTimer* m_clock;
     QVBoxLayout* m_extras;
+    QList<QWidget*> m_sidePanels;
     QGridLayout* m_commands = nullptr;
     int m_commandCount = 0;
     // What the red flash changed, given back when it ends; empty while none runs.

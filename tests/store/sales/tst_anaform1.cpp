@@ -9,6 +9,7 @@
 #include "store/sales/windows/UntAnapas.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -307,6 +308,38 @@ private slots:
         QCOMPARE(behind->Edt_Barkod->text(), QString());
         QTRY_VERIFY(quickWindow()->isActiveWindow());
         QTRY_VERIFY(quickWindow()->Edt_Barkod->hasFocus());
+    }
+
+    // Mended: "Ürün Listesi" opened the product picker but left the keyboard
+    // in the barcode box, so the name typed to search for ran letter
+    // commands ("sut": S, the last line's deletion). The button now leaves
+    // the keyboard in the picker's search field, as typing L does.
+    void productListTakesTheSearch_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("the button") << true;
+        QTest::newRow("L typed") << false;
+    }
+
+    void productListTakesTheSearch()
+    {
+        QFETCH(bool, button);
+        typeAndEnter(salesWindow()->Edt_Barkod, u"55555"_qs);
+        if (button)
+            QTest::mouseClick(salesWindow()->findChild<QPushButton*>(u"Btn_UrunListesi"_qs), Qt::LeftButton);
+        else
+            QTest::keyClicks(salesWindow()->Edt_Barkod, u"L"_qs);
+        auto* picker = salesWindow()->findChild<QFrame*>(u"Pnl_UrunSec"_qs);
+        QVERIFY(picker);
+        auto* search = picker->findChild<QLineEdit*>(u"Edt_Ara"_qs);
+        QVERIFY(search);
+        QTRY_VERIFY(search->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(QApplication::focusWidget(), u"sut"_qs);
+        QCOMPARE(dialogs->messages(), QStringList());
+        QCOMPARE(search->text().toLower(), u"sut"_qs);
+        QCOMPARE(salesWindow()->Edt_Barkod->text(), QString());
+        QCOMPARE(count(u"GECICI"_qs), 1);
     }
 
     // The focus rule over every button of the quick-sale window.
