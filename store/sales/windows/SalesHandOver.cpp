@@ -171,6 +171,8 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_pictures = std::make_unique<PictureKeys>(m_db, m_dialogs, m_installation);
         m_window = std::make_unique<TAnaform>(*m_screen, m_pictures.get());
         m_screenDialogs->setTarget(m_window->Edt_Barkod);
+        m_window->pdfFolder = [this] { return m_output->pdfFolder(); };
+        m_window->dialogs = &m_dialogs;
         m_window->addSidePanel(
             new DevicePanels(m_devices, [w = m_window.get()] { w->Edt_Barkod->setFocus(); }));
         // Their boxes answer a name typed into the panel, not a scan: Enter closes them.

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "StockItems.h"
 #include "TestDatabase.h"
@@ -8,8 +9,11 @@
 #include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -340,6 +344,56 @@ private slots:
         QCOMPARE(search->text().toLower(), u"sut"_qs);
         QCOMPARE(salesWindow()->Edt_Barkod->text(), QString());
         QCOMPARE(count(u"GECICI"_qs), 1);
+    }
+
+    // Mended: the shortcuts window had no "Yazdır", and listed "ALT+O", which
+    // nothing on the screen answers to. Every Alt key it lists is a shown
+    // button's on the sales window, and "Yazdır" prints the page into the PDF
+    // folder where one is set.
+    void shortcutsWindowPrintsAndListsWhatActs()
+    {
+        const QString folder = testdb::tempFolder();
+        const QByteArray before = qgetenv("TEZVAN_PDF_DIR");
+        qputenv("TEZVAN_PDF_DIR", folder.toLocal8Bit());
+        QStringList texts;
+        bool printed = false;
+        QTimer reader;
+        connect(&reader, &QTimer::timeout, this, [&] {
+            QWidget* page = QApplication::activeModalWidget();
+            if (!page || page->objectName() != u"Form34"_qs)
+                return;
+            reader.stop();
+            for (const QLabel* l : page->findChildren<QLabel*>())
+                texts << l->text().split(u'\n');
+            if (auto* print = page->findChild<QPushButton*>(u"Btn_Yazdir"_qs)) {
+                QCOMPARE(print->text(), u"Yazdır"_qs);
+                QTest::mouseClick(print, Qt::LeftButton);
+                printed = true;
+            }
+            QTest::mouseClick(page->findChild<QPushButton*>(u"Btn_Kapat"_qs), Qt::LeftButton);
+        });
+        reader.start(10);
+        QTest::mouseClick(salesWindow()->findChild<QPushButton*>(u"Btn_Kisayol"_qs), Qt::LeftButton);
+        before.isNull() ? qunsetenv("TEZVAN_PDF_DIR") : qputenv("TEZVAN_PDF_DIR", before);
+        QTRY_VERIFY(salesWindow()->Edt_Barkod->hasFocus());
+
+        const QStringList alt = texts.filter(u"ALT+"_qs);
+        QVERIFY(!alt.isEmpty());
+        for (const QString& line : alt) {
+            const QChar letter = line.at(line.indexOf(u"ALT+"_qs) + 4);
+            const QList<QAbstractButton*> buttons = salesWindow()->findChildren<QAbstractButton*>();
+            const bool answered = std::any_of(buttons.begin(), buttons.end(), [&](const QAbstractButton* b) {
+                return b->isVisible() && b->isEnabled() &&
+                       b->text().contains(u'&' + QString(letter), Qt::CaseInsensitive);
+            });
+            QVERIFY2(answered, qPrintable(line));
+        }
+        QVERIFY(printed);
+        const QStringList files = QDir(folder).entryList({u"*.pdf"_qs}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString pdf = testpdf::text(QDir(folder).filePath(files.first()));
+        for (const char16_t* t : {u"peşin satış", u"dana karkas", u"ALT+K"})
+            QVERIFY2(pdf.contains(QString::fromUtf16(t)), qPrintable(pdf));
     }
 
     // The focus rule over every button of the quick-sale window.
