@@ -124,6 +124,9 @@ SaleProfile SaleProfile::salesScreen()
     p.deleteReceiptCaption = QStringLiteral("Fiş Silme");
     p.notFoundText = QStringLiteral("   Stok Bulunamadı ");
     p.notFoundEmptyText = QStringLiteral("Stok Bulunamadı");
+    p.awayText = QStringLiteral("Satış hızlı satış ekranında sürüyor; bu ekrana okutulan ürün ve basılan tuş "
+                                "işlenmedi. Hızlı satış ekranı öne getirildi: ürünü orada okutun, ana ekrana "
+                                "dönmek için F1 basın.");
     return p;
 }
 
@@ -176,5 +179,8 @@ SaleProfile SaleProfile::quickSale()
     p.deleteReceiptCaption = QStringLiteral("Satis Silme");
     p.notFoundText = QStringLiteral("Stok Bulunamadı");
     p.notFoundEmptyText = QStringLiteral("Stok Bulunamadi");
+    p.awayText = QStringLiteral("Satış ana satış ekranında sürüyor; bu ekrana okutulan ürün ve basılan tuş "
+                                "işlenmedi. Ana satış ekranı öne getirildi: ürünü orada okutun, hızlı satış "
+                                "ekranına geçmek için F2 basın.");
     return p;
 }

@@ -83,6 +83,8 @@ struct SaleProfile {
     QString deleteLineText, deleteLineCaption;       // "S"
     QString deleteReceiptText, deleteReceiptCaption; // "Y"
     QString notFoundText, notFoundEmptyText;         // receipt with lines / empty receipt
+    // A scan or key that reaches this screen while the other one takes them.
+    QString awayText;
 
     const SaleKey* key(int qtKey) const;
     const SaleRecord& record(CompletionKind kind) const;

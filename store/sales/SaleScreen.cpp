@@ -350,8 +350,11 @@ void SaleScreen::setBarcodeText(const QString& typed)
 
 void SaleScreen::enter()
 {
-    if (!isActive())
+    if (!isActive()) {
+        if (!m_barcode.trimmed().isEmpty())
+            refuseAway();
         return;
+    }
     // A letter is a command only when it is the whole entry: a scanner types
     // a code one character at a time, and a code may begin with one.
     if (m_barcode.size() == 1 && LetterCommands::isCommand(m_barcode.front())) {
@@ -368,8 +371,19 @@ void SaleScreen::runLetter(QChar letter)
     m_letters.run(letter);
 }
 
+void SaleScreen::refuseAway()
+{
+    message(m_profile.awayText);
+    clearBarcode();
+    emit awayInputRefused();
+}
+
 void SaleScreen::letterButton(QChar letter)
 {
+    if (!isActive()) {
+        refuseAway();
+        return;
+    }
     runLetter(letter);
     if (!m_barcode.isEmpty())
         clearBarcode();
@@ -393,8 +407,10 @@ void SaleScreen::keypadKey(const QString& key)
 
 void SaleScreen::pictureKey(const QString& barcode)
 {
-    if (!isActive())
+    if (!isActive()) {
+        refuseAway();
         return;
+    }
     setBarcodeText(m_profile.pictureKeyAppends ? m_barcode + barcode : barcode);
     emit focusBarcode();
     enter();
@@ -455,8 +471,10 @@ void SaleScreen::increaseSelectedLine()
 
 void SaleScreen::functionKey(int key)
 {
-    if (!isActive())
+    if (!isActive()) {
+        refuseAway();
         return;
+    }
     guarded([&] { m_db.commit(); });
     const SaleKey* rule = m_profile.key(key);
     if (!rule)

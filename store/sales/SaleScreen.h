@@ -62,7 +62,8 @@ public:
     void activated();
 
     // Only the active screen takes keys and barcodes; the other screen's
-    // hand-over switches it.
+    // hand-over switches it. What reaches the other screen all the same is
+    // refused with a message, never dropped without a word.
     bool isActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }
 
@@ -192,6 +193,8 @@ signals:
     void panelRequested(SaleScreen::Panel panel);
     void productPickerRequested();
     void otherScreenRequested();
+    // A scan or key reached this screen while the other one takes them: that one belongs in front.
+    void awayInputRefused();
 
 private:
     // The parts change the screen's state through the members below.
@@ -221,6 +224,7 @@ private:
     bool lookUp(const QString& code, std::optional<StockItem>& item);
     void message(const QString& text, const QString& caption = {});
     void refuseNumber(TypedNumber kind); // its rule, and the barcode box cleared
+    void refuseAway();
 
     Database& m_db;
     Dialogs& m_dialogs;

@@ -7,6 +7,7 @@
 #include "common/ui/TurkishText.h"
 #include "common/ui/windows/FocusColors.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -509,7 +510,7 @@ QPushButton* SaleWindow::keyButton(const QString& name, const QString& caption, 
         b->setStyleSheet(QStringLiteral("background:#1f7a1f; color:white;"));
     connect(b, &QPushButton::clicked, this, [this, key] {
         m_screen.functionKey(key);
-        Edt_Barkod->setFocus();
+        focusBarcodeBox();
     });
     return b;
 }
@@ -560,7 +561,7 @@ void SaleWindow::finish()
             [this](int n) { Edt_FisNum->setText(QString::number(n)); });
     connect(&m_screen, &SaleScreen::modeChanged, this, &SaleWindow::showMode);
     connect(&m_screen, &SaleScreen::notFound, this, &SaleWindow::flashRed);
-    connect(&m_screen, &SaleScreen::focusBarcode, Edt_Barkod, [this] { Edt_Barkod->setFocus(); });
+    connect(&m_screen, &SaleScreen::focusBarcode, Edt_Barkod, [this] { focusBarcodeBox(); });
 
     FocusColors::install(Edt_Barkod, Edt_DuzAdet, Edt_DuzFiyat);
 
@@ -599,6 +600,16 @@ QWidget* SaleWindow::middleArea(QHBoxLayout* middle)
 void SaleWindow::addSidePanel(QWidget* panel)
 {
     m_extras->addWidget(panel);
+    m_sidePanels.append(panel);
+}
+
+void SaleWindow::focusBarcodeBox()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    for (const QWidget* panel : std::as_const(m_sidePanels))
+        if (focused && panel->isVisible() && panel->isAncestorOf(focused))
+            return;
+    Edt_Barkod->setFocus();
 }
 
 void SaleWindow::addSideMenu(QWidget* menu)
@@ -619,6 +630,7 @@ void SaleWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         refitIfFramed();
         m_screen.activated();
+        emit cameToFront();
     }
     QWidget::changeEvent(event);
 }
@@ -632,7 +644,7 @@ void SaleWindow::refocus()
         activateWindow();
     // The edit panel is the one place a button sends the typing to on purpose.
     if (!Pnl_Duzenle->isVisible())
-        Edt_Barkod->setFocus();
+        focusBarcodeBox();
 }
 
 void SaleWindow::showEvent(QShowEvent* event)

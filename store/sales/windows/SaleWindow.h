@@ -77,6 +77,8 @@ public:
 
 signals:
     void fullScreenChanged(bool full);
+    // The window took the keyboard (a click, a window manager's choice, a box that closed).
+    void cameToFront();
 
 protected:
     enum class KeyCase { Upper, Lower };
@@ -117,6 +119,9 @@ protected:
     void fitToScreen();
     void refitIfFramed();
     void refocus();
+    // The barcode box takes the keyboard, unless a panel below the grid took
+    // it on purpose (the product picker's search, an account panel's name).
+    void focusBarcodeBox();
     void toggleFullScreen();
 
     SaleScreen& m_screen;
@@ -136,6 +141,7 @@ private:
     QMargins m_frame; // the frame the window was last fitted with
     QTimer* m_clock;
     QVBoxLayout* m_extras;
+    QList<QWidget*> m_sidePanels;
     QGridLayout* m_commands = nullptr;
     int m_commandCount = 0;
     // What the red flash changed, given back when it ends; empty while none runs.

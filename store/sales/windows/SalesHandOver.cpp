@@ -35,9 +35,48 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWindow>
+
+// Keys typed into the screen just left, in the moment before the window
+// manager has brought the other one in front (a scan right after the box
+// that sent the cashier over), belong to the screen taking over.
+class HandOverKeys : public QObject {
+public:
+    using QObject::QObject;
+    void handOver(QLineEdit* from, QLineEdit* to)
+    {
+        m_from = from;
+        m_to = to;
+        m_since.start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || watched != m_from || !m_to ||
+            !m_since.isValid() || m_since.hasExpired(1000))
+            return false;
+        // Only where the window left behind has the keyboard, as the window manager gave it.
+        const QWindow* focused = QGuiApplication::focusWindow();
+        if (!focused || focused != m_from->window()->windowHandle())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        // At once, so that the keys still on their way arrive after it.
+        QKeyEvent moved(type, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(m_to, &moved);
+        return true;
+    }
+
+private:
+    QPointer<QLineEdit> m_from, m_to;
+    QElapsedTimer m_since;
+};
 
 SalesHandOver::SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
                              std::function<void()> programExit, const QString& pdfFolderSetting)
@@ -132,6 +171,8 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_pictures = std::make_unique<PictureKeys>(m_db, m_dialogs, m_installation);
         m_window = std::make_unique<TAnaform>(*m_screen, m_pictures.get());
         m_screenDialogs->setTarget(m_window->Edt_Barkod);
+        m_window->pdfFolder = [this] { return m_output->pdfFolder(); };
+        m_window->dialogs = &m_dialogs;
         m_window->addSidePanel(
             new DevicePanels(m_devices, [w = m_window.get()] { w->Edt_Barkod->setFocus(); }));
         // Their boxes answer a name typed into the panel, not a scan: Enter closes them.
@@ -139,7 +180,7 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         attachSalePanels(
             *m_screen, m_db, m_dialogs, m_clock, [w = m_window.get()](QWidget* p) { w->addSidePanel(p); },
             [w = m_window.get()] { w->Edt_Barkod->setFocus(); });
-        m_keys.addScreen(m_screen.get());
+        m_keys.addScreen(m_screen.get(), m_window.get());
         qApp->installEventFilter(&m_keys);
         QObject::connect(m_window.get(), &TAnaform::programExitRequested, m_window.get(), [this] {
             m_switch->closeWithProgram();
@@ -175,7 +216,7 @@ void SalesHandOver::openQuickSale(const SignedInUser& user)
     m_quickWindow = std::make_unique<TAnaform1>(*m_quick, m_pictures.get());
     m_quickDialogs->setTarget(m_quickWindow->Edt_Barkod);
     m_quickWindow->mayClose = [this] { return m_switch->closeQuick(); };
-    m_keys.addScreen(m_quick.get());
+    m_keys.addScreen(m_quick.get(), m_quickWindow.get());
     QObject::connect(m_quick.get(), &SaleScreen::receiptNoChanged, m_window.get(),
                      &TAnaform::showQuickReceiptNo);
     QObject::connect(m_window.get(), &SaleWindow::fullScreenChanged, m_quickWindow.get(),
@@ -183,6 +224,7 @@ void SalesHandOver::openQuickSale(const SignedInUser& user)
     QObject::connect(m_quickWindow.get(), &SaleWindow::fullScreenChanged, m_window.get(),
                      &SaleWindow::setFullScreen);
     QObject::connect(m_switch.get(), &ScreenSwitch::quickShown, m_quickWindow.get(), [this] {
+        followActiveScreen();
         m_quickWindow->setGeometry(m_window->geometry());
         m_quickWindow->show();
         m_quickWindow->raise();
@@ -190,6 +232,7 @@ void SalesHandOver::openQuickSale(const SignedInUser& user)
         m_quickWindow->Edt_Barkod->setFocus();
     });
     QObject::connect(m_switch.get(), &ScreenSwitch::salesShown, m_window.get(), [this](bool hideQuick) {
+        followActiveScreen();
         if (hideQuick)
             m_quickWindow->hide();
         m_window->show();
@@ -197,6 +240,52 @@ void SalesHandOver::openQuickSale(const SignedInUser& user)
         m_window->activateWindow();
         m_window->Edt_Barkod->setFocus();
     });
+    m_handOverKeys = new HandOverKeys(m_window.get());
+    m_window->Edt_Barkod->installEventFilter(m_handOverKeys);
+    m_quickWindow->Edt_Barkod->installEventFilter(m_handOverKeys);
+    // A window manager may give the keyboard back to the window a closed box
+    // belonged to, after the switch asked for the other one: checked as each
+    // window comes in front, and once more after the switch has settled.
+    for (SaleWindow* w :
+         {static_cast<SaleWindow*>(m_window.get()), static_cast<SaleWindow*>(m_quickWindow.get())})
+        QObject::connect(
+            w, &SaleWindow::cameToFront, w, [this] { keepActiveScreenInFront(); }, Qt::QueuedConnection);
+    for (SaleScreen* s : {m_screen.get(), m_quick.get()})
+        QObject::connect(s, &SaleScreen::awayInputRefused, m_window.get(),
+                         [this] { keepActiveScreenInFront(); });
+}
+
+void SalesHandOver::followActiveScreen()
+{
+    const bool quick = m_quick->isActive();
+    QLineEdit* box = quick ? m_quickWindow->Edt_Barkod : m_window->Edt_Barkod;
+    m_screenDialogs->setTarget(box);
+    m_quickDialogs->setTarget(box);
+    m_handOverKeys->handOver(quick ? m_window->Edt_Barkod : m_quickWindow->Edt_Barkod, box);
+    m_frontRetries = 0;
+    QTimer::singleShot(200, m_window.get(), [this] { keepActiveScreenInFront(); });
+}
+
+void SalesHandOver::keepActiveScreenInFront()
+{
+    if (!m_quickWindow || QApplication::activeModalWidget())
+        return;
+    const bool quick = m_quick->isActive();
+    SaleWindow* active = quick ? static_cast<SaleWindow*>(m_quickWindow.get()) : m_window.get();
+    SaleWindow* away = quick ? static_cast<SaleWindow*>(m_window.get()) : m_quickWindow.get();
+    if (!active->isVisible() || !away->isActiveWindow())
+        return;
+    if (!m_frontSince.isValid() || m_frontSince.hasExpired(2000)) {
+        m_frontSince.start();
+        m_frontRetries = 0;
+    }
+    if (++m_frontRetries > 10) {
+        qCWarning(lcSales, "the window manager keeps the screen that does not take keys in front");
+        return;
+    }
+    active->raise();
+    active->activateWindow();
+    active->Edt_Barkod->setFocus();
 }
 
 void SalesHandOver::takeKeyboardBack()

@@ -10,6 +10,7 @@
 #include "store/sales/windows/SaleKeyFilter.h"
 #include "store/sales/windows/SalesMenu.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <functional>
@@ -20,6 +21,7 @@ class CapsLock;
 class DepositRefund;
 class Dialogs;
 class SupervisorBand;
+class HandOverKeys;
 class Installation;
 class PictureKeys;
 class ScanSafeDialogs;
@@ -71,6 +73,10 @@ public:
 
 private:
     void openQuickSale(const SignedInUser& user);
+    // The window of the screen that takes the keys goes in front again where
+    // the other one took the keyboard; scans held by a box go to it.
+    void keepActiveScreenInFront();
+    void followActiveScreen();
     void buildMenu(const SignedInUser& user);
     void openAccountsAndRecords(const SignedInUser& user);
     void installOpener(SalesMenu::Target target);
@@ -110,4 +116,9 @@ private:
     SalesMenu* m_menu = nullptr; // owned by the window
     QHash<SalesMenu::Target, std::function<void(QWidget*)>> m_openers;
     QPointer<QWidget> m_priceCheck, m_receiving, m_groups, m_soldItems, m_records;
+    // Times the front was taken back lately: a window manager that keeps
+    // taking it away must not set the two windows flickering for ever.
+    HandOverKeys* m_handOverKeys = nullptr; // owned by the window
+    int m_frontRetries = 0;
+    QElapsedTimer m_frontSince;
 };

@@ -17,7 +17,16 @@ void ScanSafeDialogs::error(const QString& text)
 
 bool ScanSafeDialogs::confirm(const QString& text, const QString& caption, Icon icon)
 {
-    return m_inner.confirm(text, caption, icon);
+    bool yes = false;
+    guarded([&] { yes = m_inner.confirm(text, caption, icon); });
+    return yes;
+}
+
+bool ScanSafeDialogs::confirmDelete(const QString& text, const QString& caption, Icon icon)
+{
+    bool yes = false;
+    guarded([&] { yes = m_inner.confirmDelete(text, caption, icon); });
+    return yes;
 }
 
 std::optional<QString> ScanSafeDialogs::input(const QString& caption, const QString& prompt,

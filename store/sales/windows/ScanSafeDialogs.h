@@ -10,11 +10,13 @@
 #include <functional>
 
 // The sales screen's boxes, safe for a scanner. A cashier scanning on
-// without looking must not lose a line to a box: while an information or
-// error box is open, what a scanner sends (characters, Enter, Tab) is held
-// instead of answering the box, and reaches the barcode box once the box is
-// closed, which only a key a scanner never sends does (Escape, Space) or the
-// mouse. Questions and input boxes take their keys as usual.
+// without looking must not lose a line to a box, nor a receipt to a question:
+// while an information or error box or a Yes/No question is open, what a
+// scanner sends (characters, Enter, Tab) is held instead of answering the box,
+// and reaches the barcode box once the box is closed, which only a key a
+// scanner never sends does (Escape, Space, the arrows, Alt with a button's
+// letter) or the mouse. A question whose Yes deletes opens on "Hayır". Input
+// boxes take their keys as usual.
 class ScanSafeDialogs : public QObject, public Dialogs {
 public:
     explicit ScanSafeDialogs(Dialogs& inner, QObject* parent = nullptr);
@@ -25,6 +27,7 @@ public:
     void message(const QString& text, const QString& caption = {}) override;
     void error(const QString& text) override;
     bool confirm(const QString& text, const QString& caption, Icon icon = Icon::Question) override;
+    bool confirmDelete(const QString& text, const QString& caption, Icon icon = Icon::Warning) override;
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial = {},
                                  Echo echo = Echo::Normal) override;
     std::optional<QString> openFile(const QString& title, const QString& folder,

@@ -1,7 +1,15 @@
 #include "store/sales/windows/TForm34.h"
 
+#include "common/report/PdfOutput.h"
+#include "common/ui/Dialogs.h"
+
 #include <QGridLayout>
 #include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +39,8 @@ QWidget* block(const QString& heading, const QStringList& lines)
 
 } // namespace
 
-TForm34::TForm34(QWidget* parent) : QDialog(parent)
+TForm34::TForm34(QWidget* parent, QString pdfFolder, Dialogs* dialogs)
+    : QDialog(parent), m_pdfFolder(std::move(pdfFolder)), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Form34"));
     setWindowTitle(QStringLiteral("kısayollar"));
@@ -64,19 +73,61 @@ TForm34::TForm34(QWidget* parent) : QDialog(parent)
                            QStringLiteral("92000               kuzu karkas"),
                            QStringLiteral("93000               tavuk karkas")}),
                     2, 0);
+    // Only accelerators that a button of the screen answers to.
     page->addWidget(
-        block(QString(), {QStringLiteral("ALT+K : kasa işlemleri"), QStringLiteral("ALT+O : fiyat gör"),
-                          QStringLiteral("ALT+S :stok işlemleri")}),
+        block(QString(), {QStringLiteral("ALT+K : kasa işlemleri"), QStringLiteral("ALT+S :stok işlemleri")}),
         2, 1);
 
+    Btn_Yazdir = new QPushButton(QStringLiteral("Yazdır"));
+    Btn_Yazdir->setObjectName(QStringLiteral("Btn_Yazdir"));
+    Btn_Yazdir->setAutoDefault(false);
+    connect(Btn_Yazdir, &QPushButton::clicked, this, &TForm34::print);
     Btn_Kapat = new QPushButton(QStringLiteral("Kapat"));
     Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
     connect(Btn_Kapat, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(Btn_Yazdir);
     buttons->addWidget(Btn_Kapat);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(page);
     layout->addLayout(buttons);
+}
+
+bool TForm34::paintPage(QPaintDevice& device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The page as it looks, as large as the paper allows; its texts stay text.
+    const QRect paper = painter.viewport();
+    const double scale = std::min(double(paper.width()) / width(), double(paper.height()) / height());
+    painter.scale(scale, scale);
+    render(&painter, {}, {}, QWidget::DrawChildren);
+    return painter.end();
+}
+
+void TForm34::print()
+{
+    m_lastPdf.clear();
+    if (!m_pdfFolder.isEmpty()) {
+        const QString path = PdfFolder(m_pdfFolder).nextPath(QStringLiteral("Kısayollar"));
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        if (paintPage(writer))
+            m_lastPdf = path;
+        else if (m_dialogs)
+            m_dialogs->error(
+                QStringLiteral(
+                    "Kısayollar yazdırılamadı: \"%1\" dosyasına yazılamıyor. PDF klasörünü denetleyin.")
+                    .arg(path));
+        return;
+    }
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted && !paintPage(printer) && m_dialogs)
+        m_dialogs->error(
+            QStringLiteral("Kısayollar yazdırılamadı: yazıcı sayfayı almadı. Yazıcıyı denetleyin."));
 }

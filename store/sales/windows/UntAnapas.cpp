@@ -251,7 +251,7 @@ void TAnaform::rotateTitle()
 
 void TAnaform::showShortcuts()
 {
-    TForm34 shortcuts(this);
+    TForm34 shortcuts(this, pdfFolder ? pdfFolder() : QString(), dialogs);
     shortcuts.exec();
     Edt_Barkod->setFocus();
 }

@@ -2,11 +2,14 @@
 
 #include "store/sales/windows/SaleWindow.h"
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class Dialogs;
 class PictureKeys;
 
 // The sales screen: controls bound to a SaleScreen. The F-keys come from the
@@ -29,6 +32,11 @@ public:
     QLineEdit* Edt_HizliFisNum; // the quick-sale screen's receipt number
 
     void showQuickReceiptNo(int receiptNo);
+
+    // Where the shortcuts window prints: the PDF folder in force (empty: the
+    // printer), and the boxes that tell a failure.
+    std::function<QString()> pdfFolder;
+    Dialogs* dialogs = nullptr;
 
 signals:
     // "KAPAT  " closed the screen: the program is to end.

@@ -144,7 +144,18 @@ Tanamenu::Tanamenu(MainMenu& menu, LoginScreen& login, Dialogs& dialogs, TForm22
     connect(Img_Satis, &QToolButton::clicked, &menu, &MainMenu::openSales);
     connect(Btn_Kapat, &QPushButton::clicked, &menu, &MainMenu::exit);
     connect(Img_Kapat, &QToolButton::clicked, &menu, &MainMenu::exit);
-    connect(Mnu_ParakendeSatis, &QMenu::aboutToShow, &menu, &MainMenu::openSales);
+    // Its sub-menu must not stay open over the sales screen and take the
+    // scanner's keys: it closes once it has shown, and the sales screen opens
+    // after it, with the keyboard. "RAPORLAR" is on the bar and the buttons too.
+    connect(Mnu_ParakendeSatis, &QMenu::aboutToShow, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Mnu_ParakendeSatis->close();
+                m_menu.openSales();
+            },
+            Qt::QueuedConnection);
+    });
     connect(Mnu_Raporlar1, &QAction::triggered, &menu, &MainMenu::reports);
     connect(Mnu_Yedekle, &QAction::triggered, &menu, &MainMenu::backup);
     connect(Mnu_Raporlar, &QAction::triggered, &menu, &MainMenu::reports);

@@ -115,11 +115,11 @@ private slots:
         f = std::make_unique<SalesFixture>();
         f->open();
         filter = std::make_unique<SaleKeyFilter>();
-        filter->addScreen(f->screen.get());
         qApp->installEventFilter(filter.get());
         installation = std::make_unique<Installation>(testdb::tempFolder());
         pictures = std::make_unique<PictureKeys>(f->db, f->dialogs, *installation);
         w = std::make_unique<TAnaform>(*f->screen, pictures.get());
+        filter->addScreen(f->screen.get(), w.get());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -297,6 +297,40 @@ private slots:
         QTest::keyClick(barcode(), Qt::Key_A, Qt::AltModifier);
         QTRY_COMPARE(control<QLineEdit>("Edt_Adedi")->text(), u"3"_qs);
         QCOMPARE(barcode()->text(), QString());
+        QVERIFY(barcode()->hasFocus());
+    }
+
+    // Mended: Alt with a letter no button on the screen answers typed the
+    // letter, which then ran its letter command (Alt+G the weighed item's
+    // box, Alt+S the last line's deletion). Only a shown button's letter acts.
+    void altLetterActsOnlyAsAShownButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("printing");
+        QTest::newRow("A: +Adedi") << int(Qt::Key_A) << u"2"_qs << false;
+        QTest::newRow("P: the receipt printing switch") << int(Qt::Key_P) << u""_qs << true;
+        for (const char letter : {'G', 'F', 'S', 'Y', 'T', 'L', 'M', 'K', 'O', 'X'})
+            QTest::newRow(qPrintable(u"%1: no such button"_qs.arg(QChar::fromLatin1(letter))))
+                << int(Qt::Key_A + (letter - 'A')) << u""_qs << false;
+    }
+
+    void altLetterActsOnlyAsAShownButton()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, quantity);
+        QFETCH(bool, printing);
+        typeAndEnter(u"8690000000011"_qs);
+        QSignalSpy picker(f->screen.get(), &SaleScreen::productPickerRequested);
+        f->dialogs.clear();
+        QTest::keyClick(barcode(), Qt::Key(key), Qt::AltModifier);
+        // A button's accelerator clicks it a moment later.
+        QTRY_COMPARE(control<QLineEdit>("Edt_Adedi")->text(), quantity);
+        QTRY_COMPARE(f->screen->printsReceipts(), printing);
+        QCOMPARE(barcode()->text(), QString());
+        QCOMPARE(f->dialogs.messages(), QStringList());
+        QCOMPARE(picker.count(), 0);
+        QCOMPARE(f->count(u"GECICI"_qs), 1);
         QVERIFY(barcode()->hasFocus());
     }
 

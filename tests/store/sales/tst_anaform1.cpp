@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "StockItems.h"
 #include "TestDatabase.h"
@@ -8,13 +9,18 @@
 #include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 // The quick-sale window beside the sales window, both opened as the main
 // menu opens them and driven by keys and clicks: F2 and F1 between them with
@@ -205,6 +211,191 @@ private slots:
         QTest::mouseClick(salesWindow()->Btn_Kapat, Qt::LeftButton);
         QTRY_VERIFY(quickWindow()->Edt_Barkod->hasFocus());
         QVERIFY(salesWindow()->isVisible());
+    }
+
+    // Mended: after a switch a window manager gave the keyboard back to the
+    // window the switch had left (the window a closed box belonged to), so the
+    // screen in front ignored scans and F8 completed the receipt out of sight.
+    // Here the other window comes in front after each switch, as such a
+    // window manager brings it; the active screen must take the front back
+    // and the next scan must land on it.
+    void theActiveScreenStaysInFront_data()
+    {
+        QTest::addColumn<QString>("switchBy"); // "KAPAT", "F2", "F1"
+        QTest::newRow("KAPAT to the parked receipt") << u"KAPAT"_qs;
+        QTest::newRow("F2 with a receipt open") << u"F2"_qs;
+        QTest::newRow("F1 back, a receipt parked") << u"F1"_qs;
+    }
+
+    void theActiveScreenStaysInFront()
+    {
+        QFETCH(QString, switchBy);
+        toQuick();
+        typeAndEnter(quickWindow()->Edt_Barkod, u"55555"_qs);
+        key(Qt::Key_F1);
+        QTRY_VERIFY(salesWindow()->Edt_Barkod->hasFocus());
+        if (switchBy == u"KAPAT") {
+            QTest::mouseClick(salesWindow()->Btn_Kapat, Qt::LeftButton);
+        } else if (switchBy == u"F2") {
+            typeAndEnter(salesWindow()->Edt_Barkod, u"55555"_qs);
+            key(Qt::Key_F2);
+        } else {
+            toQuick();
+            key(Qt::Key_F1);
+        }
+        const bool onQuick = switchBy != u"F1";
+        SaleWindow* front = onQuick ? static_cast<SaleWindow*>(quickWindow()) : salesWindow();
+        SaleWindow* left = onQuick ? static_cast<SaleWindow*>(salesWindow()) : quickWindow();
+        QTRY_VERIFY(front->isActiveWindow());
+        QVERIFY(left->isVisible());
+        const QString table = onQuick ? u"GCR"_qs : u"GECICI"_qs;
+        const int before = count(table);
+        // The cashier scans on at once, into the window that has the keyboard.
+        bool leftInFront = false;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* focused) {
+                if (leftInFront || !focused || focused != left->windowHandle())
+                    return;
+                leftInFront = true;
+                typeAndEnter(left->Edt_Barkod, u"8690000000028"_qs);
+            });
+        left->activateWindow();
+        QTRY_VERIFY(leftInFront);
+        disconnect(watch);
+        QTRY_VERIFY(front->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), front->Edt_Barkod);
+        QTRY_COMPARE(count(table), before + 1);
+        // And later, where the keyboard is now.
+        typeAndEnter(qobject_cast<QLineEdit*>(QApplication::focusWidget()), u"55555"_qs);
+        QCOMPARE(count(table), before + 2);
+        QCOMPARE(dialogs->messages().filter(u"yönlendiriliyorsunuz"_qs).size(), switchBy == u"KAPAT" ? 1 : 0);
+    }
+
+    // A scan, a key or a button that still reaches the screen left behind is
+    // refused with a message, and the active screen comes back in front: it
+    // never vanishes, and never acts on the receipt out of sight.
+    void inputOnTheScreenLeftBehindIsRefused_data()
+    {
+        QTest::addColumn<QString>("input"); // "scan", "F8", "F8 button", "picture key", "S button"
+        QTest::newRow("scan") << u"scan"_qs;
+        QTest::newRow("F8") << u"F8"_qs;
+        QTest::newRow("F8 button") << u"F8 button"_qs;
+        QTest::newRow("picture key") << u"picture key"_qs;
+        QTest::newRow("S button") << u"S button"_qs;
+    }
+
+    void inputOnTheScreenLeftBehindIsRefused()
+    {
+        QFETCH(QString, input);
+        toQuick();
+        typeAndEnter(quickWindow()->Edt_Barkod, u"55555"_qs);
+        QCOMPARE(count(u"GCR"_qs), 1);
+        TAnaform* behind = salesWindow();
+        if (input == u"scan") {
+            typeAndEnter(behind->Edt_Barkod, u"8690000000028"_qs);
+        } else if (input == u"F8") {
+            QTest::keyClick(behind->Edt_Barkod, Qt::Key_F8);
+        } else if (input == u"F8 button") {
+            QTest::mouseClick(behind->findChild<QPushButton*>(u"Btn_Pesin"_qs), Qt::LeftButton);
+        } else if (input == u"picture key") {
+            QTest::mouseClick(behind->findChild<QPushButton*>(u"Btn_Urunler1"_qs), Qt::LeftButton);
+            QTest::mouseClick(behind->findChild<QPushButton*>(u"Btn_Resim11"_qs), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(behind->findChild<QPushButton*>(u"Btn_SonSil"_qs), Qt::LeftButton);
+        }
+        QCOMPARE(dialogs->messages(),
+                 QStringList{u"Satış hızlı satış ekranında sürüyor; bu ekrana okutulan ürün ve basılan tuş "
+                             u"işlenmedi. Hızlı satış ekranı öne getirildi: ürünü orada okutun, ana ekrana "
+                             u"dönmek için F1 basın."_qs});
+        QCOMPARE(count(u"GECICI"_qs), 0);
+        QCOMPARE(count(u"GCR"_qs), 1);
+        QCOMPARE(count(u"SATIS"_qs), 0);
+        QVERIFY(quick()->isActive());
+        QCOMPARE(behind->Edt_Barkod->text(), QString());
+        QTRY_VERIFY(quickWindow()->isActiveWindow());
+        QTRY_VERIFY(quickWindow()->Edt_Barkod->hasFocus());
+    }
+
+    // Mended: "Ürün Listesi" opened the product picker but left the keyboard
+    // in the barcode box, so the name typed to search for ran letter
+    // commands ("sut": S, the last line's deletion). The button now leaves
+    // the keyboard in the picker's search field, as typing L does.
+    void productListTakesTheSearch_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("the button") << true;
+        QTest::newRow("L typed") << false;
+    }
+
+    void productListTakesTheSearch()
+    {
+        QFETCH(bool, button);
+        typeAndEnter(salesWindow()->Edt_Barkod, u"55555"_qs);
+        if (button)
+            QTest::mouseClick(salesWindow()->findChild<QPushButton*>(u"Btn_UrunListesi"_qs), Qt::LeftButton);
+        else
+            QTest::keyClicks(salesWindow()->Edt_Barkod, u"L"_qs);
+        auto* picker = salesWindow()->findChild<QFrame*>(u"Pnl_UrunSec"_qs);
+        QVERIFY(picker);
+        auto* search = picker->findChild<QLineEdit*>(u"Edt_Ara"_qs);
+        QVERIFY(search);
+        QTRY_VERIFY(search->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(QApplication::focusWidget(), u"sut"_qs);
+        QCOMPARE(dialogs->messages(), QStringList());
+        QCOMPARE(search->text().toLower(), u"sut"_qs);
+        QCOMPARE(salesWindow()->Edt_Barkod->text(), QString());
+        QCOMPARE(count(u"GECICI"_qs), 1);
+    }
+
+    // Mended: the shortcuts window had no "Yazdır", and listed "ALT+O", which
+    // nothing on the screen answers to. Every Alt key it lists is a shown
+    // button's on the sales window, and "Yazdır" prints the page into the PDF
+    // folder where one is set.
+    void shortcutsWindowPrintsAndListsWhatActs()
+    {
+        const QString folder = testdb::tempFolder();
+        const QByteArray before = qgetenv("TEZVAN_PDF_DIR");
+        qputenv("TEZVAN_PDF_DIR", folder.toLocal8Bit());
+        QStringList texts;
+        bool printed = false;
+        QTimer reader;
+        connect(&reader, &QTimer::timeout, this, [&] {
+            QWidget* page = QApplication::activeModalWidget();
+            if (!page || page->objectName() != u"Form34"_qs)
+                return;
+            reader.stop();
+            for (const QLabel* l : page->findChildren<QLabel*>())
+                texts << l->text().split(u'\n');
+            if (auto* print = page->findChild<QPushButton*>(u"Btn_Yazdir"_qs)) {
+                QCOMPARE(print->text(), u"Yazdır"_qs);
+                QTest::mouseClick(print, Qt::LeftButton);
+                printed = true;
+            }
+            QTest::mouseClick(page->findChild<QPushButton*>(u"Btn_Kapat"_qs), Qt::LeftButton);
+        });
+        reader.start(10);
+        QTest::mouseClick(salesWindow()->findChild<QPushButton*>(u"Btn_Kisayol"_qs), Qt::LeftButton);
+        before.isNull() ? qunsetenv("TEZVAN_PDF_DIR") : qputenv("TEZVAN_PDF_DIR", before);
+        QTRY_VERIFY(salesWindow()->Edt_Barkod->hasFocus());
+
+        const QStringList alt = texts.filter(u"ALT+"_qs);
+        QVERIFY(!alt.isEmpty());
+        for (const QString& line : alt) {
+            const QChar letter = line.at(line.indexOf(u"ALT+"_qs) + 4);
+            const QList<QAbstractButton*> buttons = salesWindow()->findChildren<QAbstractButton*>();
+            const bool answered = std::any_of(buttons.begin(), buttons.end(), [&](const QAbstractButton* b) {
+                return b->isVisible() && b->isEnabled() &&
+                       b->text().contains(u'&' + QString(letter), Qt::CaseInsensitive);
+            });
+            QVERIFY2(answered, qPrintable(line));
+        }
+        QVERIFY(printed);
+        const QStringList files = QDir(folder).entryList({u"*.pdf"_qs}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString pdf = testpdf::text(QDir(folder).filePath(files.first()));
+        for (const char16_t* t : {u"peşin satış", u"dana karkas", u"ALT+K"})
+            QVERIFY2(pdf.contains(QString::fromUtf16(t)), qPrintable(pdf));
     }
 
     // The focus rule over every button of the quick-sale window.

@@ -1,11 +1,15 @@
+#include "common/platform/Installation.h"
 #include "common/ui/windows/QtDialogs.h"
+#include "store/sales/windows/SalesHandOver.h"
 #include "store/sales/windows/ScanSafeDialogs.h"
+#include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
 #include "tests/store/sales/SalesFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -106,6 +110,123 @@ private slots:
         QTRY_COMPARE(barcode()->text(), box);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(stray.join(u"|"_qs), QString());
+    }
+
+    // Mended: a scanner's Enter said Yes to a question that deletes, and the
+    // scan after it was lost: "Y", Enter and a scan cancelled the receipt. Now
+    // what a scanner sends waits for the box, and reaches the barcode box once
+    // the cashier has answered with a key a scanner never sends or the mouse.
+    void scanDoesNotAnswerAQuestion_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typed");  // into the open box; "\n" is Enter
+        QTest::addColumn<QString>("answer"); // "Escape", "Evet"
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Y, Enter and a scan, then Escape")
+            << u"Y"_qs << u"\n8690000000011\n"_qs << u"Escape"_qs
+            << QStringList{u"55555"_qs, u"8690000000011"_qs};
+        QTest::newRow("S and a scan, then Escape") << u"S"_qs << u"8690000000011\n"_qs << u"Escape"_qs
+                                                   << QStringList{u"55555"_qs, u"8690000000011"_qs};
+        QTest::newRow("Y and a scan, then Evet with the mouse")
+            << u"Y"_qs << u"8690000000011\n"_qs << u"Evet"_qs << QStringList{u"8690000000011"_qs};
+        QTest::newRow("S, Enter and a scan, then Evet with the mouse")
+            << u"S"_qs << u"\n8690000000011\n"_qs << u"Evet"_qs << QStringList{u"8690000000011"_qs};
+    }
+
+    void scanDoesNotAnswerAQuestion()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, lines);
+        QTest::keyClicks(barcode(), u"55555"_qs);
+        QTest::keyClick(barcode(), Qt::Key_Return);
+        QCOMPARE(f->count(u"GECICI"_qs), 1);
+        QString asked;
+        bool stayedOpen = false;
+        QTimer cashier;
+        connect(&cashier, &QTimer::timeout, this, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!open || !open->isActiveWindow() || !open->focusWidget())
+                return;
+            cashier.stop();
+            asked = open->text();
+            QWidget* keys = open->focusWidget();
+            for (const QChar c : typed) {
+                if (c == u'\n')
+                    QTest::keyClick(keys, Qt::Key_Return);
+                else
+                    QTest::keyClicks(keys, QString(c));
+            }
+            stayedOpen = open->isVisible();
+            if (answer == u"Escape")
+                QTest::keyClick(keys, Qt::Key_Escape);
+            else
+                QTest::mouseClick(open->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        cashier.start(10);
+        QTest::keyClicks(barcode(), command);
+        QVERIFY2(stayedOpen, qPrintable(asked));
+        QTRY_COMPARE(f->count(u"GECICI"_qs), int(lines.size()));
+        QStringList barcodes;
+        for (const Row& line : f->lines())
+            barcodes << line.text(u"GCC_BARKOD"_qs);
+        QCOMPARE(barcodes, lines);
+        QTRY_COMPARE(barcode()->text(), QString());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Mended: "KAPAT  " with a receipt parked on the quick-sale screen sends the
+    // cashier there, but a scan made while its box was open went to the sales
+    // screen's box, which no longer takes scans, and was lost.
+    void scanDuringTheHandOverLandsOnTheScreenTakingOver()
+    {
+        w.reset();
+        screen.reset();
+        Installation installation(testdb::tempFolder());
+        SalesHandOver sales(*boxes, installation, testdb::password(), [] {});
+        SignedInUser user;
+        user.id = 1;
+        user.userName = u"AYSE"_qs;
+        QVERIFY(sales.open(testdb::freshCopyTo(installation.localDatabase()), user));
+        Database& db = sales.database();
+        stockItem(u"55555"_qs, u"YUMURTA"_qs).type(u"ADET"_qs).prices(1, 2).stock(300).add(db);
+        stockItem(u"8690000000028"_qs, u"EKMEK"_qs).type(u"ADET"_qs).prices(3, 5).stock(50).add(db);
+        db.commit();
+        const auto count = [&db](const char* table) {
+            return db.queryOne(u"SELECT COUNT(*) FROM %1"_qs.arg(QString::fromLatin1(table)))->at(0).toInt();
+        };
+        TAnaform* salesWindow = sales.window();
+        TAnaform1* quickWindow = sales.quickWindow();
+        QTRY_VERIFY(salesWindow->Edt_Barkod->hasFocus());
+        QTest::keyClick(salesWindow->Edt_Barkod, Qt::Key_F2);
+        QTRY_VERIFY(quickWindow->Edt_Barkod->hasFocus());
+        QTest::keyClicks(quickWindow->Edt_Barkod, u"55555"_qs);
+        QTest::keyClick(quickWindow->Edt_Barkod, Qt::Key_Return);
+        QCOMPARE(count("GCR"), 1);
+        QTest::keyClick(quickWindow->Edt_Barkod, Qt::Key_F1);
+        QTRY_VERIFY(salesWindow->Edt_Barkod->hasFocus());
+
+        QString shown;
+        QTimer cashier;
+        connect(&cashier, &QTimer::timeout, this, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!open || !open->isActiveWindow() || !open->focusWidget())
+                return;
+            cashier.stop();
+            shown = open->text();
+            QTest::keyClicks(open->focusWidget(), u"8690000000028"_qs);
+            QTest::keyClick(open->focusWidget(), Qt::Key_Return);
+            QTest::keyClick(open->focusWidget(), Qt::Key_Space);
+        });
+        cashier.start(10);
+        QTest::mouseClick(salesWindow->Btn_Kapat, Qt::LeftButton);
+        QVERIFY2(shown.contains(u"yönlendiriliyorsunuz"_qs), qPrintable(shown));
+        QTRY_COMPARE(count("GCR"), 2);
+        QCOMPARE(count("GECICI"), 0);
+        QTRY_VERIFY(quickWindow->isActiveWindow());
+        QCOMPARE(quickWindow->Edt_Barkod->text(), QString());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

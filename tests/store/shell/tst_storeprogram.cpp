@@ -20,8 +20,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -41,6 +44,7 @@ private slots:
     void salesScreenOpensOnTheDataPath();
     void typedPathOpensTheSalesScreen();
     void wrongDataPathKeepsTheMenu();
+    void menuBarOpensTheSalesScreenReadyToScan();
     void salesScreenCloseEndsTheProgram();
     void salesScreenOpensTheDayAClosedDayLeft();
     void reportsReadTheDataPathAndReturnToTheMenu();
@@ -184,6 +188,35 @@ void TestStoreProgram::typedPathOpensTheSalesScreen()
     QTRY_VERIFY(p.program->sales()->window() && p.program->sales()->window()->isVisible());
     QCOMPARE(p.program->sales()->database().path(), DatabasePath::resolveLocal(other));
     QCOMPARE(column(p.store.database, u"select * from VERI"_s, u"YOL"_s), QStringList{p.store.database});
+}
+
+// Mended: "PARAKENDE SATIS" on the menu bar opened the sales screen and left
+// its sub-menu open over it, which took the first scan.
+void TestStoreProgram::menuBarOpensTheSalesScreenReadyToScan()
+{
+    Program p;
+    {
+        Database db;
+        db.open(p.store.database, testdb::password());
+        stockItem(u"8690000000011"_s, u"ÇAY 500 G"_s).type(u"ADET"_s).prices(10, 12.5).stock(20).add(db);
+        db.commit();
+    }
+    QVERIFY(p.start());
+    p.signIn();
+    QTRY_VERIFY(p.menu()->isVisible());
+    QMenuBar* bar = p.menu()->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(p.menu()->Mnu_ParakendeSatis->menuAction()).center());
+    QTRY_VERIFY(p.program->sales()->window() && p.program->sales()->window()->isVisible());
+    TAnaform* w = p.program->sales()->window();
+    QTRY_VERIFY(!p.menu()->Mnu_ParakendeSatis->isVisible());
+    QVERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(w->Edt_Barkod->hasFocus());
+    // Where the keyboard sends them, as a scanner types.
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), u"8690000000011"_s);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    QTRY_COMPARE(w->Grd_Satis->model()->rowCount(), 1);
+    QVERIFY(p.dialogs.errors().isEmpty());
 }
 
 void TestStoreProgram::wrongDataPathKeepsTheMenu()

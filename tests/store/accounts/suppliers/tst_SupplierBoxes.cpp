@@ -15,7 +15,8 @@
 #include <QTimer>
 
 // The supplier panel as the program wires it into the sales window, with the
-// real boxes: a cashier answers each box with Enter, as its default button asks.
+// real boxes: a cashier answers each box with its default button, by Enter
+// where the box takes it.
 class TestSupplierBoxes : public QObject {
     Q_OBJECT
 
@@ -55,7 +56,12 @@ class TestSupplierBoxes : public QObject {
                     answered << box->text();
                 else if (auto* input = qobject_cast<QInputDialog*>(open))
                     answered << input->labelText();
-                QTest::keyClick(open->focusWidget(), Qt::Key_Return);
+                // The sales screen's own questions hold what a scanner sends, Enter
+                // with it: there the cashier answers with Space.
+                const auto* question = qobject_cast<QMessageBox*>(open);
+                const bool salesQuestion =
+                    question && question->text() == u"Yeni FiS Acılacak, Eminmisiniz"_qs;
+                QTest::keyClick(open->focusWidget(), salesQuestion ? Qt::Key_Space : Qt::Key_Return);
             } else if (ticks == 20) {
                 if (auto* box = qobject_cast<QMessageBox*>(open))
                     stayedOpen << box->text();
