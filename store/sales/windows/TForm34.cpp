@@ -39,7 +39,8 @@ QWidget* block(const QString& heading, const QStringList& lines)
 
 } // namespace
 
-TForm34::TForm34(QWidget* parent, QString pdfFolder, Dialogs* dialogs)
+TForm34::TForm34(QWidget* parent, QString pdfFolder, Dialogs* dialogs,
+                 const std::function<bool(QChar)>& answers)
     : QDialog(parent), m_pdfFolder(std::move(pdfFolder)), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Form34"));
@@ -74,9 +75,13 @@ TForm34::TForm34(QWidget* parent, QString pdfFolder, Dialogs* dialogs)
                            QStringLiteral("93000               tavuk karkas")}),
                     2, 0);
     // Only accelerators that a button of the screen answers to.
-    page->addWidget(
-        block(QString(), {QStringLiteral("ALT+K : kasa işlemleri"), QStringLiteral("ALT+S :stok işlemleri")}),
-        2, 1);
+    QStringList alt;
+    for (const auto& [letter, line] : {std::pair{u'K', QStringLiteral("ALT+K : kasa işlemleri")},
+                                       std::pair{u'S', QStringLiteral("ALT+S :stok işlemleri")}})
+        if (!answers || answers(QChar(letter)))
+            alt << line;
+    if (!alt.isEmpty())
+        page->addWidget(block(QString(), alt), 2, 1);
 
     Btn_Yazdir = new QPushButton(QStringLiteral("Yazdır"));
     Btn_Yazdir->setObjectName(QStringLiteral("Btn_Yazdir"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class Dialogs;
 class QPushButton;
@@ -11,8 +12,11 @@ class QPushButton;
 class TForm34 : public QDialog {
     Q_OBJECT
 public:
-    // pdfFolder: the folder in force, empty for the printer; dialogs: where a failure is told.
-    explicit TForm34(QWidget* parent = nullptr, QString pdfFolder = {}, Dialogs* dialogs = nullptr);
+    // pdfFolder: the folder in force, empty for the printer; dialogs: where a failure is told;
+    // answers: whether a shown button of the screen takes Alt with the letter (the page lists
+    // only those: a key that does nothing for this cashier is not offered).
+    explicit TForm34(QWidget* parent = nullptr, QString pdfFolder = {}, Dialogs* dialogs = nullptr,
+                     const std::function<bool(QChar)>& answers = {});
 
     QPushButton* Btn_Yazdir;
     QPushButton* Btn_Kapat;

@@ -4,6 +4,7 @@
 #include "store/sales/PictureKeys.h"
 #include "store/sales/windows/TForm34.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -251,7 +253,14 @@ void TAnaform::rotateTitle()
 
 void TAnaform::showShortcuts()
 {
-    TForm34 shortcuts(this, pdfFolder ? pdfFolder() : QString(), dialogs);
+    const auto answers = [this](QChar letter) {
+        const QList<QAbstractButton*> buttons = findChildren<QAbstractButton*>();
+        return std::any_of(buttons.begin(), buttons.end(), [&](const QAbstractButton* b) {
+            return b->isVisible() && b->isEnabled() &&
+                   b->text().contains(u'&' + QString(letter), Qt::CaseInsensitive);
+        });
+    };
+    TForm34 shortcuts(this, pdfFolder ? pdfFolder() : QString(), dialogs, answers);
     shortcuts.exec();
     Edt_Barkod->setFocus();
 }

@@ -9,6 +9,7 @@
 #include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
 
+#include "store/sales/windows/TForm34.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -61,6 +63,8 @@ private slots:
         SignedInUser user;
         user.id = 1;
         user.userName = u"AYSE"_qs;
+        // The cash book's and the stock's rights: their Alt keys are on the shortcut page.
+        user.rights = Right::NakitGiris | Right::StokGirisi;
         // A till on its own: the data path is the till's own file.
         QVERIFY(sales->open(testdb::freshCopyTo(installation->localDatabase()), user));
         stockItem(u"55555"_qs, u"YUMURTA"_qs).type(u"ADET"_qs).prices(1, 2).stock(300).add(db());
@@ -334,7 +338,7 @@ private slots:
         if (button)
             QTest::mouseClick(salesWindow()->findChild<QPushButton*>(u"Btn_UrunListesi"_qs), Qt::LeftButton);
         else
-            QTest::keyClicks(salesWindow()->Edt_Barkod, u"L"_qs);
+            typeAndEnter(salesWindow()->Edt_Barkod, u"L"_qs); // a command letter acts on Enter
         auto* picker = salesWindow()->findChild<QFrame*>(u"Pnl_UrunSec"_qs);
         QVERIFY(picker);
         auto* search = picker->findChild<QLineEdit*>(u"Edt_Ara"_qs);
@@ -346,6 +350,17 @@ private slots:
         QCOMPARE(search->text().toLower(), u"sut"_qs);
         QCOMPARE(salesWindow()->Edt_Barkod->text(), QString());
         QCOMPARE(count(u"GECICI"_qs), 1);
+    }
+
+    // A cashier without the cash book's and the stock's rights has no button for Alt+K and
+    // Alt+S: the page does not offer them.
+    void shortcutsWithoutTheirButtonsAreNotListed()
+    {
+        TForm34 page(nullptr, {}, nullptr, [](QChar letter) { return letter == u'S'; });
+        QStringList texts;
+        for (const QLabel* l : page.findChildren<QLabel*>())
+            texts << l->text().split(u'\n');
+        QCOMPARE(texts.filter(u"ALT+"_qs), QStringList{u"ALT+S :stok işlemleri"_qs});
     }
 
     // Mended: the shortcuts window had no "Yazdır", and listed "ALT+O", which

@@ -165,7 +165,9 @@ private slots:
                 QTest::mouseClick(open->button(QMessageBox::Yes), Qt::LeftButton);
         });
         cashier.start(10);
+        // A command letter acts on Enter, as the whole entry.
         QTest::keyClicks(barcode(), command);
+        QTest::keyClick(barcode(), Qt::Key_Return);
         QVERIFY2(stayedOpen, qPrintable(asked));
         QTRY_COMPARE(f->count(u"GECICI"_qs), int(lines.size()));
         QStringList barcodes;
