@@ -25,7 +25,7 @@ bool DepositRefund::run(int receiptNo)
         Savepoint together(m_db);
         CashBook(m_db, m_clock)
             .change(InPlaceChange::of(InPlaceOperation::DepositRefund, *amount),
-                    CashDetail{*amount, {}, m_cashier, {}, 0});
+                    CashDetail{.amount = *amount, .cashier = m_cashier});
         m_db.execute(
             QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SAT_SEKLI, TUTAR, KIME, KASIYER) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),

@@ -107,7 +107,7 @@ int CustomerAccounts::collect(int musno, double cash, double card, const QString
         addMovement(QStringLiteral("MUSNO, ADI, TARIH, TUTAR, KREDIKARTI, GENELTOPLAM, KALAN, KASIYER"),
                     {musno, QStringLiteral("Tahsil Edilen"), now, cash, card, total, balance, cashier});
     m_cash.change(InPlaceChange::of(InPlaceOperation::CustomerCollection, cash, card),
-                  CashDetail{total, {}, cashier, c.name, musno});
+                  CashDetail{.amount = total, .cashier = cashier, .payerName = c.name, .customerNo = musno});
     together.release();
     return id;
 }
@@ -126,7 +126,7 @@ int CustomerAccounts::closeAccount(int musno, const QString& cashier)
     const int id = addMovement(QStringLiteral("MUSNO, ADI, TARIH, TUTAR, GENELTOPLAM, KALAN, KASIYER"),
                                {musno, QStringLiteral("Hesap Kapama"), now, closed, closed, 0.0, cashier});
     m_cash.change(InPlaceChange::of(InPlaceOperation::AccountClosing, closed),
-                  CashDetail{closed, {}, cashier, c.name, musno});
+                  CashDetail{.amount = closed, .cashier = cashier, .payerName = c.name, .customerNo = musno});
     together.release();
     return id;
 }
@@ -146,7 +146,7 @@ int CustomerAccounts::giveToDealer(int musno, double amount)
     const int id = addMovement(QStringLiteral("MUSNO, ADI, TARIH, BORCVER, KALAN"),
                                {musno, QStringLiteral("Borç Verilen"), now, amount, balance});
     m_cash.change(InPlaceChange::of(InPlaceOperation::DealerLoan, amount),
-                  CashDetail{amount, {}, {}, c.name, musno});
+                  CashDetail{.amount = amount, .payerName = c.name, .customerNo = musno});
     together.release();
     return id;
 }

@@ -54,7 +54,7 @@ Tgungunsatis::Tgungunsatis(Database& db, const Clock& clock, Dialogs& dialogs, c
 
     using C = RowsModel::Column;
     using F = RowsModel::Format;
-    m_model = new RowsModel({C{u"TARIH"_qs, {}, F::Date}, C{u"KASIYER"_qs}, C{u"TUTAR"_qs, {}, F::Money},
+    m_model = new RowsModel({C{u"TARIH"_qs, {}, F::Date}, C{u"KASIYER"_qs, {}}, C{u"TUTAR"_qs, {}, F::Money},
                              C{u"CARI"_qs, {}, F::Money}, C{u"KREDIKARTI"_qs, {}, F::Money},
                              C{u"NAKIT"_qs, {}, F::Money}, C{u"EVEGIDEN"_qs, {}, F::Money},
                              C{u"IADE"_qs, {}, F::Money}, C{u"ODTOP"_qs, u"ÖDEME"_qs, F::Money},

@@ -96,7 +96,7 @@ private slots:
     {
         CashBook book(f->db, f->clock);
         for (int i = 0; i < 10; ++i)
-            book.change(InPlaceChange::of(InPlaceOperation::Collection, 0.1), CashDetail{0.1});
+            book.change(InPlaceChange::of(InPlaceOperation::Collection, 0.1), CashDetail{.amount = 0.1});
         QCOMPARE(f->count(u"KASA"_qs), 1);
         QCOMPARE(f->count(u"KASASETAY"_qs), 10);
         QCOMPARE(f->running(), (QList<double>{1, 0, 0, 0, 0, 1, 0, 0, 0, 1}));
@@ -277,7 +277,8 @@ private slots:
         for (const auto& [date, amount] : rows) {
             FixedClock then(QDateTime(date, QTime(9, 0)));
             CashBook(f->db, then)
-                .change(InPlaceChange::of(InPlaceOperation::Collection, amount), CashDetail{amount});
+                .change(InPlaceChange::of(InPlaceOperation::Collection, amount),
+                        CashDetail{.amount = amount});
         }
         CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
         desk.setDates(from, to);
@@ -305,12 +306,14 @@ private slots:
         QFETCH(bool, listedToday);
         QFETCH(int, left);
         FixedClock before(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
-        CashBook(f->db, before).change(InPlaceChange::of(InPlaceOperation::Collection, 5), CashDetail{5});
+        CashBook(f->db, before)
+            .change(InPlaceChange::of(InPlaceOperation::Collection, 5), CashDetail{.amount = 5});
         if (listedToday)
             CashBook(f->db, f->clock)
-                .change(InPlaceChange::of(InPlaceOperation::Collection, 6), CashDetail{6});
+                .change(InPlaceChange::of(InPlaceOperation::Collection, 6), CashDetail{.amount = 6});
         else
-            CashBook(f->db, before).change(InPlaceChange::of(InPlaceOperation::Collection, 6), CashDetail{6});
+            CashBook(f->db, before)
+                .change(InPlaceChange::of(InPlaceOperation::Collection, 6), CashDetail{.amount = 6});
         CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
         desk.listByDate();
         f->dialogs.answerText(password);

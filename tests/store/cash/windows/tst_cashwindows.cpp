@@ -126,7 +126,8 @@ private slots:
 
         Database till;
         till.open(f->db.path(), testdb::password());
-        CashBook(till, f->clock).change(InPlaceChange::of(InPlaceOperation::Collection, 15), CashDetail{15});
+        CashBook(till, f->clock)
+            .change(InPlaceChange::of(InPlaceOperation::Collection, 15), CashDetail{.amount = 15});
         till.commit();
         window.activateWindow();
         QTRY_COMPARE(label(window, "Lbl_Nakit"), u"115,00"_qs);
