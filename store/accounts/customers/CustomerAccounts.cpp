@@ -30,6 +30,38 @@ QString CustomerAccounts::status(double balance)
     return QStringLiteral("HESAP NÖTR");
 }
 
+CustomerAccounts::CustomerAccounts(Database& db, const Clock& clock)
+    : m_db(db), m_clock(clock), m_cash(db, clock),
+      m_pages(db, QStringLiteral("CARILER"), QStringLiteral("MUS_ADI"), QStringLiteral("MUSNO"),
+              QStringLiteral("*"))
+{
+}
+
+std::optional<NamePages::Key> CustomerAccounts::firstWithNamePrefix(const QString& prefix)
+{
+    const auto row = m_db.queryOne(
+        QStringLiteral(
+            "SELECT FIRST 1 MUS_ADI, MUSNO FROM CARILER WHERE MUS_ADI STARTING WITH ? ORDER BY MUS_ADI"),
+        {prefix});
+    return row ? std::optional(m_pages.keyOf(*row)) : std::nullopt;
+}
+
+std::optional<NamePages::Key> CustomerAccounts::keyByPhone(const QString& phone)
+{
+    // There is no index on the phone: this one is read on Enter, never on a keystroke.
+    const auto row = m_db.queryOne(QStringLiteral("SELECT FIRST 1 MUS_ADI, MUSNO FROM CARILER "
+                                                  "WHERE UPPER(MUS_TEL) = UPPER(?) ORDER BY MUS_ADI, MUSNO"),
+                                   {phone});
+    return row ? std::optional(m_pages.keyOf(*row)) : std::nullopt;
+}
+
+std::optional<NamePages::Key> CustomerAccounts::keyOf(int musno)
+{
+    const auto row =
+        m_db.queryOne(QStringLiteral("SELECT MUS_ADI, MUSNO FROM CARILER WHERE MUSNO = ?"), {musno});
+    return row ? std::optional(m_pages.keyOf(*row)) : std::nullopt;
+}
+
 QList<Row> CustomerAccounts::customers()
 {
     return m_db.query(QStringLiteral("SELECT * FROM CARILER ORDER BY MUS_ADI"));
