@@ -191,15 +191,27 @@ void CustomerBook::loadMovements(const std::optional<QDateTime>& after)
     emit movementsChanged();
 }
 
+bool CustomerBook::moveToRead(const std::optional<NamePages::Key>& key)
+{
+    if (!key)
+        return false;
+    for (qsizetype i = 0; i < m_customers.size(); ++i)
+        if (m_customers.at(i).integer(QStringLiteral("MUSNO")) == key->id) {
+            setCurrent(int(i));
+            return true;
+        }
+    return showAround(key);
+}
+
 void CustomerBook::searchByName(const QString& text)
 {
-    guarded([&] { showAround(m_accounts.firstWithNamePrefix(text)); });
+    guarded([&] { moveToRead(m_accounts.firstWithNamePrefix(text)); });
 }
 
 bool CustomerBook::searchByPhone(const QString& text)
 {
     bool found = false;
-    guarded([&] { found = showAround(m_accounts.keyByPhone(text)); });
+    guarded([&] { found = moveToRead(m_accounts.keyByPhone(text)); });
     if (found)
         return true;
     m_dialogs.message(QStringLiteral("Müşteri Bulunamadı"));

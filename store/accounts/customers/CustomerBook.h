@@ -79,6 +79,8 @@ private:
     void afterMoney();
     // The pages around the customer, who becomes the current one; false when gone.
     bool showAround(const std::optional<NamePages::Key>& key);
+    // The same without reading where the customer is among the rows read.
+    bool moveToRead(const std::optional<NamePages::Key>& key);
 
     Database& m_db;
     Dialogs& m_dialogs;
