@@ -17,13 +17,17 @@ NamePages::Key NamePages::keyOf(const Row& row) const
     return {row.text(m_name), row.integer(m_id)};
 }
 
+QString NamePages::firstPageSql(int rows) const
+{
+    return u"SELECT FIRST %1 %2 FROM %3 ORDER BY %4"_s.arg(rows).arg(m_columns, m_table, m_name);
+}
+
 QList<Row> NamePages::from(const std::optional<Key>& start, int rows)
 {
     // The name index is walked from the start key; rows sharing the start's
     // name that come before it in the index are skipped.
     if (!start)
-        return m_db.query(
-            u"SELECT FIRST %1 %2 FROM %3 ORDER BY %4"_s.arg(rows).arg(m_columns, m_table, m_name));
+        return m_db.query(firstPageSql(rows));
     const int same =
         m_db.queryOne(u"SELECT COUNT(*) N FROM %1 WHERE %2 = ?"_s.arg(m_table, m_name), {start->name})
             ->integer(u"N"_s);

@@ -21,6 +21,8 @@ public:
     NamePages(Database& db, QString table, QString nameColumn, QString idColumn, QString columns);
 
     Key keyOf(const Row& row) const;
+    // The query of the first `rows` rows.
+    QString firstPageSql(int rows) const;
     // Up to `rows` rows from `start` on, itself included; from the first without one.
     QList<Row> from(const std::optional<Key>& start, int rows);
     // Up to `rows` rows just before `end`, in list order; the last rows without one.

@@ -37,12 +37,15 @@ CustomerAccounts::CustomerAccounts(Database& db, const Clock& clock)
 {
 }
 
+QString CustomerAccounts::namePrefixSql()
+{
+    return QStringLiteral(
+        "SELECT FIRST 1 MUS_ADI, MUSNO FROM CARILER WHERE MUS_ADI STARTING WITH ? ORDER BY MUS_ADI");
+}
+
 std::optional<NamePages::Key> CustomerAccounts::firstWithNamePrefix(const QString& prefix)
 {
-    const auto row = m_db.queryOne(
-        QStringLiteral(
-            "SELECT FIRST 1 MUS_ADI, MUSNO FROM CARILER WHERE MUS_ADI STARTING WITH ? ORDER BY MUS_ADI"),
-        {prefix});
+    const auto row = m_db.queryOne(namePrefixSql(), {prefix});
     return row ? std::optional(m_pages.keyOf(*row)) : std::nullopt;
 }
 

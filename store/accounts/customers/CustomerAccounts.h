@@ -57,6 +57,7 @@ public:
     // text (letter case counts), whose phone equals it (ignoring case), or
     // who has the number.
     std::optional<NamePages::Key> firstWithNamePrefix(const QString& prefix);
+    static QString namePrefixSql();
     std::optional<NamePages::Key> keyByPhone(const QString& phone);
     std::optional<NamePages::Key> keyOf(int musno);
     std::optional<Customer> customer(int musno);

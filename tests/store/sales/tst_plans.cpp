@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
+#include "common/platform/Clock.h"
+#include "store/accounts/customers/CustomerBook.h"
 #include "store/cash/CashBook.h"
 #include "store/cash/records/SalesRecords.h"
 #include "store/cash/records/SoldLines.h"
@@ -36,6 +38,12 @@ private slots:
         QTest::newRow("sales of some days") << SalesRecords::byDateSql() << u"IX_SATIS_TARIH"_qs << true;
         QTest::newRow("sold lines of some days")
             << SoldLines::linesSql() << u"IX_GUNLUKSATIS_TARIH"_qs << true;
+        const FixedClock clock(QDateTime(QDate(2026, 12, 20), QTime(12, 0)));
+        QTest::newRow("the customers window's first page")
+            << CustomerAccounts(db, clock).pages().firstPageSql(CustomerBook::pageRows)
+            << u"IX_CARILER_MUS_ADI"_qs << false;
+        QTest::newRow("customer by the start of the name")
+            << CustomerAccounts::namePrefixSql() << u"IX_CARILER_MUS_ADI"_qs << false;
     }
     void growingTablesAreReachedByIndex()
     {
