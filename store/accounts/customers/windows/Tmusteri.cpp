@@ -280,7 +280,7 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     });
     connect(Btn_Onceki, &QPushButton::clicked, this, [this] { moveBy(CustomerBook::Step::Prior); });
     connect(Btn_Sonraki, &QPushButton::clicked, this, [this] { moveBy(CustomerBook::Step::Next); });
-    connect(Btn_SonKayit, &QPushButton::clicked, this, [this] { moveBy(CustomerBook::Step::Last); });
+    connect(Btn_SonKayit, &QPushButton::clicked, this, [this] { m_book->step(CustomerBook::Step::Last); });
     connect(Btn_Guncelle, &QPushButton::clicked, m_book, &CustomerBook::reload);
     connect(Btn_MusteriGir, &QPushButton::clicked, this, [this] {
         const QString focus = m_book->newCustomer();
