@@ -12,7 +12,14 @@ RecordList::RecordList(Database& db, QString selectSql, QString table, QString k
 
 void RecordList::open()
 {
-    m_rows = m_db.query(m_sql, m_params);
+    if (m_pages.after) {
+        const QList<Row> first = m_pages.after(m_params, nullptr, m_pages.rows);
+        m_atEnd = first.size() < m_pages.rows;
+        m_rows = first;
+    } else {
+        m_rows = m_db.query(m_sql, m_params);
+    }
+    m_atStart = true;
     m_columns = m_db.columns(m_sql);
     m_originalKeys.clear();
     for (const Row& r : m_rows)
@@ -26,6 +33,7 @@ void RecordList::open()
 
 void RecordList::close()
 {
+    m_atStart = m_atEnd = true;
     m_rows.clear();
     m_originalKeys.clear();
     m_pending.clear();
@@ -77,9 +85,43 @@ void RecordList::ensureBrowse()
         post();
 }
 
+void RecordList::readPages(QList<Row> rows, bool atStart, bool atEnd)
+{
+    m_rows = std::move(rows);
+    m_originalKeys.clear();
+    for (const Row& r : m_rows)
+        m_originalKeys << r.value(m_key);
+    m_atStart = atStart;
+    m_atEnd = atEnd;
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    emit rowsChanged();
+}
+
+int RecordList::fetchMore()
+{
+    if (!canFetchMore() || !m_pages.after)
+        return 0;
+    const QList<Row> more =
+        m_pages.after(m_params, m_rows.isEmpty() ? nullptr : &m_rows.last(), m_pages.rows);
+    m_atEnd = more.size() < m_pages.rows;
+    if (more.isEmpty())
+        return 0;
+    emit rowsAboutToBeAppended(count(), count() + int(more.size()) - 1);
+    m_rows += more;
+    for (const Row& r : more)
+        m_originalKeys << r.value(m_key);
+    emit rowsAppended();
+    return int(more.size());
+}
+
 void RecordList::first()
 {
     ensureBrowse();
+    if (!m_atStart) {
+        const QList<Row> rows = m_pages.after(m_params, nullptr, m_pages.rows);
+        readPages(rows, true, rows.size() < m_pages.rows);
+        emit currentChanged(m_current);
+    }
     if (!m_rows.isEmpty())
         setCurrent(0);
 }
@@ -87,6 +129,19 @@ void RecordList::first()
 void RecordList::previous()
 {
     ensureBrowse();
+    if (m_current == 0 && !m_atStart) {
+        const QList<Row> earlier = m_pages.before(m_params, &m_rows.first(), m_pages.rows);
+        m_atStart = earlier.size() < m_pages.rows;
+        if (!earlier.isEmpty()) {
+            m_rows = earlier + m_rows;
+            QList<QVariant> keys;
+            for (const Row& r : earlier)
+                keys << r.value(m_key);
+            m_originalKeys = keys + m_originalKeys;
+            m_current += int(earlier.size());
+            emit rowsChanged();
+        }
+    }
     if (m_current > 0)
         setCurrent(m_current - 1);
 }
@@ -94,6 +149,8 @@ void RecordList::previous()
 void RecordList::next()
 {
     ensureBrowse();
+    if (m_current == count() - 1)
+        fetchMore();
     if (m_current < count() - 1)
         setCurrent(m_current + 1);
 }
@@ -101,6 +158,11 @@ void RecordList::next()
 void RecordList::last()
 {
     ensureBrowse();
+    if (!m_atEnd) {
+        const QList<Row> rows = m_pages.before(m_params, nullptr, m_pages.rows);
+        readPages(rows, rows.size() < m_pages.rows, true);
+        m_current = -1;
+    }
     if (!m_rows.isEmpty())
         setCurrent(count() - 1);
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class Database;
 
@@ -27,17 +28,33 @@ public:
                QObject* parent = nullptr);
 
     void setParams(const QVariantList& params) { m_params = params; }
-    void open();    // reads the rows, current row is the first
-    void close();   // drops rows and pending changes
-    void refresh(); // re-reads, keeps the current row by key where it still exists
+    const QVariantList& params() const { return m_params; }
+
+    // A list read a page at a time: `after` gives up to `rows` rows that follow
+    // `anchor` in list order (the first rows without one), `before` those just
+    // before it (the last rows without one), in list order; both are given the
+    // list's parameters. Rows are counted within the pages read: moving past
+    // either end of them, last() and first() read the page they reach.
+    struct Pages {
+        using Read = std::function<QList<Row>(const QVariantList& params, const Row* anchor, int rows)>;
+        Read after;
+        Read before;
+        int rows = 100;
+    };
+    void setPages(Pages pages) { m_pages = std::move(pages); }
+    bool canFetchMore() const { return isOpen() && !m_atEnd; }
+    int fetchMore(); // the next page put at the end; how many rows came
+    void open();     // reads the rows, current row is the first
+    void close();    // drops rows and pending changes
+    void refresh();  // re-reads, keeps the current row by key where it still exists
     bool isOpen() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
 
     int count() const { return int(m_rows.size()); }
     int currentIndex() const { return m_current; }
     bool isEmpty() const { return m_rows.isEmpty(); }
-    bool atFirst() const { return m_current <= 0; }
-    bool atLast() const { return m_current >= count() - 1; }
+    bool atFirst() const { return m_current <= 0 && m_atStart; }
+    bool atLast() const { return m_current >= count() - 1 && m_atEnd; }
     const Row& row(int i) const { return m_rows.at(i); }
     const Row& current() const; // an empty Row where there is none
     QVariant value(const QString& column) const
@@ -71,6 +88,8 @@ signals:
     void stateChanged(RecordList::State state);
     void rowsChanged(); // opened, refreshed, row added or removed
     void valueChanged(int index, const QString& column);
+    void rowsAboutToBeAppended(int first, int last); // a page read at the end
+    void rowsAppended();
 
 private:
     struct Pending {
@@ -81,6 +100,7 @@ private:
     void ensureBrowse();
     void setState(State s);
     void setCurrent(int index);
+    void readPages(QList<Row> rows, bool atStart, bool atEnd);
 
     Database& m_db;
     QString m_sql, m_table, m_key, m_generator;
@@ -90,6 +110,9 @@ private:
     QList<QVariant> m_originalKeys; // key of each row as read (invalid for new rows)
     QList<Pending> m_pending;
     Row m_backup;
+    Pages m_pages;
+    bool m_atStart = true;
+    bool m_atEnd = true;
     int m_current = -1;
     State m_state = State::Inactive;
 };

@@ -42,7 +42,10 @@ QVariantList fieldValues(const StockItemFields& f, const QDate& saved)
 
 } // namespace
 
-StockCatalog::StockCatalog(Database& db) : m_db(db) {}
+StockCatalog::StockCatalog(Database& db)
+    : m_db(db), m_pages(db, u"STOK"_s, u"STK_ADI"_s, u"STK_IDN"_s, listColumns())
+{
+}
 
 template <typename F> void StockCatalog::inTransaction(F&& work)
 {
@@ -240,37 +243,12 @@ std::optional<StockCatalog::ListKey> StockCatalog::firstWithBarcodePrefix(const 
 
 QList<Row> StockCatalog::rowsFrom(const std::optional<ListKey>& start, int rows)
 {
-    // The name index is walked from the start key; items sharing the start's
-    // name that come before it in the index are skipped.
-    if (!start)
-        return m_db.query(u"SELECT FIRST %1 %2 FROM STOK ORDER BY STK_ADI"_s.arg(rows).arg(listColumns()));
-    const int same =
-        m_db.queryOne(u"SELECT COUNT(*) N FROM STOK WHERE STK_ADI = ?"_s, {start->name})->integer(u"N"_s);
-    QList<Row> out =
-        m_db.query(u"SELECT FIRST %1 %2 FROM STOK WHERE STK_ADI >= ? ORDER BY STK_ADI"_s.arg(rows + same)
-                       .arg(listColumns()),
-                   {start->name});
-    qsizetype skip = 0;
-    while (skip < out.size() && out[skip].text(u"STK_ADI"_s) == start->name &&
-           out[skip].integer(u"STK_IDN"_s) != start->id)
-        ++skip;
-    if (skip == out.size() || out[skip].text(u"STK_ADI"_s) != start->name)
-        skip = 0; // the start item is gone: its name's items from the first
-    out = out.mid(skip, rows);
-    return out;
+    return m_pages.from(start, rows);
 }
 
 QList<Row> StockCatalog::rowsBefore(const std::optional<ListKey>& end, int rows)
 {
-    QList<Row> out =
-        end ? m_db.query(u"SELECT FIRST %1 %2 FROM STOK WHERE STK_ADI < ? OR (STK_ADI = ? AND STK_IDN < ?) "
-                         "ORDER BY STK_ADI DESC, STK_IDN DESC"_s.arg(rows)
-                             .arg(listColumns()),
-                         {end->name, end->name, end->id})
-            : m_db.query(u"SELECT FIRST %1 %2 FROM STOK ORDER BY STK_ADI DESC, STK_IDN DESC"_s.arg(rows).arg(
-                  listColumns()));
-    std::reverse(out.begin(), out.end());
-    return out;
+    return m_pages.before(end, rows);
 }
 
 std::optional<int> StockCatalog::step(Step step, const std::optional<ListKey>& at)

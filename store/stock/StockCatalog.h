@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/database/NamePages.h"
 #include "common/database/Row.h"
 
 class Database;
@@ -66,10 +67,7 @@ public:
     void zeroLevel(int id);
 
     // Where an item stands in the name-ordered list: STK_ADI, then STK_IDN.
-    struct ListKey {
-        QString name;
-        int id = 0;
-    };
+    using ListKey = NamePages::Key;
     // The first item in list order whose name / code begins with the text.
     std::optional<ListKey> firstWithNamePrefix(const QString& prefix);
     std::optional<ListKey> firstWithBarcodePrefix(const QString& prefix);
@@ -91,6 +89,7 @@ private:
     void sliced(const QString& sql, const Progress& progress);
     template <typename F> void inTransaction(F&& work);
     Database& m_db;
+    NamePages m_pages;
 };
 
 // The stock value as the window shows it: "###.##" (no leading zero, up to two

@@ -236,8 +236,12 @@ void RecordNavigator::updateButtons()
         const bool editing = m_steps->editing();
         for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
             it.value()->setEnabled(false);
-        for (Button b : {First, Prior, Next, Last})
-            m_buttons[b]->setEnabled(!editing);
+        const bool first = m_steps->atFirst && m_steps->atFirst();
+        const bool last = m_steps->atLast && m_steps->atLast();
+        for (Button b : {First, Prior})
+            m_buttons[b]->setEnabled(!editing && !first);
+        for (Button b : {Next, Last})
+            m_buttons[b]->setEnabled(!editing && !last);
         m_buttons[Cancel]->setEnabled(editing && m_steps->cancel);
         m_buttons[Refresh]->setEnabled(true);
         return;

@@ -31,6 +31,28 @@ RecordTableModel::RecordTableModel(RecordList& list, Dialogs& dialogs, QList<Col
                 emit dataChanged(index(row, c), index(row, c));
     });
     connect(&m_list, &RecordList::currentChanged, this, &RecordTableModel::syncView);
+    connect(&m_list, &RecordList::rowsAboutToBeAppended, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&m_list, &RecordList::rowsAppended, this, [this] {
+        m_rows = rowCount();
+        endInsertRows();
+    });
+}
+
+bool RecordTableModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_list.canFetchMore();
+}
+
+void RecordTableModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    try {
+        m_list.fetchMore();
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+    }
 }
 
 QList<RecordTableModel::Column> RecordTableModel::effectiveColumns() const

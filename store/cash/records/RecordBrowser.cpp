@@ -61,6 +61,40 @@ RecordList* RecordBrowser::addList(const QString& sql, const QString& key)
     return l;
 }
 
+QString RecordBrowser::pageSql(const QString& columns, const QString& table, const QString& where,
+                               const QString& key, Page page, int rows)
+{
+    const QString anchor = page == Page::After    ? QStringLiteral(" and %1 + 0 > ?").arg(key)
+                           : page == Page::Before ? QStringLiteral(" and %1 + 0 < ?").arg(key)
+                                                  : QString();
+    const bool backwards = page == Page::Before || page == Page::Last;
+    return QStringLiteral("select first %1 %2 from %3 where %4%5 order by %6 + 0%7")
+        .arg(QString::number(rows), columns, table, where, anchor, key,
+             backwards ? QStringLiteral(" desc") : QString());
+}
+
+RecordList* RecordBrowser::addPagedList(const QString& columns, const QString& table, const QString& where,
+                                        const QString& key)
+{
+    const auto read = [this, columns, table, where, key](Page page, const QVariantList& params,
+                                                         const Row* anchor, int rows) {
+        return m_db.query(pageSql(columns, table, where, key, page, rows),
+                          anchor ? params + QVariantList{anchor->value(key)} : params);
+    };
+    RecordList::Pages pages;
+    pages.after = [read](const QVariantList& params, const Row* anchor, int rows) {
+        return read(anchor ? Page::After : Page::First, params, anchor, rows);
+    };
+    pages.before = [read](const QVariantList& params, const Row* anchor, int rows) {
+        QList<Row> out = read(anchor ? Page::Before : Page::Last, params, anchor, rows);
+        std::reverse(out.begin(), out.end());
+        return out;
+    };
+    RecordList* l = addList(pageSql(columns, table, where, key, Page::First, pages.rows), key);
+    l->setPages(std::move(pages));
+    return l;
+}
+
 void RecordBrowser::list(RecordList* list, ListMode mode, const QDate& first, const QDate& last,
                          const QVariantList& before, const QVariantList& after)
 {

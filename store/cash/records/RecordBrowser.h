@@ -49,6 +49,16 @@ signals:
 
 protected:
     RecordList* addList(const QString& sql, const QString& key);
+    // A list of `table`'s rows that match `where`, in `key` order, read a page
+    // at a time; the rows after (or before) a row are those of a greater (or
+    // smaller) key.
+    RecordList* addPagedList(const QString& columns, const QString& table, const QString& where,
+                             const QString& key);
+    enum class Page { First, After, Before, Last };
+    // The query of one page: "+ 0" keeps the key's index out, so that the
+    // rows are reached through the index of `where` and only those are sorted.
+    static QString pageSql(const QString& columns, const QString& table, const QString& where,
+                           const QString& key, Page page, int rows);
     // Opens `list` over whole days: its parameters are `before`, the first
     // day's start, the start of the day after the last, then `after`.
     void list(RecordList* list, ListMode mode, const QDate& first, const QDate& last,

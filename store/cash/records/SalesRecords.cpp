@@ -1,5 +1,6 @@
 #include "SalesRecords.h"
 
+#include "common/database/Database.h"
 #include "common/database/RecordList.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
@@ -7,23 +8,21 @@
 namespace {
 const QString table = QStringLiteral("SATIS");
 const QString key = QStringLiteral("SATIS_ID");
+
+const QString someDays = QStringLiteral("TARIH >= ? and TARIH < ?");
+const QString ofAKind = QStringLiteral("TARIH >= ? and TARIH < ? and SAT_SEKLI = ?");
 } // namespace
 
-// "+ 0": ordered by the key itself, the engine walks the key's whole index in order and so
-// reads every sale ever made to list one day's; sorted instead, it reads the day's rows
-// through the date's index and sorts those.
 QString SalesRecords::byDateSql()
 {
-    return QStringLiteral("select * from SATIS where TARIH >= ? and TARIH < ? order by SATIS_ID + 0");
+    return pageSql(QStringLiteral("*"), table, someDays, key, Page::First, RecordList::Pages().rows);
 }
 
 SalesRecords::SalesRecords(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent)
-    : RecordBrowser(db, dialogs, std::move(managerPassword), parent), m_byDate(addList(byDateSql(), key)),
-      m_between(addList(QStringLiteral("select * from SATIS where TARIH >= ? and TARIH < ?"), key)),
-      m_kind(addList(
-          QStringLiteral(
-              "select * from SATIS where TARIH >= ? and TARIH < ? and SAT_SEKLI = ? order by SATIS_ID + 0"),
-          key))
+    : RecordBrowser(db, dialogs, std::move(managerPassword), parent),
+      m_byDate(addPagedList(QStringLiteral("*"), table, someDays, key)),
+      m_between(addPagedList(QStringLiteral("*"), table, someDays, key)),
+      m_kind(addPagedList(QStringLiteral("*"), table, ofAKind, key))
 {
 }
 
@@ -66,11 +65,20 @@ bool SalesRecords::deleteAll()
 
 double SalesRecords::total() const
 {
-    double sum = 0;
-    if (RecordList* l = listing(); l && l->isOpen())
-        for (int i = 0; i < l->count(); ++i)
-            sum += l->row(i).number(QStringLiteral("TUTAR"));
-    return sum;
+    RecordList* l = listing();
+    if (!l || !l->isOpen())
+        return 0;
+    // Over every listed row, not only the pages read so far.
+    try {
+        return m_db
+            .queryOne(QStringLiteral("select coalesce(sum(TUTAR), 0) as TOPLAM from SATIS where ") +
+                          (l == m_kind ? ofAKind : someDays),
+                      l->params())
+            ->number(QStringLiteral("TOPLAM"));
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        return 0;
+    }
 }
 
 QString SalesRecords::totalText() const

@@ -13,7 +13,7 @@ public:
 
     // The entries of the payment-kind list.
     static QStringList kinds();
-    // A day's sales (and any span's), read through the date's index.
+    // The first page of a day's sales (and any span's), read through the date's index.
     static QString byDateSql();
 
     void listByDate() override;  // "&Tarihe Göre": the day of "Bitiş Tarihi"

@@ -2,19 +2,25 @@
 
 #include "common/database/RecordList.h"
 
-// "+ 0": sorted rather than walked in key order, so that the date's index gives just the
-// days asked for (see SalesRecords::byDateSql).
+namespace {
+const QString lineColumns =
+    QStringLiteral("TARIH, ADI, BARKODNO, SATIS_FIYATI, SATIS_ADEDI, SATISTUTARI, GRUBU, "
+                   "KASIYER, STOKMEVCUTU, STK_GRUBU, KDV, KAY_IDN");
+const QString someDays = QStringLiteral("TARIH >= ? and TARIH < ?");
+} // namespace
+
 QString SoldLines::linesSql()
 {
-    return QStringLiteral("select TARIH, ADI, BARKODNO, SATIS_FIYATI, SATIS_ADEDI, SATISTUTARI, "
-                          "GRUBU, KASIYER, STOKMEVCUTU, STK_GRUBU, KDV, KAY_IDN "
-                          "from GUNLUKSATIS where TARIH >= ? and TARIH < ? order by KAY_IDN + 0");
+    return pageSql(lineColumns, QStringLiteral("GUNLUKSATIS"), someDays, QStringLiteral("KAY_IDN"),
+                   Page::First, RecordList::Pages().rows);
 }
 
 SoldLines::SoldLines(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent)
     : RecordBrowser(db, dialogs, std::move(managerPassword), parent),
-      m_linesByDate(addList(linesSql(), QStringLiteral("KAY_IDN"))),
-      m_linesBetween(addList(linesSql(), QStringLiteral("KAY_IDN"))),
+      m_linesByDate(
+          addPagedList(lineColumns, QStringLiteral("GUNLUKSATIS"), someDays, QStringLiteral("KAY_IDN"))),
+      m_linesBetween(
+          addPagedList(lineColumns, QStringLiteral("GUNLUKSATIS"), someDays, QStringLiteral("KAY_IDN"))),
       // A day's sums carry the day itself: lines of one day stay one group
       // whatever time of day they were written at.
       m_amountByDate(addList(

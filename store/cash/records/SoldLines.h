@@ -16,7 +16,7 @@ public:
     enum class View { Lines, Sums, Vat };
 
     SoldLines(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent = nullptr);
-    // The lines of a span of days, read through the date's index.
+    // The first page of a span of days' lines, read through the date's index.
     static QString linesSql();
 
     View view() const { return m_view; }

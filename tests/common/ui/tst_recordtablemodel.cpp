@@ -37,6 +37,7 @@ private slots:
     void editWritesThroughTheList();
     void gridAndListShareTheCurrentRow();
     void insertAndCancelChangeTheRows();
+    void aListReadByPagesGrowsAsTheGridScrolls();
 
 private:
     std::unique_ptr<Database> m_db;
@@ -168,6 +169,55 @@ void TestRecordTableModel::insertAndCancelChangeTheRows()
     m_list->cancel();
     QCOMPARE(model.rowCount(), rows);
     QCOMPARE(model.data(model.index(3, 0)).toString(), m_list->row(3).text(u"STK_ADI"_s));
+}
+
+void TestRecordTableModel::aListReadByPagesGrowsAsTheGridScrolls()
+{
+    const auto page = [this](const QString& condition, const QString& order) {
+        return [this, condition, order](const QVariantList&, const Row* anchor, int rows) {
+            QList<Row> out = m_db->query(
+                u"select first %1 STK_IDN, STK_ADI, STKSATIS2, SONGIRISTAR from STOK %2 order by STK_IDN %3"_s
+                    .arg(QString::number(rows), anchor ? condition : QString(), order),
+                anchor ? QVariantList{anchor->value(u"STK_IDN"_s)} : QVariantList());
+            if (order == u"desc")
+                std::reverse(out.begin(), out.end());
+            return out;
+        };
+    };
+    m_list->setPages({page(u"where STK_IDN > ?"_s, QString()), page(u"where STK_IDN < ?"_s, u"desc"_s), 3});
+    m_list->open();
+    QList<int> all;
+    for (const Row& r : m_db->query(stockSql))
+        all << r.integer(u"STK_IDN"_s);
+    QVERIFY(all.size() > 6);
+
+    RecordTableModel model(*m_list, m_dialogs, stockColumns());
+    QTableView view;
+    view.resize(300, 60); // room for fewer rows than a page
+    model.attach(&view);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(model.rowCount(), 3);
+    for (int i = 0; i < all.size() && model.canFetchMore({}); ++i) {
+        view.scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(model.rowCount(), int(all.size()));
+    QList<int> shown;
+    for (int r = 0; r < model.rowCount(); ++r)
+        shown << m_list->row(r).integer(u"STK_IDN"_s);
+    QCOMPARE(shown, all);
+
+    // The last record read alone; back from it, the page before comes in front.
+    m_list->open();
+    m_list->last();
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(m_list->current().integer(u"STK_IDN"_s), all.last());
+    QCOMPARE(view.currentIndex().row(), 2);
+    for (int i = 0; i < 3; ++i)
+        m_list->previous();
+    QCOMPARE(m_list->current().integer(u"STK_IDN"_s), all.at(all.size() - 4));
+    QCOMPARE(model.data(view.currentIndex()).toString(), m_list->current().text(u"STK_ADI"_s));
 }
 
 QTEST_MAIN(TestRecordTableModel)

@@ -1,5 +1,6 @@
 #include "RecordsFixture.h"
 #include "store/cash/records/SalesRecords.h"
+#include "store/cash/records/SoldLines.h"
 
 #include <QTest>
 
@@ -23,7 +24,106 @@ class TestSalesRecords : public RecordsTest {
         f->db.commit();
     }
 
+    // 150 receipts and 150 sold lines a day over the week, each of 1.5, their keys
+    // drawn in an order other than their days'.
+    void seedBusyWeek()
+    {
+        for (int i = 0; i < 1050; ++i) {
+            const QDateTime t(f->day(-(i % 7)), QTime(9, 0));
+            f->db.execute(u"INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KIME, SAT_SEKLI) VALUES "
+                          "(GEN_ID(GEN_SATIS_ID, 1), ?, ?, 1.5, 'Perakende Müşteri', ?)"_s,
+                          {i, t, i % 2 ? u"cari"_s : u"Pesin"_s});
+            f->db.execute(
+                u"INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, ADI, SATISTUTARI, SATIS_ADEDI, KDV) VALUES "
+                "(GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), ?, 'URUN', 1.5, 1, 0.5)"_s,
+                {t});
+        }
+        f->db.commit();
+    }
+
 private slots:
+    void longListingsAreReadAPageAtATime_data()
+    {
+        QTest::addColumn<QString>("browser");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("walk"); // next, back from the last, the grid scrolling down
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("total");
+        for (const QString& browser : {u"sales"_s, u"lines"_s})
+            for (const QString& walk : {u"next"_s, u"prior"_s, u"scroll"_s}) {
+                QTest::addRow("%s, a day, %s", qPrintable(browser), qPrintable(walk))
+                    << browser << u"date"_s << walk << 150 << u"225"_s;
+                QTest::addRow("%s, the week, %s", qPrintable(browser), qPrintable(walk))
+                    << browser << u"between"_s << walk << 1050 << u"1575"_s;
+            }
+        QTest::newRow("sales of a kind, the week, next")
+            << u"sales"_s << u"kind"_s << u"next"_s << 525 << u"787,5"_s;
+    }
+    void longListingsAreReadAPageAtATime()
+    {
+        QFETCH(QString, browser);
+        QFETCH(QString, action);
+        QFETCH(QString, walk);
+        QFETCH(int, rows);
+        QFETCH(QString, total);
+        try {
+            seedBusyWeek();
+        } catch (const DatabaseError& e) {
+            QFAIL(qPrintable(e.text()));
+        }
+        SalesRecords sales(f->db, f->dialogs, u"md456"_s);
+        SoldLines lines(f->db, f->dialogs, u"md456"_s);
+        RecordBrowser& b = browser == u"sales" ? static_cast<RecordBrowser&>(sales) : lines;
+        const QString key = browser == u"sales" ? u"SATIS_ID"_s : u"KAY_IDN"_s;
+        b.setDates(f->day(-6), f->day(0));
+        if (action == u"date")
+            b.listByDate();
+        else if (action == u"between")
+            b.listBetween();
+        else {
+            b.listBetween(); // a kind over the week
+            sales.listKind(u"cari"_s);
+        }
+        RecordList* l = b.listing();
+        QVERIFY(l && l->isOpen());
+        const int page = RecordList::Pages().rows;
+        QCOMPARE(l->count(), page);
+        if (browser == u"sales")
+            QCOMPARE(sales.totalText(), total); // every row's, not the page's
+
+        QList<int> all;
+        for (const Row& r :
+             f->db.query(u"SELECT %1 FROM %2 WHERE TARIH >= ? AND TARIH < ? %3 ORDER BY %1"_s.arg(
+                             key, browser == u"sales" ? u"SATIS"_s : u"GUNLUKSATIS"_s,
+                             action == u"kind" ? u"AND SAT_SEKLI = 'cari'"_s : QString()),
+                         {QDateTime(action == u"date" ? f->day(0) : f->day(-6), QTime(0, 0)),
+                          QDateTime(f->day(1), QTime(0, 0))}))
+            all << r.integer(key);
+        QCOMPARE(all.size(), rows);
+        QList<int> seen;
+        if (walk == u"scroll") {
+            while (l->fetchMore() > 0) {
+            }
+            for (int i = 0; i < l->count(); ++i)
+                seen << l->row(i).integer(key);
+        } else {
+            if (walk == u"prior") {
+                l->last();
+                QVERIFY(l->count() <= page);
+                std::reverse(all.begin(), all.end());
+            }
+            for (;;) {
+                seen << l->current().integer(key);
+                if (walk == u"next" ? l->atLast() : l->atFirst())
+                    break;
+                walk == u"next" ? l->next() : l->previous();
+            }
+            walk == u"next" ? l->first() : l->last();
+            QCOMPARE(l->current().integer(key), all.first()); // the far end again
+        }
+        QCOMPARE(seen, all);
+    }
+
     void listings_data()
     {
         QTest::addColumn<QString>("action"); // date, between, kind after date, kind after between
