@@ -143,7 +143,7 @@ QString LineStore::sql(const char* text) const
 QString LineStore::journalPairingSql()
 {
     return QStringLiteral(
-        "SELECT KAY_IDN FROM GUNLUKSATIS WHERE SATISNO = ? AND BARKODNO = ? AND SATIS_ADEDI = ? "
+        "SELECT KAY_IDN, KASIYER FROM GUNLUKSATIS WHERE SATISNO = ? AND BARKODNO = ? AND SATIS_ADEDI = ? "
         "AND SATISTUTARI = ? ORDER BY KAY_IDN DESC");
 }
 
@@ -153,6 +153,7 @@ void LineStore::open()
     // Built aside: a read that fails keeps the pairing there was.
     QHash<int, int> pairing;
     QSet<int> taken;
+    std::optional<SaleMode> mode;
     for (const Row& r :
          m_lines.query(sql("SELECT GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI FROM {lines} "
                            "ORDER BY GSC_IDN DESC"))) {
@@ -165,11 +166,16 @@ void LineStore::open()
             if (!taken.contains(kay)) {
                 taken.insert(kay);
                 pairing.insert(r.integer(QStringLiteral("GSC_IDN")), kay);
+                // Goods in write "giris", or nothing on the quick screen's weighed labels.
+                const QString direction = m.text(QStringLiteral("KASIYER"));
+                if (!mode)
+                    mode = direction.isEmpty() || direction == u"giris" ? SaleMode::GoodsIn : SaleMode::Sale;
                 break;
             }
         }
     }
     m_journal = pairing;
+    m_openedMode = mode;
     notify([this] { emit linesReset(); });
 }
 

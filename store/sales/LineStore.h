@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReceiptPort.h"
+#include "SaleMode.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
 
@@ -111,6 +112,9 @@ public:
     void open();
     // The journal rows that may have been written with an open line, newest first.
     static QString journalPairingSql();
+    // The mode the lines found by open() were entered in, as the newest line's
+    // journal row tells it; nullopt when none of them has one.
+    std::optional<SaleMode> openedMode() const { return m_openedMode; }
 
     // Writes the line, moves the item's stock (and `also`'s), writes its
     // journal row, in place of the line `replacing` (0: none) and its journal
@@ -180,6 +184,7 @@ private:
     QString m_lineOnlySql;     // the line's half where lines and journal live apart
     QString m_bookSql;         // and the journal's
     QHash<int, int> m_journal; // line key -> KAY_IDN
+    std::optional<SaleMode> m_openedMode;
     int m_depth = 0;
     QList<std::function<void()>> m_pending;
     std::optional<SaleTotals> m_written; // the sums the last line's statement returned

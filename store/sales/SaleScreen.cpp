@@ -40,6 +40,12 @@ void SaleScreen::show()
         m_lines.open();
     });
     emit receiptNoChanged(m_receiptNo);
+    // Lines left open go on in the mode they were entered in: their undo,
+    // their repeat scans and their completion key all follow it.
+    if (const auto mode = m_lines.openedMode(); mode && *mode != m_mode) {
+        m_mode = *mode;
+        emit modeChanged(m_mode);
+    }
     m_repeat.reset();
     refreshTotals();
     standOnLastLine();

@@ -81,7 +81,7 @@ Tfrmkasa* SalesCashButtons::makeCashWindow()
     m_cash->Btn_GunSonu->setVisible(dayEnd);
     m_cash->Btn_GunSonu->setEnabled(dayEnd);
     m_cash->setAttribute(Qt::WA_DeleteOnClose);
-    m_cash->dayEnd().setReceiptCounter(linesDatabase);
+    m_cash->setLinesDatabase(linesDatabase);
     connect(m_cash, &Tfrmkasa::dayClosed, this, &SalesCashButtons::dayClosed);
     connect(m_cash, &Tfrmkasa::closed, this, &SalesCashButtons::returnFocus);
     // Deleted once closed, the window may leave no window active as it goes.
@@ -107,13 +107,7 @@ void SalesCashButtons::startDayEnd()
         emit returnFocus();
         return;
     }
-    bool mayStart = false;
-    try {
-        mayStart = DayEnd::mayStart(linesDatabase ? *linesDatabase : m_db, m_dialogs);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
-    if (!mayStart) {
+    if (!Tfrmkasa::dayEndMayStart(linesDatabase ? *linesDatabase : m_db, m_dialogs)) {
         emit returnFocus();
         return;
     }

@@ -171,7 +171,11 @@ Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const Sig
     connect(Btn_Tahsilat, &QPushButton::clicked, &m_desk, &CashDesk::collect);
     connect(Btn_Odeme, &QPushButton::clicked, &m_desk, &CashDesk::pay);
     connect(Btn_NakitGir, &QPushButton::clicked, &m_desk, &CashDesk::putIn);
-    connect(Btn_GunSonu, &QPushButton::clicked, this, &Tfrmkasa::runDayEnd);
+    // "&Gun Sonu Yap" waits for the open receipts as the sales screen's button does.
+    connect(Btn_GunSonu, &QPushButton::clicked, this, [this] {
+        if (dayEndMayStart(m_lines ? *m_lines : m_db, m_dialogs))
+            runDayEnd();
+    });
     connect(Btn_DetaySil, &QPushButton::clicked, this, [this] {
         takeDates();
         m_desk.deleteDetail();
@@ -223,6 +227,22 @@ void Tfrmkasa::showState()
     Dt_Baslangic->setDate(m_desk.from());
     Dt_Bitis->setDate(m_desk.to());
     m_model->setRows(m_desk.detail());
+}
+
+void Tfrmkasa::setLinesDatabase(Database* lines)
+{
+    m_lines = lines;
+    m_dayEnd->setReceiptCounter(lines);
+}
+
+bool Tfrmkasa::dayEndMayStart(Database& lines, Dialogs& dialogs)
+{
+    try {
+        return DayEnd::mayStart(lines, dialogs);
+    } catch (const DatabaseError& e) {
+        dialogs.error(e.text());
+        return false;
+    }
 }
 
 void Tfrmkasa::runDayEnd()

@@ -28,7 +28,12 @@ public:
     CashDesk& desk() { return m_desk; }
     DayEnd& dayEnd() { return *m_dayEnd; }
 
-    // "&Gun Sonu Yap": the day end, then the window closes.
+    // Where the sales screens keep their open receipts and the receipt
+    // counter: the till's own file when the data path is shared; none: db.
+    void setLinesDatabase(Database* lines);
+    // False, told as the sales screen tells it, while either sales screen has a receipt open.
+    static bool dayEndMayStart(Database& lines, Dialogs& dialogs);
+    // The day end, then the window closes.
     void runDayEnd();
     // Where "Yazıcı Özellikleri" and "Sayfayı Yazdır" choose the printer; the system's dialog unless set.
     void setPrinterSetup(PrinterSetup* setup);
@@ -80,6 +85,7 @@ private:
     void printWindow();
 
     Database& m_db;
+    Database* m_lines = nullptr;
     const Clock& m_clock;
     Dialogs& m_dialogs;
     ReportOutput& m_output;

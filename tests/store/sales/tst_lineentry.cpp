@@ -542,6 +542,9 @@ private slots:
         QTest::newRow("scale label in goods in")
             << true << QStringList{u"2800123012345"_qs} << u"DANA KIYMA"_qs << u"2000"_qs << u"6"_qs << 7000.0
             << 102000.0 << QVariantMap{{u"GCC_ADEDI"_qs, 2000.0}, {u"GCC_TUTARI"_qs, 12.0}} << u""_qs;
+        QTest::newRow("scale label in goods in, then the program starts again")
+            << true << QStringList{u"2800123012345"_qs} << u"DANA KIYMA"_qs << u"2000"_qs << u"6"_qs << 7000.0
+            << 102000.0 << QVariantMap{{u"GCC_ADEDI"_qs, 2000.0}, {u"GCC_TUTARI"_qs, 12.0}} << u"restart"_qs;
         QTest::newRow("weighed at the till")
             << false << QStringList{u"w:500"_qs, u"00042"_qs} << u"BEYAZ PEYNIR"_qs << u"250"_qs << u"12"_qs
             << 2750.0 << 100000.0
@@ -710,6 +713,85 @@ private slots:
         f->dialogs.answerYes();
         f->scan(u"S"_qs);
         QCOMPARE(f->count(u"GUNLUKSATIS"_qs), 0);
+    }
+
+    // Lines left open when the program ended, goods in above all: the screen
+    // comes back in their mode, so whatever undoes or adds to them moves stock
+    // the way they came.
+    void openLinesKeepTheirDirectionAfterARestart_data()
+    {
+        QTest::addColumn<bool>("goodsIn");
+        QTest::addColumn<bool>("quickScreen");
+        QTest::addColumn<QStringList>("scans");
+        QTest::addColumn<QString>("then"); // "S", "Y", "edit:N" or a code scanned again
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<double>("stock");   // of the item, at the end
+        QTest::addColumn<double>("carcass"); // DANA KARKAS, at the end
+        const QString eggs = u"55555"_qs;
+        QTest::newRow("S on a piece line")
+            << true << false << QStringList{eggs} << u"S"_qs << u"YUMURTA"_qs << 300.0 << 100000.0;
+        QTest::newRow("Y on a scale label and a piece line")
+            << true << false << QStringList{eggs, u"2800123012345"_qs} << u"Y"_qs << u"DANA KIYMA"_qs
+            << 5000.0 << 100000.0;
+        QTest::newRow("edited down") << true << false << QStringList{u"3*"_qs, eggs} << u"edit:1"_qs
+                                     << u"YUMURTA"_qs << 301.0 << 100000.0;
+        QTest::newRow("scanned again")
+            << true << false << QStringList{eggs} << eggs << u"YUMURTA"_qs << 302.0 << 100000.0;
+        // This route leaves the journal row's direction empty in goods in.
+        QTest::newRow("quick screen, label 27, S") << true << true << QStringList{u"2700123012345"_qs}
+                                                   << u"S"_qs << u"DANA KIYMA"_qs << 5000.0 << 100000.0;
+        QTest::newRow("quick screen, label 27 sold, S") << false << true << QStringList{u"2700123012345"_qs}
+                                                        << u"S"_qs << u"DANA KIYMA"_qs << 5000.0 << 100000.0;
+    }
+
+    void openLinesKeepTheirDirectionAfterARestart()
+    {
+        QFETCH(bool, goodsIn);
+        QFETCH(bool, quickScreen);
+        QFETCH(QStringList, scans);
+        QFETCH(QString, then);
+        QFETCH(QString, item);
+        QFETCH(double, stock);
+        QFETCH(double, carcass);
+        std::unique_ptr<SaleScreen> quick;
+        const auto start = [&] {
+            if (!quickScreen) {
+                f->restart();
+                return;
+            }
+            quick = std::make_unique<SaleScreen>(
+                SaleScreen::Services{f->db, f->dialogs, f->devices, f->sounds, f->receipts, f->clock},
+                SalesFixture::cashier(), SaleProfile::quickSale());
+            quick->show();
+        };
+        start();
+        SaleScreen& screen = quickScreen ? *quick : *f->screen;
+        const SaleScreen::Mode mode = goodsIn ? SaleScreen::Mode::GoodsIn : SaleScreen::Mode::Sale;
+        screen.setMode(mode);
+        const auto scan = [&](SaleScreen& on, const QString& code) {
+            on.setBarcodeText(code);
+            on.enter();
+        };
+        for (const QString& code : scans)
+            scan(screen, code);
+        QVERIFY(f->stock(item) != (item == u"YUMURTA" ? 300.0 : 5000.0));
+
+        start();
+        SaleScreen& again = quickScreen ? *quick : *f->screen;
+        QCOMPARE(again.mode(), mode);
+        if (then == u"S" || then == u"Y") {
+            f->dialogs.answerYes();
+            scan(again, then);
+        } else if (then.startsWith(u"edit:")) {
+            QVERIFY(again.editLine(*again.currentLine(), then.mid(5), u"1"_qs));
+        } else {
+            scan(again, then);
+        }
+        QCOMPARE(f->dialogs.messages(), QStringList());
+        QCOMPARE(f->stock(item), stock);
+        QCOMPARE(f->stock(u"DANA KARKAS"_qs), carcass);
+        if (then == u"Y")
+            QCOMPARE(f->stock(u"YUMURTA"_qs), 300.0);
     }
 
     void openReceiptSurvivesARestart()

@@ -220,6 +220,67 @@ private slots:
         QCOMPARE(f->running()[0], message.isEmpty() ? 50.0 : 100.0);
     }
 
+    // The cash window's own "&Gun Sonu Yap" refuses as the sales screen's
+    // button does while either screen has a receipt open, wherever the till
+    // keeps its lines.
+    void cashWindowDayEndWaitsForOpenReceipts_data()
+    {
+        QTest::addColumn<QString>("openLines"); // table with an open line, or empty
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("tillFile");
+        QTest::newRow("sale open") << u"GECICI"_qs << u"lütfen önce acık fişi kapatın "_qs << false;
+        QTest::newRow("quick sale open in the till's file")
+            << u"GCR"_qs << u"lütfen önce HIZLI SATIŞ EKRANINI KAPATIN FİŞ  AÇIK"_qs << true;
+        QTest::newRow("sale open in the till's file")
+            << u"GECICI"_qs << u"lütfen önce acık fişi kapatın "_qs << true;
+        QTest::newRow("none open") << QString() << QString() << true;
+    }
+    void cashWindowDayEndWaitsForOpenReceipts()
+    {
+        QFETCH(QString, openLines);
+        QFETCH(QString, message);
+        QFETCH(bool, tillFile);
+        f->seedNewest({100, 0, 0, 0, 0, 0, 0, 0, 0});
+        Database own;
+        if (tillFile) {
+            own.open(testdb::freshCopy(), testdb::password());
+            f->db.shareTransactionWith(own);
+        }
+        Database& lines = tillFile ? own : f->db;
+        if (!openLines.isEmpty())
+            lines.execute(QStringLiteral("INSERT INTO %1 (GSC_IDN) VALUES (1)").arg(openLines));
+        lines.execute(QStringLiteral("UPDATE FIS SET FISNO = 6"));
+        f->db.commit();
+        ReportOutput output(f->dialogs);
+        output.setPdfFolderSetting(testdb::tempFolder());
+        QWidget sales;
+        SignedInUser cashier = CashFixture::cashier();
+        cashier.rights |= Right::NakitGiris | Right::Guncelleme;
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, cashier, output, &sales);
+        if (tillFile)
+            buttons.linesDatabase = &own;
+        QSignalSpy dayClosed(&buttons, &SalesCashButtons::dayClosed);
+        sales.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sales));
+        buttons.openCashWindow();
+        QTRY_VERIFY(buttons.cashWindow() && buttons.cashWindow()->isVisible());
+
+        if (message.isEmpty()) {
+            f->dialogs.answerYes();
+            f->dialogs.answerNo();
+            f->dialogs.answerText(u"50"_qs);
+        }
+        click(*buttons.cashWindow(), "Btn_GunSonu");
+        QCOMPARE(f->dialogs.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(dayClosed.count(), message.isEmpty() ? 1 : 0);
+        QCOMPARE(f->count(u"GUNGUNSATIS"_qs), message.isEmpty() ? 1 : 0);
+        QCOMPARE(f->running()[0], message.isEmpty() ? 50.0 : 100.0);
+        QCOMPARE(lines.queryOne(u"SELECT FISNO FROM FIS"_qs)->integer(u"FISNO"_qs),
+                 message.isEmpty() ? 1 : 6);
+        if (buttons.cashWindow())
+            buttons.cashWindow()->close();
+    }
+
     // A till that keeps its receipt counter in its own file: the day end
     // restarts it in the same unit as the day row, so a program that ends
     // right after the day end numbers its next receipt 1. The opening cash
