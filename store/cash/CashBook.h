@@ -26,14 +26,15 @@ struct CashBalances {
 };
 
 // Who and what a cash-detail row names besides the change's kind.
+// Every member has its initialiser, so that a movement names only what it sets.
 struct CashDetail {
-    double amount = 0;  // TUTAR
-    QString reason;     // ISLEMTUR where the change leaves it to the user
-    QString cashier;    // KASIYER
-    QString payerName;  // MUSADI: payer, payee or customer
-    int customerNo = 0; // MUSNO; 0: none
-    int supplierNo = 0; // FIRMAID; 0: none
-    QString supplier;   // FIRADI: the supplier's name
+    double amount = 0;   // TUTAR
+    QString reason{};    // ISLEMTUR where the change leaves it to the user
+    QString cashier{};   // KASIYER
+    QString payerName{}; // MUSADI: payer, payee or customer
+    int customerNo = 0;  // MUSNO; 0: none
+    int supplierNo = 0;  // FIRMAID; 0: none
+    QString supplier{};  // FIRADI: the supplier's name
 };
 
 // The one place that appends to the cash book: every writer takes the newest

@@ -12,8 +12,8 @@ class RowsModel : public QAbstractTableModel {
 public:
     using Format = CellFormat;
     struct Column {
-        QString name;
-        QString title;
+        QString name{};
+        QString title{};
         Format format = Format::Text;
     };
 
