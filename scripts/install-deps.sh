@@ -14,7 +14,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-liberation
   qt6-translations-l10n
   dpkg-dev
-  clang-format
+  clang-format clang-tidy
   clang libclang-rt-14-dev
 )
 if [[ ${1:-} == --server ]]; then

@@ -65,8 +65,8 @@ public:
         std::function<bool()> editing;
         // Optional: whether the row shown is the list's first or last, which
         // turns off the buttons that would go further.
-        std::function<bool()> atFirst;
-        std::function<bool()> atLast;
+        std::function<bool()> atFirst{};
+        std::function<bool()> atLast{};
     };
     void setSteps(Steps steps);
     void setVisibleButtons(Buttons buttons);
