@@ -21,9 +21,13 @@ cd "$root"
 mapfile -t files < <(git ls-files 'common/*.cpp' 'store/*.cpp' 'labels/*.cpp' 'tools/*.cpp')
 out=$(mktemp)
 status=0
-run-clang-tidy -p "$build" -j "$(nproc)" -quiet -checks="$checks" -warnings-as-errors='*' \
-  "${files[@]/#/$root/}" >"$out" 2>&1 || status=$?
-grep -v -E '^(clang-tidy|[0-9]+ warnings? generated|Suppressed [0-9]+ warnings|Use -header-filter)' "$out" || true
+run-clang-tidy -p "$build" -j "$(nproc)" -quiet -checks="$checks" "${files[@]/#/$root/}" >"$out" 2>&1 ||
+  status=$?
+# The findings, without the tool's own chatter and its colours.
+sed 's/\x1b\[[0-9;]*m//g' "$out" |
+  grep -v -E '^(clang-tidy|[0-9]+ warnings? (and [0-9]+ errors? )?generated|Suppressed [0-9]+ warnings|Use -header-filter)' ||
+  true
+grep -q -E '(warning|error): .*\[[a-z-]+(\.[a-zA-Z-]+)*(,[a-z.-]+)*\]' <(sed 's/\x1b\[[0-9;]*m//g' "$out") && status=1
 rm -f "$out"
 if ((status)); then
   echo "clang-tidy: the findings above fail the build (mend them, or say in scripts/tidy.sh why a check is off)" >&2
