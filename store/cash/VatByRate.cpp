@@ -18,26 +18,32 @@ struct LineRows {
 };
 
 // The one statement that sums VAT by rate. The day is taken apart rather
-// than cast: a store of the old dialect keeps the time in a cast date. The item is read through its
-// barcode index; FIRST 1 keeps a store carried over with shared codes from
-// counting a line twice.
+// than cast: a store of the old dialect keeps the time in a cast date. The
+// item is read through its barcode index; where a store carried over shares
+// a code between items, the line takes the one a scan finds, and only once.
+QString sumSql(const LineRows& rows)
+{
+    return QStringLiteral("SELECT D, RATE, SUM(VAT) VAT FROM (SELECT EXTRACT(YEAR FROM l.%1) * 10000 + "
+                          "EXTRACT(MONTH FROM l.%1) * 100 + EXTRACT(DAY FROM l.%1) D, "
+                          "COALESCE((SELECT FIRST 1 s.KDV FROM STOK s WHERE s.STOK_BARKOD = l.%2 "
+                          "ORDER BY s.STK_ADI || ''), 0) RATE, COALESCE(l.%3, 0) VAT FROM %4 l %5) "
+                          "GROUP BY D, RATE HAVING ABS(SUM(VAT)) >= 0.005 ORDER BY D, RATE")
+        .arg(QLatin1String(rows.date), QLatin1String(rows.barcode), QLatin1String(rows.vat),
+             QLatin1String(rows.table), QLatin1String(rows.where));
+}
+
 QList<RateVat> sum(Database& db, const LineRows& rows, const QVariantList& params)
 {
-    const QString sql =
-        QStringLiteral("SELECT D, RATE, SUM(VAT) VAT FROM (SELECT EXTRACT(YEAR FROM l.%1) * 10000 + "
-                       "EXTRACT(MONTH FROM l.%1) * 100 + EXTRACT(DAY FROM l.%1) D, "
-                       "COALESCE((SELECT FIRST 1 s.KDV FROM STOK s WHERE s.STOK_BARKOD = l.%2 "
-                       "ORDER BY s.STK_IDN), 0) RATE, COALESCE(l.%3, 0) VAT FROM %4 l %5) "
-                       "GROUP BY D, RATE HAVING ABS(SUM(VAT)) >= 0.005 ORDER BY D, RATE")
-            .arg(QLatin1String(rows.date), QLatin1String(rows.barcode), QLatin1String(rows.vat),
-                 QLatin1String(rows.table), QLatin1String(rows.where));
     QList<RateVat> split;
-    for (const Row& r : db.query(sql, params))
+    for (const Row& r : db.query(sumSql(rows), params))
         split.append(
             {QDate::fromString(QString::number(r.integer(QStringLiteral("D"))), QStringLiteral("yyyyMMdd")),
              r.number(QStringLiteral("RATE")), r.number(QStringLiteral("VAT"))});
     return split;
 }
+
+const LineRows journalRows{"GUNLUKSATIS", "TARIH", "KDV", "BARKODNO",
+                           "WHERE l.TARIH >= ? AND l.TARIH < ? AND l.KASIYER IN (?, ?)"};
 
 } // namespace
 
@@ -76,12 +82,15 @@ QList<RateVat> VatByRate::ofLines(Database& db, const QString& linesTable)
 QList<RateVat> VatByRate::ofDays(Database& db, const QDate& from, const QDate& to)
 {
     // Returned lines carry the time of the return: the day runs to midnight.
-    const LineRows rows{"GUNLUKSATIS", "TARIH", "KDV", "BARKODNO",
-                        "WHERE l.TARIH >= ? AND l.TARIH < ? AND l.KASIYER IN (?, ?)"};
     // Sold lines, the undefined product's spelling too.
-    return sum(db, rows,
+    return sum(db, journalRows,
                {QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0)), QStringLiteral("cikis"),
                 QStringLiteral("cıkıs")});
+}
+
+QString VatByRate::daysSql()
+{
+    return sumSql(journalRows);
 }
 
 QList<RateVat> VatByRate::ofDay(const QList<RateVat>& split, const QDate& day)

@@ -27,6 +27,8 @@ QList<RateVat> ofLines(Database& db, const QString& linesTable);
 // The sold journal rows of the days from `from` to `to`, per day and rate,
 // in day then rate order; goods booked in are no sale and do not count.
 QList<RateVat> ofDays(Database& db, const QDate& from, const QDate& to);
+// The statement ofDays() runs.
+QString daysSql();
 // The entries of `split` that belong to `day`.
 QList<RateVat> ofDay(const QList<RateVat>& split, const QDate& day);
 } // namespace VatByRate
