@@ -123,7 +123,7 @@ DayEnd::Outcome DayEnd::run()
         if (m_dialogs.confirm(QStringLiteral("bilgi fişi basılsınmı"),
                               QStringLiteral("gün sonu deger toplamları"), Dialogs::Icon::Question) &&
             printZReport)
-            printZReport(b, at);
+            printZReport(b, VatByRate::ofDays(m_db, day.date(), day.date()), at);
     } catch (const DatabaseError& e) {
         qCWarning(lcCash) << "day end refused:" << e.text();
         // Another till closed the same day a moment before: its day row won.
@@ -193,6 +193,8 @@ void DailySales::listBetween()
 void DailySales::reread()
 {
     try {
+        m_vat.clear();
+        const QDate from = m_mode == ListMode::ByDate ? m_to : m_from;
         if (m_mode == ListMode::ByDate)
             m_rows = m_db.query(QStringLiteral("SELECT * FROM GUNGUNSATIS WHERE TARIH = ? ORDER BY TARIH"),
                                 {QDateTime(m_to, QTime(0, 0))});
@@ -200,6 +202,8 @@ void DailySales::reread()
             m_rows = m_db.query(
                 QStringLiteral("SELECT * FROM GUNGUNSATIS WHERE TARIH BETWEEN ? AND ? ORDER BY TARIH"),
                 {QDateTime(m_from, QTime(0, 0)), QDateTime(m_to, QTime(0, 0))});
+        if (!m_rows.isEmpty())
+            m_vat = VatByRate::ofDays(m_db, from, m_to);
     } catch (const DatabaseError& e) {
         m_dialogs.error(e.text());
     }

@@ -2,6 +2,7 @@
 
 #include "CashBook.h"
 #include "CashDesk.h"
+#include "VatByRate.h"
 
 #include <QDateTime>
 #include <QList>
@@ -28,8 +29,10 @@ public:
     // transaction) has it restarted in the same unit as the day row.
     void setReceiptCounter(Database* counter) { m_counter = counter; }
 
-    // Shows the Z report of the balances before they are zeroed, when asked for.
-    std::function<void(const CashBalances& balances, const QDateTime& at)> printZReport;
+    // Shows the Z report of the balances before they are zeroed, and the
+    // day's VAT by rate, when asked for.
+    std::function<void(const CashBalances& balances, const QList<RateVat>& vat, const QDateTime& at)>
+        printZReport;
 
     // The sales screen's refusals: false, with the message, while a receipt is open.
     static bool mayStart(Dialogs& dialogs, bool saleOpen, bool quickSaleOpen);
@@ -64,6 +67,8 @@ public:
     DailySales(Database& db, const Clock& clock, Dialogs& dialogs, QString managerPassword);
 
     const QList<Row>& rows() const { return m_rows; }
+    // The VAT by rate of a listed day, read with the listing.
+    QList<RateVat> vatOf(const QDate& day) const { return VatByRate::ofDay(m_vat, day); }
     ListMode mode() const { return m_mode; }
     QDate from() const { return m_from; }
     QDate to() const { return m_to; }
@@ -83,6 +88,7 @@ private:
     Dialogs& m_dialogs;
     QString m_managerPassword;
     QList<Row> m_rows;
+    QList<RateVat> m_vat;
     ListMode m_mode = ListMode::ByDate;
     QDate m_from;
     QDate m_to;

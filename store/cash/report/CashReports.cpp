@@ -4,6 +4,8 @@
 #include "common/report/ReportData.h"
 #include "common/report/ReportFormat.h"
 
+#include <algorithm>
+
 namespace CashReports {
 
 namespace {
@@ -98,13 +100,13 @@ ReportDocument cashDetail(const QList<Row>& rows, const QDateTime& printedAt)
     return layoutReport(r, RowRecords<Row>(rows), printedAt);
 }
 
-ReportDocument zReport(const CashBalances& b, const QDateTime& printedAt)
+ReportDocument zReport(const CashBalances& b, const QList<RateVat>& vat, const QDateTime& printedAt)
 {
     Report r(QStringLiteral("Z RAPORU"), PageSetup::zReport());
     const ReportFont narrow{QStringLiteral("Arial Narrow"), 9};
     r.setFont(narrow);
     const double right = 56;
-    Band& title = r.band(BandKind::Title).setHeight(70);
+    Band& title = r.band(BandKind::Title);
     title.add(label(1, 1, ReportFormat::date(printedAt.date()) + QStringLiteral(" TARİHLİ GÜN SONU")));
     title.add(label(1, 5.5, ReportFormat::time(printedAt.time()) + QStringLiteral(" SAATİ İTİBARIYLA")));
     title.add(ReportElement::centred(11, QStringLiteral("Z RAPORU")).font(narrow.withBold()));
@@ -121,6 +123,13 @@ ReportDocument zReport(const CashBalances& b, const QDateTime& printedAt)
         title.add(label(0, y, ReportFormat::money(value)).between(26, right).right().shrinkToFit());
         y += 5;
     }
+    // The VAT lines stand closer so that three rates still leave the slip one page long.
+    for (const RateVat& v : vat) {
+        title.add(label(1, y, v.label() + QStringLiteral("=")));
+        title.add(label(0, y, ReportFormat::money(v.vat)).between(26, right).right().shrinkToFit());
+        y += 4.5;
+    }
+    title.setHeight(std::max(70.0, y + 2));
     r.band(BandKind::Summary)
         .setHeight(14)
         .add(label(1, 2, QStringLiteral("AD SOYAD")))

@@ -4,6 +4,7 @@
 #include "common/report/ReportLayout.h"
 #include "store/accounts/company/OwnCompany.h"
 #include "store/cash/CashBook.h"
+#include "store/cash/VatByRate.h"
 
 #include <QDate>
 #include <QList>
@@ -22,8 +23,8 @@ ReportDocument cashListing(const CashBalances& b, const QDate& rowDate, const Ow
                            const QDateTime& printedAt);
 // "KASA DETAYI", A4: the listed cash-detail rows.
 ReportDocument cashDetail(const QList<Row>& rows, const QDateTime& printedAt);
-// "Z RAPORU", 58 x 100 mm, Arial Narrow: the day's balances before they are zeroed.
-ReportDocument zReport(const CashBalances& b, const QDateTime& printedAt);
+// "Z RAPORU", 58 x 100 mm, Arial Narrow: the day's balances before they are zeroed, then its VAT by rate.
+ReportDocument zReport(const CashBalances& b, const QList<RateVat>& vat, const QDateTime& printedAt);
 // "GÜN GÜN SATIŞ", A4: the listed day rows.
 ReportDocument dailySales(const QList<Row>& rows, const QDateTime& printedAt);
 

@@ -194,8 +194,8 @@ Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const Sig
     connect(Btn_SayfayiYazdir, &QPushButton::clicked, this, &Tfrmkasa::printWindow);
     connect(Btn_Kapat, &QPushButton::clicked, this, &QWidget::close);
 
-    m_dayEnd->printZReport = [this](const CashBalances& b, const QDateTime& at) {
-        m_output.preview(CashReports::zReport(b, at));
+    m_dayEnd->printZReport = [this](const CashBalances& b, const QList<RateVat>& vat, const QDateTime& at) {
+        m_output.preview(CashReports::zReport(b, vat, at));
     };
 }
 

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -70,6 +71,10 @@ Tgungunsatis::Tgungunsatis(Database& db, const Clock& clock, Dialogs& dialogs, c
     Grd_GunGun->horizontalHeader()->setStretchLastSection(true);
     Grd_GunGun->verticalHeader()->hide();
 
+    Lbl_Kdv = new QLabel(this);
+    Lbl_Kdv->setObjectName(QStringLiteral("Lbl_Kdv"));
+    Lbl_Kdv->setAccessibleName(QStringLiteral("Günün KDV'si"));
+
     Btn_TariheGore = namedButton(QStringLiteral("&Tarihe Göre"), QStringLiteral("Btn_TariheGore"), this);
     Btn_IkiTarihArasi =
         namedButton(QStringLiteral("&İki Tarih Arası"), QStringLiteral("Btn_IkiTarihArasi"), this);
@@ -86,9 +91,12 @@ Tgungunsatis::Tgungunsatis(Database& db, const Clock& clock, Dialogs& dialogs, c
     layout->addLayout(dates);
     layout->addWidget(heading, 0, Qt::AlignHCenter);
     layout->addWidget(Grd_GunGun, 1);
+    layout->addWidget(Lbl_Kdv);
     layout->addLayout(buttons);
 
     connect(&m_days, &DailySales::changed, this, &Tgungunsatis::showState);
+    connect(Grd_GunGun->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &Tgungunsatis::showVat);
     connect(Btn_TariheGore, &QPushButton::clicked, this, [this] {
         takeDates();
         m_days.listByDate();
@@ -117,6 +125,21 @@ void Tgungunsatis::showState()
     Dt_Baslangic->setDate(m_days.from());
     Dt_Bitis->setDate(m_days.to());
     m_model->setRows(m_days.rows());
+    if (!m_days.rows().isEmpty())
+        Grd_GunGun->setCurrentIndex(m_model->index(0, 0));
+    showVat();
+}
+
+void Tgungunsatis::showVat()
+{
+    const int row = Grd_GunGun->currentIndex().row();
+    QStringList parts;
+    if (row >= 0 && row < m_days.rows().size()) {
+        const QDate day = m_days.rows().at(row).dateTime(QStringLiteral("TARIH")).date();
+        for (const RateVat& v : m_days.vatOf(day))
+            parts << v.text();
+    }
+    Lbl_Kdv->setText(parts.join(QStringLiteral("   ")));
 }
 
 void Tgungunsatis::showEvent(QShowEvent* event)

@@ -25,6 +25,7 @@ public:
     QDateEdit* Dt_Bitis;
     QLabel* Lbl_IslemSekli;
     QTableView* Grd_GunGun;
+    QLabel* Lbl_Kdv; // the VAT by rate of the grid's current day
     QPushButton* Btn_TariheGore;
     QPushButton* Btn_IkiTarihArasi;
     QPushButton* Btn_Yazdir;
@@ -44,6 +45,7 @@ protected:
 private:
     void showState();
     void takeDates();
+    void showVat();
 
     const Clock& m_clock;
     ReportOutput& m_output;

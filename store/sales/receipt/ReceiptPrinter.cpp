@@ -58,6 +58,19 @@ ReceiptPrinter::Content ReceiptPrinter::read(const ReceiptSource& from, int sati
     if (const auto satis =
             from.sales.queryOne(QStringLiteral("select * from SATIS where SATIS_ID = ?"), {satisId}))
         c.satis = toHash(*satis);
+    // Returns, own use and goods in book the lines' VAT negated: the split
+    // takes the sign of the total it makes up. A receipt without a VAT total
+    // shows no split.
+    const QVariant total = c.satis.value(QStringLiteral("SATIS_TKDV"));
+    if (!total.isNull() && total.toDouble() != 0) {
+        c.vat = VatByRate::ofLines(from.lines, from.linesTable);
+        double sum = 0;
+        for (const RateVat& v : c.vat)
+            sum += v.vat;
+        if (sum * total.toDouble() < 0)
+            for (RateVat& v : c.vat)
+                v.vat = -v.vat;
+    }
     if (const auto user =
             from.lines.queryOne(QStringLiteral("select * from SIFRE where SIFID = ?"), {userId}))
         c.user = toHash(*user);
@@ -112,21 +125,29 @@ Report ReceiptPrinter::report(const Content& content) const
                  .shrinkToFit());
 
     const auto upTo = [](ReportElement e, double edge) { return e.between(e.x(), edge).shrinkToFit(); };
-    r.band(BandKind::Summary)
-        .setHeight(31.75)
-        .add(label(4.2, 2.1, QStringLiteral("Toplam Tutar")).bold())
-        .add(upTo(label(28.8, 2.1, money(s, "TUTAR")), beforeTl).bold())
-        .add(label(48.7, 2.1, QStringLiteral("TL")))
-        .add(label(8.5, 6.3, QStringLiteral("Toplam Kdv")))
-        .add(upTo(label(29.6, 6.3, money(s, "SATIS_TKDV")), beforeTl))
-        .add(label(48.7, 6.3, QStringLiteral("TL")))
-        .add(label(10.6, 10.6, QStringLiteral("Satış Şekli")))
-        .add(upTo(label(29.6, 10.6, str(s, "SAT_SEKLI")), rollEdge))
-        .add(label(10.6, 14.8, QStringLiteral("Kime")))
-        .add(upTo(label(21.4, 14.8, str(s, "KIME")), rollEdge))
-        .add(ReportElement::centred(19.0, QStringLiteral("Teşekkür eder yine bekleriz")))
-        .add(ReportElement::centred(23.3, QStringLiteral("Mal değeri yoktur")))
-        .add(label(14.8, 27.5, QStringLiteral("İade için fiş gereklidir")));
+    // One line per VAT rate under the VAT total; what follows moves down.
+    constexpr double step = 4.2;
+    const double d = step * double(content.vat.size());
+    Band& summary = r.band(BandKind::Summary)
+                        .setHeight(31.75 + d)
+                        .add(label(4.2, 2.1, QStringLiteral("Toplam Tutar")).bold())
+                        .add(upTo(label(28.8, 2.1, money(s, "TUTAR")), beforeTl).bold())
+                        .add(label(48.7, 2.1, QStringLiteral("TL")))
+                        .add(label(8.5, 6.3, QStringLiteral("Toplam Kdv")))
+                        .add(upTo(label(29.6, 6.3, money(s, "SATIS_TKDV")), beforeTl))
+                        .add(label(48.7, 6.3, QStringLiteral("TL")));
+    double y = 6.3 + step;
+    for (const RateVat& v : content.vat) {
+        summary.add(upTo(label(8.5, y, v.text()), rollEdge));
+        y += step;
+    }
+    summary.add(label(10.6, 10.6 + d, QStringLiteral("Satış Şekli")))
+        .add(upTo(label(29.6, 10.6 + d, str(s, "SAT_SEKLI")), rollEdge))
+        .add(label(10.6, 14.8 + d, QStringLiteral("Kime")))
+        .add(upTo(label(21.4, 14.8 + d, str(s, "KIME")), rollEdge))
+        .add(ReportElement::centred(19.0 + d, QStringLiteral("Teşekkür eder yine bekleriz")))
+        .add(ReportElement::centred(23.3 + d, QStringLiteral("Mal değeri yoktur")))
+        .add(label(14.8, 27.5 + d, QStringLiteral("İade için fiş gereklidir")));
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/report/Report.h"
 #include "common/report/ReportLayout.h"
+#include "store/cash/VatByRate.h"
 #include "store/sales/ReceiptPort.h"
 
 #include <QList>
@@ -13,7 +14,7 @@ class ReportOutput;
 
 // The information receipt on the 57.4 mm roll: a column header with the
 // cashier and the receipt number, one line per open sale line in key order,
-// and a summary with the totals of the SATIS row. It prints on the printer
+// and a summary with the totals of the SATIS row and its VAT by rate. It prints on the printer
 // without a dialog; a failure is told to the user and never undoes the sale.
 class ReceiptPrinter : public ReceiptPort {
 public:
@@ -26,6 +27,7 @@ public:
         QVariantHash satis; // the SATIS row, empty where none
         QVariantHash user;  // the SIFRE row, empty where none
         QList<QVariantHash> lines;
+        QList<RateVat> vat; // the lines' VAT per rate, signed as the SATIS row's VAT total
     };
     static Content read(const ReceiptSource& from, int satisId, int userId);
     static bool isLinesTable(const QString& table);

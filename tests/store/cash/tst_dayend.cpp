@@ -1,4 +1,5 @@
 #include "CashFixture.h"
+#include "StockItems.h"
 #include "store/cash/DayEnd.h"
 
 #include <QSemaphore>
@@ -18,6 +19,52 @@ class TestDayEnd : public QObject {
                       {f->clock.now(), receiptNo});
         f->db.commit();
     }
+    // Items of four rates, two sharing a code as a store carried over may
+    // have, and sold lines around the working day (21 December): a line
+    // counts on its own day, up to midnight, once, and only if it was sold.
+    void journalOfThreeDays()
+    {
+        allowSharedCodes(f->db);
+        stockItem(u"8690001"_qs, u"EKMEK"_qs).vat(1).add(f->db);
+        stockItem(u"8690010"_qs, u"PEYNİR"_qs).vat(10).add(f->db);
+        stockItem(u"8690020"_qs, u"DETERJAN"_qs).vat(20).add(f->db);
+        stockItem(u"8690021"_qs, u"ŞAMPUAN"_qs).vat(20).add(f->db);
+        stockItem(u"8690030"_qs, u"ÇAY"_qs).vat(8).add(f->db);
+        stockItem(u"8690030"_qs, u"ÇAY ESKİ"_qs).vat(18).add(f->db);
+        struct Journal {
+            QDateTime at;
+            QVariant barcode;
+            QVariant vat;
+            QString direction;
+        };
+        const QDateTime day = f->clock.workingDate();
+        const Journal rows[] = {
+            {day, u"8690020"_qs, 10.0, u"cikis"_qs},
+            {day.addSecs(23 * 3600 + 59 * 60), u"8690021"_qs, 6.67, u"cikis"_qs},
+            {day, u"8690010"_qs, 3.0, u"cikis"_qs},
+            {day, u"8690001"_qs, 0.5, u"cikis"_qs},
+            {day, u"8690030"_qs, 1.0, u"cikis"_qs},
+            {day, QVariant(), QVariant(), u"cıkıs"_qs},     // an undefined product
+            {day, u"8690010"_qs, 9.99, u"giris"_qs},        // goods booked in
+            {day, u"8690020"_qs, QVariant(), u" Giris"_qs}, // a returned line
+            {day.addDays(1), u"8690020"_qs, 100.0, u"cikis"_qs},
+            {day.addDays(-2), u"8690020"_qs, 50.0, u"cikis"_qs},
+            {day.addDays(-2), u"8690001"_qs, 0.25, u"cıkıs"_qs},
+        };
+        for (const Journal& j : rows)
+            f->db.execute(
+                u"INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, BARKODNO, KDV, KASIYER) VALUES (?, ?, ?, ?, ?)"_qs,
+                {f->db.nextKey(u"GUNLUKSATIS_KAY_IDN_GEN"_qs), j.at, j.barcode, j.vat, j.direction});
+        f->db.commit();
+    }
+    static QString split(const QList<RateVat>& vat)
+    {
+        QStringList s;
+        for (const RateVat& v : vat)
+            s << v.text();
+        return s.join(u" | "_qs);
+    }
+
     int counter() { return f->db.queryOne(QStringLiteral("SELECT FISNO FROM FIS"))->integer(u"FISNO"_qs); }
 
 private slots:
@@ -56,7 +103,7 @@ private slots:
         DayEnd dayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs);
         QList<CashBalances> printed;
         QDateTime printedAt;
-        dayEnd.printZReport = [&](const CashBalances& b, const QDateTime& at) {
+        dayEnd.printZReport = [&](const CashBalances& b, const QList<RateVat>&, const QDateTime& at) {
             printed << b;
             printedAt = at;
         };
@@ -128,7 +175,9 @@ private slots:
         CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
         DayEnd dayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs);
         bool printed = false;
-        dayEnd.printZReport = [&](const CashBalances&, const QDateTime&) { printed = true; };
+        dayEnd.printZReport = [&](const CashBalances&, const QList<RateVat>&, const QDateTime&) {
+            printed = true;
+        };
         f->dialogs.answerYes();
         QCOMPARE(dayEnd.run(), DayEnd::Outcome::Refused);
         f->db.commit();
@@ -363,6 +412,38 @@ private slots:
         for (const Row& r : days.rows())
             listed << r.number(u"TUTAR"_qs);
         QCOMPARE(listed, totals);
+    }
+
+    // The Z report is handed the day's VAT by rate; the day-by-day listing
+    // keeps each listed day's own.
+    void dayVatByRate()
+    {
+        journalOfThreeDays();
+        const QString today = u"KDV %1: 0,50 | KDV %8: 1,00 | KDV %10: 3,00 | KDV %20: 16,67"_qs;
+        CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
+        DayEnd dayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs);
+        QString printed;
+        dayEnd.printZReport = [&](const CashBalances&, const QList<RateVat>& vat, const QDateTime&) {
+            printed = split(vat);
+        };
+        f->dialogs.answerYes();
+        f->dialogs.answerYes();
+        f->dialogs.answerText(QString());
+        QCOMPARE(dayEnd.run(), DayEnd::Outcome::Closed);
+        QCOMPARE(printed, today);
+
+        f->db.execute(QStringLiteral("INSERT INTO GUNGUNSATIS (TARIH, TUTAR) VALUES (?, 1)"),
+                      {f->clock.workingDate().addDays(-2)});
+        DailySales days(f->db, f->clock, f->dialogs, testdb::managerPassword);
+        days.setDates(QDate(2026, 12, 19), QDate(2026, 12, 21));
+        days.listBetween();
+        QCOMPARE(days.rows().size(), 2);
+        QCOMPARE(split(days.vatOf(QDate(2026, 12, 19))), u"KDV %1: 0,25 | KDV %20: 50,00"_qs);
+        QCOMPARE(split(days.vatOf(QDate(2026, 12, 21))), today);
+        QCOMPARE(split(days.vatOf(QDate(2026, 12, 20))), QString());
+        days.listByDate();
+        QCOMPARE(split(days.vatOf(QDate(2026, 12, 21))), today);
+        QCOMPARE(split(days.vatOf(QDate(2026, 12, 19))), QString());
     }
 
     void dayByDayDeletion_data()

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
 #include "store/cash/CashBook.h"
+#include "store/cash/VatByRate.h"
 #include "store/cash/records/SalesRecords.h"
 #include "store/cash/records/SoldLines.h"
 #include "store/sales/LineStore.h"
@@ -36,6 +37,9 @@ private slots:
         QTest::newRow("sales of some days") << SalesRecords::byDateSql() << u"IX_SATIS_TARIH"_qs << true;
         QTest::newRow("sold lines of some days")
             << SoldLines::linesSql() << u"IX_GUNLUKSATIS_TARIH"_qs << true;
+        QTest::newRow("VAT by rate of some days")
+            << VatByRate::daysSql() << u"IX_GUNLUKSATIS_TARIH"_qs << true;
+        QTest::newRow("rate of a sold line") << VatByRate::daysSql() << u"IX_STOK_STOK_BARKOD"_qs << true;
     }
     void growingTablesAreReachedByIndex()
     {

@@ -32,6 +32,8 @@ class TestCashReports : public QObject {
         return b;
     }
 
+    static QList<RateVat> vat() { return {{QDate(), 1, 0.48}, {QDate(), 10, 3.1}, {QDate(), 20, 16.67}}; }
+
     static QString pdfOf(const ReportDocument& doc)
     {
         const QString folder = testdb::tempFolder();
@@ -68,12 +70,15 @@ private slots:
         QTest::newRow("payments") << u"ÖDEME TOP="_qs << u"20,00"_qs;
         QTest::newRow("profit") << u"KAR="_qs << u"80,10"_qs;
         QTest::newRow("total") << u"TOPLAM="_qs << u"750,50"_qs;
+        QTest::newRow("vat 1 %") << u"KDV %1="_qs << u"0,48"_qs;
+        QTest::newRow("vat 10 %") << u"KDV %10="_qs << u"3,10"_qs;
+        QTest::newRow("vat 20 %") << u"KDV %20="_qs << u"16,67"_qs;
     }
     void zReportLines()
     {
         QFETCH(QString, label);
         QFETCH(QString, value);
-        const ReportDocument doc = CashReports::zReport(day(), at);
+        const ReportDocument doc = CashReports::zReport(day(), vat(), at);
         QCOMPARE(doc.pages.size(), 1);
         QCOMPARE(doc.page.size(), QSizeF(58, 100));
         const LaidOutPage& page = doc.pages.at(0);
@@ -104,7 +109,8 @@ private slots:
         QFETCH(QString, shown);
         CashBalances b = day();
         b.returns = returns;
-        const LaidOutPage& page = CashReports::zReport(b, at).pages.at(0);
+        const ReportDocument doc = CashReports::zReport(b, {}, at);
+        const LaidOutPage& page = doc.pages.at(0);
         const PlacedElement* l = page.findText(u"İADE="_qs);
         QVERIFY(l);
         QString value;
@@ -116,12 +122,13 @@ private slots:
 
     void zReportPdf()
     {
-        const QString text = pdfOf(CashReports::zReport(day(), at));
+        const QString text = pdfOf(CashReports::zReport(day(), vat(), at));
         for (const QString& t : {u"21.12.2026 TARİHLİ GÜN SONU"_qs, u"SAATİ İTİBARIYLA"_qs, u"Z RAPORU"_qs,
                                  u"AD SOYAD"_qs, u"İMZA"_qs})
             QVERIFY2(text.contains(t), qPrintable(t + u" missing from:\n"_qs + text));
         QVERIFY2(hasLine(text, u"TOPLAM="_qs, u"750,50"_qs), qPrintable(text));
         QVERIFY2(hasLine(text, u"İADE="_qs, u"-6,25"_qs), qPrintable(text));
+        QVERIFY2(hasLine(text, u"KDV %20="_qs, u"16,67"_qs), qPrintable(text));
     }
 
     void cashListingPdf()

@@ -1,5 +1,6 @@
 #include "../CashFixture.h"
 #include "PdfText.h"
+#include "StockItems.h"
 #include "WidgetChecks.h"
 #include "WindowPrintCases.h"
 #include "common/report/ReportOutput.h"
@@ -441,6 +442,14 @@ private slots:
             f->db.execute(
                 QStringLiteral("INSERT INTO GUNGUNSATIS (TARIH, TUTAR, KASIYER) VALUES (?, ?, 'AYSE')"),
                 {QDateTime(QDate(2026, 12, d), QTime(0, 0)), d * 10.0});
+        stockItem(u"8690010"_qs, u"PEYNİR"_qs).vat(10).add(f->db);
+        stockItem(u"8690020"_qs, u"DETERJAN"_qs).vat(20).add(f->db);
+        for (const auto& [d, barcode, vat] :
+             {std::tuple{20, "8690020", 5.0}, {21, "8690010", 3.0}, {21, "8690020", 16.67}})
+            f->db.execute(
+                u"INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, BARKODNO, KDV, KASIYER) VALUES (?, ?, ?, ?, 'cikis')"_qs,
+                {f->db.nextKey(u"GUNLUKSATIS_KAY_IDN_GEN"_qs), QDateTime(QDate(2026, 12, d), QTime(9, 0)),
+                 QString::fromLatin1(barcode), vat});
         f->db.commit();
         const QString folder = testdb::tempFolder();
         ReportOutput output(f->dialogs);
@@ -455,11 +464,15 @@ private slots:
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->index(0, 2).data().toString(), u"210,00"_qs);
         QCOMPARE(grid->headerData(8, Qt::Horizontal).toString(), u"ÖDEME"_qs);
+        QCOMPARE(label(window, "Lbl_Kdv"), u"KDV %10: 3,00   KDV %20: 16,67"_qs);
 
         window.Dt_Baslangic->setDate(QDate(2026, 12, 15));
         click(window, "Btn_IkiTarihArasi");
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(label(window, "Lbl_IslemSekli"), u"İki Tarih Arası"_qs);
+        QCOMPARE(label(window, "Lbl_Kdv"), u"KDV %20: 5,00"_qs);
+        QTest::keyClick(window.Grd_GunGun, Qt::Key_Down);
+        QCOMPARE(label(window, "Lbl_Kdv"), u"KDV %10: 3,00   KDV %20: 16,67"_qs);
         click(window, "Btn_Yazdir");
         const QStringList texts = pdfTexts(folder);
         QCOMPARE(texts.size(), 1);

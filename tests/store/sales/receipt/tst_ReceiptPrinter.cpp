@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "ScriptedDialogs.h"
+#include "StockItems.h"
 #include "TestDatabase.h"
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
@@ -16,6 +17,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 struct Line {
@@ -354,6 +357,81 @@ private slots:
               QStringLiteral("Mal değeri yoktur"), QStringLiteral("İade için fiş gereklidir"),
               QStringLiteral("Ayşe")})
             QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing from:\n") + text));
+    }
+
+    // A receipt of three VAT rates (two lines at 20 %, an undefined product
+    // without VAT): one line per rate under the VAT total, each the sum of its
+    // lines, together the total; a return shows them negated as its total.
+    void vatIsSplitByRate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("sign");
+        QTest::newRow("sale") << u"Pesin"_s << 1.0;
+        QTest::newRow("return") << u"iade"_s << -1.0;
+    }
+    void vatIsSplitByRate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, sign);
+        stockItem(u"8690001"_s, u"EKMEK"_s).vat(1).add(*m_db);
+        stockItem(u"8690010"_s, u"PEYNİR"_s).vat(10).add(*m_db);
+        stockItem(u"8690020"_s, u"DETERJAN"_s).vat(20).add(*m_db);
+        stockItem(u"8690021"_s, u"ŞAMPUAN"_s).vat(20).add(*m_db);
+        struct Sold {
+            QString barcode;
+            double amount, rate;
+        };
+        const Sold sold[] = {{u"8690020"_s, 60, 20},
+                             {u"8690001"_s, 50.5, 1},
+                             {u"8690010"_s, 33, 10},
+                             {u"8690021"_s, 40.02, 20},
+                             {u"Tanımlanmamıs"_s, 7, 0}};
+        int key = 0;
+        for (const Sold& l : sold)
+            m_db->execute(
+                u"insert into GECICI (GSC_IDN, GCC_TAR, GCC_BARKOD, GCC_STOKADI, GCC_ADEDI, "
+                "GCC_FIYATI, GCC_TUTARI, GCC_KDVS, GCC_FIS) values (?, ?, ?, 'X', 1, ?, ?, ?, 17)"_s,
+                {++key, m_clock.workingDate(), l.barcode, l.amount, l.amount,
+                 l.amount * l.rate / (100 + l.rate)});
+        const int satis = addSatis(kind, sign * 230.52, sign * 20.17);
+
+        const ReportDocument doc = laidOut(satis);
+        const LaidOutPage& page = doc.pages.at(0);
+        const double summaryTop = 23.5 + 5 * 4.2;
+        const QString rates[] = {u"KDV %1: "_s, u"KDV %10: "_s, u"KDV %20: "_s};
+        const double sums[] = {0.50, 3.00, 16.67};
+        double total = 0;
+        for (int i = 0; i < 3; ++i) {
+            const QString text = rates[i] + ReportFormat::money(sign * sums[i]);
+            const PlacedElement* e = at(page, text);
+            QVERIFY(e);
+            QVERIFY2(near(e->textRect.left(), 8.5) &&
+                         near(e->textRect.top(), summaryTop + 6.3 + 4.2 * (i + 1)),
+                     qPrintable(text));
+            total += e->text.mid(rates[i].size()).replace(u',', u'.').toDouble();
+        }
+        QVERIFY(!page.allTexts().join(u'\n').contains(u"KDV %0"_s));
+        QVERIFY(at(page, ReportFormat::money(sign * 20.17)));
+        QCOMPARE(ReportFormat::money(total), ReportFormat::money(sign * 20.17));
+        // What followed the VAT total moved down by the three lines.
+        const PlacedElement* kindText = at(page, u"Satış Şekli"_s);
+        QVERIFY(kindText && near(kindText->textRect.top(), summaryTop + 10.6 + 3 * 4.2));
+        const PlacedElement* last = at(page, u"İade için fiş gereklidir"_s);
+        QVERIFY(last && last->textRect.bottom() <= summaryTop + 31.75 + 3 * 4.2 + 0.01);
+
+        if (sign < 0)
+            return;
+        const QString folder = testdb::tempFolder();
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        output.setPdfFolderSetting(folder);
+        ReceiptPrinter printer(output, dialogs, m_clock);
+        printer.printReceipt(ReceiptSource::oneFile(*m_db, u"GECICI"_s), satis, m_user);
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString text = testpdf::text(QDir(folder).filePath(files.at(0)));
+        for (const QString& t : {u"KDV %1: 0,50"_s, u"KDV %10: 3,00"_s, u"KDV %20: 16,67"_s, u"20,17"_s})
+            QVERIFY2(text.contains(t), qPrintable(t + u" missing from:\n"_s + text));
     }
 
     // Without a printer the cashier is told; the sale's rows stay as they are
