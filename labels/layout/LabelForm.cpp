@@ -365,11 +365,13 @@ void LabelForm::preview()
         m_output.preview(*document);
 }
 
-void LabelForm::print()
+bool LabelForm::print()
 {
     auto document = prepare();
-    if (!document || !m_output.print(*document) || m_labelItem == 0)
-        return;
+    if (!document || !m_output.print(*document))
+        return false;
+    if (m_labelItem == 0)
+        return true;
     try {
         m_changedPrices.printedOne(m_labelItem, m_labelPrice, QDateTime::currentDateTime());
     } catch (const DatabaseError& e) {
@@ -378,6 +380,37 @@ void LabelForm::print()
                         e.text());
     }
     readChanged();
+    return true;
+}
+
+QString LabelForm::modeOf(const QString& saleType)
+{
+    if (saleType.trimmed() == QStringLiteral("KİLO"))
+        return weighedMode();
+    if (saleType.trimmed() == QStringLiteral("SAYIM"))
+        return countMode();
+    return databaseMode();
+}
+
+bool LabelForm::printItem(const QString& barcode)
+{
+    const auto row =
+        m_db.queryOne(QStringLiteral("SELECT FIRST 1 SATISTURU FROM STOK WHERE STOK_BARKOD = ?"), {barcode});
+    if (!row) {
+        m_dialogs.message(QStringLiteral("Ürün kayıtlı değil: önce ürünü kaydedin, sonra etiketini basın."));
+        return false;
+    }
+    setMode(modeOf(row->text(QStringLiteral("SATISTURU"))));
+    if (!m_stock->isOpen())
+        m_stock->open();
+    else
+        m_stock->refresh();
+    if (!m_stock->locate(QStringLiteral("STOK_BARKOD"), barcode)) {
+        m_dialogs.message(QStringLiteral("Ürün kayıtlı değil: önce ürünü kaydedin, sonra etiketini basın."));
+        return false;
+    }
+    shown();
+    return !field(Field::Barcode).isEmpty() && print();
 }
 
 void LabelForm::readChanged()

@@ -68,10 +68,15 @@ public:
     void searchByName();
     void manualEntry(); // "Elle Deger Gir"
     void preview();
-    void print();
+    bool print();
     // What preview and print lay out; nullopt where the user has been told why not.
     std::optional<ReportDocument> prepare();
     LabelContent content() const;
+
+    // One item's label, as the store program's stock window asks for it: in the
+    // mode of its sale type, filled from it and printed. False: not printed, told why.
+    bool printItem(const QString& barcode);
+    static QString modeOf(const QString& saleType);
 
     // "Fiyatı değişenler": the items of the current mode whose price changed
     // since their label was printed, read again by readChanged().

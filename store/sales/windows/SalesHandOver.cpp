@@ -301,6 +301,7 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
         commitOpenWork();
         TFrmStok stock(m_db, m_dialogs, m_clock, *m_caps, m_installation.pictureFolder(), w);
         stock.form().setUser(cashier);
+        stock.offerLabels(*m_output, LabelSettingsFile::of(m_installation));
         // A key given a name or a picture shows on the screen at once.
         QObject::connect(&stock.form(), &StockItemForm::pictureKeyNamed, w, [w] { w->showPictures(); });
         QObject::connect(&stock.form(), &StockItemForm::pictureKeyPicture, w, [w] { w->showPictures(); });
