@@ -263,6 +263,8 @@ void TfrmBarkod::showChanged()
         new QTreeWidgetItem(Lst_FiyatDegisen,
                             {i.name, i.barcode, price(i.oldPrice), price(i.price),
                              QLocale(QLocale::Turkish).toString(i.changedAt, u"dd.MM.yyyy HH:mm")});
+    for (int c = 0; c < Lst_FiyatDegisen->columnCount(); ++c)
+        Lst_FiyatDegisen->resizeColumnToContents(c);
     Btn_DegisenleriYazdir->setEnabled(!m_form.changedItems().isEmpty());
 }
 
