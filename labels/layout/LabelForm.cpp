@@ -419,7 +419,8 @@ void LabelForm::readChanged()
         m_changed = m_changedPrices.items(saleTypeOf(m_mode));
     } catch (const DatabaseError& e) {
         m_changed.clear();
-        m_dialogs.error(QStringLiteral("Fiyatı değişen ürünler okunamadı; veritabanı bağlantısını denetleyip "
+        m_dialogs.error(QStringLiteral("Fiyatı değişen ürünler okunamadı. Mağaza veritabanı bu sürümden "
+                                       "eskiyse \"tezvan-db upgrade\" ile güncelleyin; bağlantı koptuysa "
                                        "listeyi yenileyin.\n") +
                         e.text());
     }
