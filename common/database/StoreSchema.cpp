@@ -191,6 +191,15 @@ Schema build()
             }(),
             keys({"ID"})),
         table("VERI", {I("VERID", true), S("YOL", 99)}, keys({"VERID"}), "VERI"),
+        // Every change of a sale price (LISTE 1: STK_SATIS, 2: STKSATIS2), so that the
+        // shelf labels can follow the prices; a new item's first price has no ESKIFIYAT.
+        table("FIYATGECMISI",
+              {I("FGID", true), I("STK_IDN", true), I("LISTE", true), D("ESKIFIYAT"), D("YENIFIYAT"),
+               T("TARIH"), S("KASIYER", 20)},
+              keys({"FGID"}), "FIYATGECMISI_FGID_GEN", {index("FIYATGECMISI", "STK_IDN")}),
+        // The last shelf label the label program printed for an item: the newest price
+        // change it covered (FGID), the price it showed and when.
+        table("ETIKETBASIM", {I("STK_IDN", true), I("FGID"), D("FIYAT"), T("TARIH")}, keys({"STK_IDN"})),
     };
     return s;
 }

@@ -33,10 +33,62 @@ std::optional<int> typedGrams(const QString& text)
     return std::nullopt;
 }
 
+// The stock rows each mode's list holds; "Adetli" keeps the list of "Sayım".
+QString saleTypeOf(const QString& mode)
+{
+    if (mode == LabelForm::weighedMode())
+        return QStringLiteral("KİLO");
+    if (mode == LabelForm::countMode() || mode == LabelForm::countedMode())
+        return QStringLiteral("SAYIM");
+    return QStringLiteral("ADET");
+}
+
+// What a label is made from.
+struct ItemFacts {
+    QString code, name, stockCode;
+    QVariant price;
+};
+
+ItemFacts factsOf(const RecordList& list)
+{
+    return {list.text(QStringLiteral("STOK_BARKOD")), list.text(QStringLiteral("STK_ADI")),
+            list.text(QStringLiteral("STOK_NUM")), list.value(QStringLiteral("STK_SATIS"))};
+}
+
+QString priceText(const QVariant& v)
+{
+    return v.isNull() ? QString() : formatNumber(v.toDouble());
+}
+
+LabelTexts plainLabel(const ItemFacts& i, const QString& message)
+{
+    return {i.code, i.stockCode, i.name, priceText(i.price), message};
+}
+
+// The item's code must have five characters; `amount` receives the label's amount.
+LabelTexts weighedLabel(const ItemFacts& i, int grams, const QString& weightText, QString& amount)
+{
+    amount = formatNumber(grams * numberOrZero(priceText(i.price)) / 1000);
+    return {LabelCode::withCheckDigit(LabelCode::weighedBody(i.code, grams)), i.stockCode, i.name,
+            QStringLiteral("Fiyatı ") + priceText(i.price),
+            QStringLiteral("Tutar ") + amount + QStringLiteral(" Tl ") + QStringLiteral(" Çeker  ") +
+                weightText + QStringLiteral(" Gr")};
+}
+
+LabelTexts countedLabel(const ItemFacts& i, int pieces, const QString& piecesText, QString& amount)
+{
+    amount = formatNumber(pieces * numberOrZero(priceText(i.price)));
+    return {LabelCode::withCheckDigit(LabelCode::countedBody(i.code, pieces)), i.stockCode, i.name,
+            QStringLiteral("Fiyatı ") + priceText(i.price),
+            QStringLiteral("Tutar ") + amount + QStringLiteral(" Tl ") + QStringLiteral(" Adet  ") +
+                piecesText};
+}
+
 } // namespace
 
 LabelForm::LabelForm(Services s, QObject* parent)
-    : QObject(parent), m_db(s.db), m_dialogs(s.dialogs), m_output(s.output), m_settings(std::move(s.settings))
+    : QObject(parent), m_db(s.db), m_dialogs(s.dialogs), m_output(s.output),
+      m_settings(std::move(s.settings)), m_changedPrices(s.db)
 {
     replaceList(allItems);
 }
@@ -53,6 +105,7 @@ void LabelForm::replaceList(const QString& sql)
 void LabelForm::open()
 {
     m_stock->open();
+    readChanged();
 }
 
 void LabelForm::setFieldQuietly(Field f, const QString& text)
@@ -65,6 +118,8 @@ void LabelForm::setField(Field f, const QString& text)
     if (m_fields[int(f)] == text)
         return;
     m_fields[int(f)] = text;
+    if (f == Field::Barcode || f == Field::Price)
+        m_labelItem = 0; // no longer the stored item's label
     emit changed();
 }
 
@@ -117,6 +172,7 @@ void LabelForm::setMode(const QString& text)
             m_dialogs.error(e.text());
         }
     }
+    readChanged();
     emit changed();
 }
 
@@ -126,23 +182,14 @@ void LabelForm::clearItemFields()
         setFieldQuietly(f, {});
 }
 
-QString LabelForm::salePriceText() const
+void LabelForm::fillFromItem(const LabelTexts& texts)
 {
-    const QVariant v = m_stock->value(QStringLiteral("STK_SATIS"));
-    return v.isNull() ? QString() : formatNumber(v.toDouble());
-}
-
-double LabelForm::salePrice() const
-{
-    return numberOrZero(salePriceText());
-}
-
-void LabelForm::fillFromItem(const QString& barcode, const QString& priceText)
-{
-    setFieldQuietly(Field::Barcode, barcode);
-    setFieldQuietly(Field::Name, m_stock->text(QStringLiteral("STK_ADI")));
-    setFieldQuietly(Field::StockCode, m_stock->text(QStringLiteral("STOK_NUM")));
-    setFieldQuietly(Field::Price, priceText);
+    setFieldQuietly(Field::Barcode, texts.barcode);
+    setFieldQuietly(Field::Name, texts.name);
+    setFieldQuietly(Field::StockCode, texts.stockCode);
+    setFieldQuietly(Field::Price, texts.price);
+    m_labelItem = m_stock->value(QStringLiteral("STK_IDN")).toInt();
+    m_labelPrice = m_stock->value(QStringLiteral("STK_SATIS"));
 }
 
 void LabelForm::endTransfer()
@@ -168,7 +215,7 @@ void LabelForm::transfer()
         counted();
     else {
         clearItemFields();
-        fillFromItem(m_stock->text(QStringLiteral("STOK_BARKOD")), salePriceText());
+        fillFromItem(plainLabel(factsOf(*m_stock), {}));
         endTransfer();
     }
 }
@@ -199,13 +246,9 @@ void LabelForm::weighed()
         return;
     }
     m_boxes[int(Box::Prefix)] = QStringLiteral("27");
-    const QString priceText = salePriceText();
-    fillFromItem(LabelCode::withCheckDigit(LabelCode::weighedBody(code, *grams)),
-                 QStringLiteral("Fiyatı ") + priceText);
-    const QString amount = formatNumber(*grams * salePrice() / 1000);
-    m_boxes[int(Box::Amount)] = amount;
-    setFieldQuietly(Field::Message, QStringLiteral("Tutar ") + amount + QStringLiteral(" Tl ") +
-                                        QStringLiteral(" Çeker  ") + weightText + QStringLiteral(" Gr"));
+    const LabelTexts texts = weighedLabel(factsOf(*m_stock), *grams, weightText, m_boxes[int(Box::Amount)]);
+    fillFromItem(texts);
+    setFieldQuietly(Field::Message, texts.message);
     endTransfer();
 }
 
@@ -227,13 +270,11 @@ void LabelForm::counted()
             code, QStringLiteral("Sayılı Ürün Modundaki Ürünlerin Barkodu 5 Haneden Uzun Olamaz"),
             QStringLiteral("Sayılı Ürün Modundaki Ürünlerin Barkodu 5 Haneden KISA Olamaz")))
         return;
-    const QString body = LabelCode::countedBody(code, int(*pieces));
-    m_dialogs.message(body);
-    fillFromItem(LabelCode::withCheckDigit(body), QStringLiteral("Fiyatı ") + salePriceText());
-    const QString amount = formatNumber(*pieces * salePrice());
-    m_boxes[int(Box::Amount)] = amount;
-    setFieldQuietly(Field::Message, QStringLiteral("Tutar ") + amount + QStringLiteral(" Tl ") +
-                                        QStringLiteral(" Adet  ") + box(Box::Quantity));
+    m_dialogs.message(LabelCode::countedBody(code, int(*pieces)));
+    const LabelTexts texts =
+        countedLabel(factsOf(*m_stock), int(*pieces), box(Box::Quantity), m_boxes[int(Box::Amount)]);
+    fillFromItem(texts);
+    setFieldQuietly(Field::Message, texts.message);
     endTransfer();
 }
 
@@ -266,6 +307,7 @@ void LabelForm::searchByName()
 void LabelForm::manualEntry()
 {
     clearItemFields();
+    m_labelItem = 0;
     emit changed();
     emit focusRequested(Focus::BarcodeField);
 }
@@ -297,6 +339,11 @@ std::optional<ReportDocument> LabelForm::prepare()
         emit focusRequested(Focus::BarcodeField);
         return std::nullopt;
     }
+    return laidOut(content());
+}
+
+std::optional<ReportDocument> LabelForm::laidOut(const LabelContent& content)
+{
     const LabelSettingsFile::Read read = m_settings.read();
     if (!read.settings) {
         m_dialogs.error(read.error);
@@ -304,7 +351,7 @@ std::optional<ReportDocument> LabelForm::prepare()
     }
     QStringList outside;
     ReportDocument document =
-        LabelLayout::layout(*read.settings, content(), &outside, QDateTime::currentDateTime());
+        LabelLayout::layout(*read.settings, content, &outside, QDateTime::currentDateTime());
     if (!outside.isEmpty()) {
         qCInfo(lcLabels, "label parts outside the page: %s", qPrintable(outside.join(u", ")));
         m_dialogs.message(QStringLiteral("Etikete sığmayan alanlar: %1").arg(outside.join(u", ")));
@@ -318,8 +365,131 @@ void LabelForm::preview()
         m_output.preview(*document);
 }
 
-void LabelForm::print()
+bool LabelForm::print()
 {
-    if (auto document = prepare())
-        m_output.print(*document);
+    auto document = prepare();
+    if (!document || !m_output.print(*document))
+        return false;
+    if (m_labelItem == 0)
+        return true;
+    try {
+        m_changedPrices.printedOne(m_labelItem, m_labelPrice, QDateTime::currentDateTime());
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(QStringLiteral("Etiket basıldı, ama basıldığı kaydedilemedi; ürün fiyatı değişenler "
+                                       "listesinde kalır.\n") +
+                        e.text());
+    }
+    readChanged();
+    return true;
+}
+
+QString LabelForm::modeOf(const QString& saleType)
+{
+    if (saleType.trimmed() == QStringLiteral("KİLO"))
+        return weighedMode();
+    if (saleType.trimmed() == QStringLiteral("SAYIM"))
+        return countMode();
+    return databaseMode();
+}
+
+bool LabelForm::printItem(const QString& barcode)
+{
+    const auto row =
+        m_db.queryOne(QStringLiteral("SELECT FIRST 1 SATISTURU FROM STOK WHERE STOK_BARKOD = ?"), {barcode});
+    if (!row) {
+        m_dialogs.message(QStringLiteral("Ürün kayıtlı değil: önce ürünü kaydedin, sonra etiketini basın."));
+        return false;
+    }
+    setMode(modeOf(row->text(QStringLiteral("SATISTURU"))));
+    if (!m_stock->isOpen())
+        m_stock->open();
+    else
+        m_stock->refresh();
+    if (!m_stock->locate(QStringLiteral("STOK_BARKOD"), barcode)) {
+        m_dialogs.message(QStringLiteral("Ürün kayıtlı değil: önce ürünü kaydedin, sonra etiketini basın."));
+        return false;
+    }
+    shown();
+    return !field(Field::Barcode).isEmpty() && print();
+}
+
+void LabelForm::readChanged()
+{
+    try {
+        m_changed = m_changedPrices.items(saleTypeOf(m_mode));
+    } catch (const DatabaseError& e) {
+        m_changed.clear();
+        m_dialogs.error(QStringLiteral("Fiyatı değişen ürünler okunamadı. Mağaza veritabanı bu sürümden "
+                                       "eskiyse \"tezvan-db upgrade\" ile güncelleyin; bağlantı koptuysa "
+                                       "listeyi yenileyin.\n") +
+                        e.text());
+    }
+    emit changedItemsRead();
+}
+
+void LabelForm::printChanged()
+{
+    readChanged(); // with the prices as they stand now
+    if (m_changed.isEmpty()) {
+        m_dialogs.message(QStringLiteral("Fiyatı değişen ürün yok: basılacak etiket kalmadı."));
+        return;
+    }
+    const bool weighedLabels = m_mode == weighedMode(), countedLabels = m_mode == countedMode();
+    int amount = 0;
+    QString amountText;
+    if (weighedLabels) {
+        amountText = box(Box::Weight);
+        const std::optional<int> grams = typedGrams(amountText);
+        if (!grams) {
+            m_dialogs.message(typedNumberRule(TypedNumber::Grams), QStringLiteral("Agırlık"));
+            return;
+        }
+        amount = *grams;
+    } else if (countedLabels) {
+        const std::optional<QString> answer =
+            m_dialogs.input(QStringLiteral("Adet Giriniz"), QStringLiteral("Adet"));
+        if (!answer)
+            return;
+        const std::optional<double> pieces = readTyped(*answer, TypedNumber::WholePieces);
+        if (!pieces) {
+            m_dialogs.message(typedNumberRule(TypedNumber::WholePieces), QStringLiteral("Adet"));
+            return;
+        }
+        amount = int(*pieces);
+        amountText = answer->trimmed();
+    }
+    LabelContent c = content();
+    QList<ChangedItem> made;
+    QStringList refused;
+    for (const ChangedItem& i : std::as_const(m_changed)) {
+        const ItemFacts facts{i.barcode, i.name, i.stockCode, i.price};
+        if ((weighedLabels || countedLabels) && i.barcode.size() != 5) {
+            refused << i.name;
+            continue;
+        }
+        QString itemAmount;
+        LabelTexts texts = weighedLabels   ? weighedLabel(facts, amount, amountText, itemAmount)
+                           : countedLabels ? countedLabel(facts, amount, amountText, itemAmount)
+                                           : plainLabel(facts, field(Field::Message));
+        texts.price += QStringLiteral(" TL");
+        c.batch << texts;
+        made << i;
+    }
+    if (!refused.isEmpty())
+        m_dialogs.message(QStringLiteral("Bu modda barkodu 5 haneli olmayan ürünlerin etiketi basılmadı, "
+                                         "listede kalırlar: %1")
+                              .arg(refused.join(u", ")));
+    if (made.isEmpty())
+        return;
+    const auto document = laidOut(c);
+    if (!document || !m_output.print(*document))
+        return;
+    try {
+        m_changedPrices.printed(made, QDateTime::currentDateTime());
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(QStringLiteral("Etiketler basıldı, ama basıldıkları kaydedilemedi; ürünler listede "
+                                       "kalır.\n") +
+                        e.text());
+    }
+    readChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangedPrices.h"
 #include "LabelLayout.h"
 #include "LabelSettingsFile.h"
 
@@ -67,26 +68,39 @@ public:
     void searchByName();
     void manualEntry(); // "Elle Deger Gir"
     void preview();
-    void print();
+    bool print();
     // What preview and print lay out; nullopt where the user has been told why not.
     std::optional<ReportDocument> prepare();
     LabelContent content() const;
+
+    // One item's label, as the store program's stock window asks for it: in the
+    // mode of its sale type, filled from it and printed. False: not printed, told why.
+    bool printItem(const QString& barcode);
+    static QString modeOf(const QString& saleType);
+
+    // "Fiyatı değişenler": the items of the current mode whose price changed
+    // since their label was printed, read again by readChanged().
+    const QList<ChangedItem>& changedItems() const { return m_changed; }
+    void readChanged();
+    // Their labels as one batch in the current mode, `columns` to a row; the
+    // items printed leave the list.
+    void printChanged();
 
 signals:
     void changed(); // a field, box, check box, count or the mode
     void focusRequested(LabelForm::Focus focus);
     void stockListReplaced(RecordList* list);
+    void changedItemsRead();
 
 private:
     void setFieldQuietly(Field f, const QString& text);
     void clearItemFields();
-    void fillFromItem(const QString& barcode, const QString& priceText);
+    void fillFromItem(const LabelTexts& texts);
     void endTransfer();
     void weighed();
     void counted();
     bool codeHasFiveCharacters(const QString& code, const QString& longText, const QString& shortText);
-    QString salePriceText() const;
-    double salePrice() const;
+    std::optional<ReportDocument> laidOut(const LabelContent& content);
     void replaceList(const QString& sql);
 
     Database& m_db;
@@ -101,4 +115,8 @@ private:
     int m_rows = 1;
     QString m_mode = databaseMode();
     QString m_suffix = QStringLiteral("  TL");
+    ChangedPrices m_changedPrices;
+    QList<ChangedItem> m_changed;
+    int m_labelItem = 0; // the item the label fields were filled from; 0: typed by hand
+    QVariant m_labelPrice;
 };

@@ -42,21 +42,44 @@ LabelLayout::Result LabelLayout::build(const LabelSettings& s, const LabelConten
         std::make_shared<const BarcodeSymbol>(BarcodeSymbol::Style{.type = Barcode::Type::EAN13});
     struct TextField {
         bool printed;
-        QString caption, text;
+        QString caption;
+        QString LabelTexts::*text;
         LabelSettings::Key x, y;
     };
     const TextField texts[] = {
-        {content.printStockCode, QStringLiteral("Stok Kodu"), content.stockCode, LabelSettings::StokKoduX,
-         LabelSettings::StokKoduY},
-        {content.printName, QStringLiteral("Stok Adı"), content.name, LabelSettings::StokAdiX,
+        {content.printStockCode, QStringLiteral("Stok Kodu"), &LabelTexts::stockCode,
+         LabelSettings::StokKoduX, LabelSettings::StokKoduY},
+        {content.printName, QStringLiteral("Stok Adı"), &LabelTexts::name, LabelSettings::StokAdiX,
          LabelSettings::StokAdiY},
-        {content.printPrice, QStringLiteral("Fiyat"), content.price, LabelSettings::FiyatX,
+        {content.printPrice, QStringLiteral("Fiyat"), &LabelTexts::price, LabelSettings::FiyatX,
          LabelSettings::FiyatY},
-        {content.printMessage, QStringLiteral("Özel Mesaj"), content.message, LabelSettings::MesajX,
+        {content.printMessage, QStringLiteral("Özel Mesaj"), &LabelTexts::message, LabelSettings::MesajX,
          LabelSettings::MesajY},
     };
 
     const int columns = qMax(1, content.columns);
+    // Every label of the run, and the labels of each column: one for all
+    // (every label alike) or those of a batch, row by row.
+    const bool batch = !content.batch.isEmpty();
+    const auto labels = std::make_shared<const QList<LabelTexts>>(
+        batch ? content.batch
+              : QList<LabelTexts>{
+                    {content.barcode, content.stockCode, content.name, content.price, content.message}});
+    const auto labelsOf = [&](int column) {
+        QList<LabelTexts> out;
+        for (qsizetype k = batch ? column : 0; k < labels->size(); k += batch ? columns : 1)
+            out << labels->at(k);
+        return out;
+    };
+    // What a column prints in a row: the same text everywhere, or its batch label's.
+    const auto valueOf = [&](int column, QString LabelTexts::*text) -> ValueFn {
+        if (!batch)
+            return Values::fixed((labels->first().*text).trimmed());
+        return [labels, column, columns, text](const BandContext& c) {
+            const qsizetype k = qsizetype(c.recordNumber() - 1) * columns + column;
+            return k >= 0 && k < labels->size() ? (labels->at(k).*text).trimmed() : QString();
+        };
+    };
     const double line = lineHeightMm(f);
     // Every part of the row as it stands, so that a text takes the room up to
     // the next part to its right on its line and is never printed over.
@@ -84,19 +107,22 @@ LabelLayout::Result LabelLayout::build(const LabelSettings& s, const LabelConten
         const auto named = [&](const QString& caption) {
             return columns > 1 ? QStringLiteral("%1 (%2. kolon)").arg(caption).arg(i + 1) : caption;
         };
+        const QList<LabelTexts> ofColumn = labelsOf(i);
         for (const TextField& t : texts) {
             if (!t.printed)
                 continue;
-            const QString text = t.text.trimmed();
+            double widest = 0;
+            for (const LabelTexts& l : ofColumn)
+                widest = qMax(widest, textWidthMm(smallest, (l.*t.text).trimmed()));
             const QRectF at(s[t.x] + shift, s[t.y], 0, line);
             const double room = roomOf(at);
             // A long text is set smaller until it fits its room; below the
             // smallest size it would no longer read, so it is cut and told.
-            const QRectF smallestBox(at.topLeft(), QSizeF(textWidthMm(smallest, text), line));
+            const QRectF smallestBox(at.topLeft(), QSizeF(widest, line));
             if (!inside(QRectF(at.topLeft(), QSizeF(0, line)), area) || smallestBox.width() > room + slack)
                 result.outside << named(t.caption);
             if (overlaps(smallestBox, area) || smallestBox.width() <= 0)
-                band.add(ReportElement::text(at.x(), at.y(), text)
+                band.add(ReportElement::value(at.x(), at.y(), valueOf(i, t.text))
                              .width(qMax(room, 0.0))
                              .shrinkToFit(smallestPointSize));
         }
@@ -104,7 +130,7 @@ LabelLayout::Result LabelLayout::build(const LabelSettings& s, const LabelConten
                           s[LabelSettings::BarkodGenislik], s[LabelSettings::BarkodYukseklik]);
         if (inside(code, area))
             band.add(ReportElement::barcode(code.x(), code.y(), code.width(), code.height(),
-                                            Values::fixed(content.barcode.trimmed()), symbol));
+                                            valueOf(i, &LabelTexts::barcode), symbol));
         else
             result.outside << named(QStringLiteral("Barkod"));
     }
@@ -117,5 +143,8 @@ ReportDocument LabelLayout::layout(const LabelSettings& settings, const LabelCon
     const Result r = build(settings, content);
     if (outside)
         *outside = r.outside;
-    return layoutReport(r.report, CountedRecords(qMax(0, content.rows)), printedAt);
+    const int columns = qMax(1, content.columns);
+    const int rows =
+        content.batch.isEmpty() ? qMax(0, content.rows) : int((content.batch.size() + columns - 1) / columns);
+    return layoutReport(r.report, CountedRecords(rows), printedAt);
 }

@@ -8,12 +8,20 @@
 #include <QString>
 #include <QStringList>
 
+// The texts of one label.
+struct LabelTexts {
+    QString barcode, stockCode, name, price, message;
+};
+
 // What one run prints on every label.
 struct LabelContent {
     QString barcode, stockCode, name, price, message; // trimmed when printed
     bool printStockCode = false, printName = true, printPrice = true, printMessage = false;
     int columns = 1; // labels side by side
     int rows = 1;    // label rows
+    // A batch of different labels instead: one each, `columns` to a row in
+    // this order; the texts above and `rows` are then not used.
+    QList<LabelTexts> batch;
 };
 
 // The 58 x 37 mm label page: one detail band per label row, `columns` labels

@@ -14,8 +14,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -143,8 +145,33 @@ TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
     for (int i = 0; i < all.size(); ++i)
         buttons->addWidget(all.at(i), i / 5, i % 5);
 
+    auto* changedBox = new QGroupBox(this);
+    changedBox->setObjectName(QStringLiteral("Grp_FiyatDegisen"));
+    auto* changedColumn = new QVBoxLayout(changedBox);
+    auto* changedLabel = new QLabel(QStringLiteral("Fiyatı değişenler"), changedBox);
+    changedLabel->setObjectName(QStringLiteral("Lbl_FiyatDegisen"));
+    Lst_FiyatDegisen = new QTreeWidget(changedBox);
+    Lst_FiyatDegisen->setObjectName(QStringLiteral("Lst_FiyatDegisen"));
+    Lst_FiyatDegisen->setRootIsDecorated(false);
+    Lst_FiyatDegisen->setHeaderLabels({QStringLiteral("Stok Adı"), QStringLiteral("Barkod"),
+                                       QStringLiteral("Eski Fiyat"), QStringLiteral("Yeni Fiyat"),
+                                       QStringLiteral("Değiştiği Tarih")});
+    changedLabel->setBuddy(Lst_FiyatDegisen);
+    Lst_FiyatDegisen->setAccessibleName(changedLabel->text());
+    Btn_DegisenleriYazdir = button(QStringLiteral("Fiyatı Değişenleri Yazdır"),
+                                   QStringLiteral("Btn_DegisenleriYazdir"), changedBox);
+    Btn_DegisenleriYenile =
+        button(QStringLiteral("Listeyi Yenile"), QStringLiteral("Btn_DegisenleriYenile"), changedBox);
+    auto* changedButtons = new QHBoxLayout;
+    changedButtons->addWidget(Btn_DegisenleriYazdir);
+    changedButtons->addWidget(Btn_DegisenleriYenile);
+    changedColumn->addWidget(changedLabel);
+    changedColumn->addWidget(Lst_FiyatDegisen);
+    changedColumn->addLayout(changedButtons);
+
     auto* column = new QVBoxLayout(this);
     column->addWidget(item);
+    column->addWidget(changedBox);
     column->addWidget(Pnl_Ayar);
     column->addLayout(buttons);
 
@@ -196,6 +223,10 @@ TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
     connect(&m_form, &LabelForm::changed, this, &TfrmBarkod::showForm);
     connect(&m_form, &LabelForm::focusRequested, this, &TfrmBarkod::focus);
     connect(&m_form, &LabelForm::stockListReplaced, this, &TfrmBarkod::bindList);
+    connect(&m_form, &LabelForm::changedItemsRead, this, &TfrmBarkod::showChanged);
+    connect(Btn_DegisenleriYazdir, &QPushButton::clicked, &m_form, &LabelForm::printChanged);
+    connect(Btn_DegisenleriYenile, &QPushButton::clicked, &m_form, &LabelForm::readChanged);
+    showChanged();
     bindList(&m_form.stock());
     showForm();
 }
@@ -222,6 +253,19 @@ void TfrmBarkod::showItem()
     Edt_DbSatisTuru->setText(list.text(QStringLiteral("SATISTURU")));
     Edt_DbSatisFiyati->setText(number("STK_SATIS"));
     Edt_DbStokMevcutu->setText(number("STOK_MEVCUTU"));
+}
+
+void TfrmBarkod::showChanged()
+{
+    const auto price = [](const QVariant& v) { return v.isNull() ? QString() : formatMoney(v.toDouble()); };
+    Lst_FiyatDegisen->clear();
+    for (const ChangedItem& i : m_form.changedItems())
+        new QTreeWidgetItem(Lst_FiyatDegisen,
+                            {i.name, i.barcode, price(i.oldPrice), price(i.price),
+                             QLocale(QLocale::Turkish).toString(i.changedAt, u"dd.MM.yyyy HH:mm")});
+    for (int c = 0; c < Lst_FiyatDegisen->columnCount(); ++c)
+        Lst_FiyatDegisen->resizeColumnToContents(c);
+    Btn_DegisenleriYazdir->setEnabled(!m_form.changedItems().isEmpty());
 }
 
 void TfrmBarkod::showForm()

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTreeWidget;
 class QWidget;
 class RecordNavigator;
 
@@ -48,6 +49,11 @@ public:
     QLineEdit* Edt_Adet;
     QLineEdit* Edt_Onek;
 
+    // "Fiyatı değişenler": the items whose label no longer shows their price.
+    QTreeWidget* Lst_FiyatDegisen;
+    QPushButton* Btn_DegisenleriYazdir;
+    QPushButton* Btn_DegisenleriYenile;
+
     QPushButton* Btn_BarkodaGoreAra;
     QPushButton* Btn_AdaGoreAra;
     QPushButton* Btn_Aktar;
@@ -75,6 +81,7 @@ protected:
 private:
     void showForm();
     void showItem();
+    void showChanged();
     void bindList(RecordList* list);
     void focus(LabelForm::Focus focus);
     void toggleSettingsArea();

@@ -83,28 +83,30 @@ std::optional<int> StockCatalog::idByBarcodeAnyCase(const QString& barcode)
     return std::nullopt;
 }
 
-int StockCatalog::insert(const StockItemFields& f, const QDate& saved)
+int StockCatalog::insert(const StockItemFields& f, const StockEdit& change)
 {
     int id = 0;
     inTransaction([&] {
         id = m_db.nextKey(u"STOK_STK_IDN_GEN"_s);
-        QVariantList params = fieldValues(f, saved);
+        QVariantList params = fieldValues(f, change.at.date());
         params.prepend(id);
         m_db.execute(u"INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, STK_ALIS, STK_SATIS, STKSATIS2, "
                      "SATISTURU, MINSTOK, MAXSTOK, KOLIDEADGR, STOK_MEVCUTU, KDV, STK_GRUBU, SONGIRISTAR) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                      params);
+        PriceHistory::record(m_db, id, {}, {f.salePrice1, f.salePrice2}, change);
     });
     qCDebug(lcStock) << "new item" << id;
     return id;
 }
 
-bool StockCatalog::update(int id, const StockItemFields& f, const QVariant& onHandRead, const QDate& saved)
+bool StockCatalog::update(int id, const StockItemFields& f, const QVariant& onHandRead,
+                          const StockEdit& change)
 {
     // The level moves by what was typed over what was read, in the statement
     // itself: a sale another till made while the item was open is kept.
     QString level = u"STOK_MEVCUTU"_s;
-    QVariantList params = fieldValues(f, saved);
+    QVariantList params = fieldValues(f, change.at.date());
     constexpr int onHandAt = 9;
     if (f.onHand.isNull() && !onHandRead.isNull())
         level = u"?"_s; // emptied: stored as NULL
@@ -115,15 +117,22 @@ bool StockCatalog::update(int id, const StockItemFields& f, const QVariant& onHa
     if (level == u"STOK_MEVCUTU"_s)
         params.removeAt(onHandAt);
     params.append(id);
-    int changed = 0;
+    bool changed = false;
     inTransaction([&] {
-        changed = m_db.execute(
+        // The prices it had are read in the statement that replaces them.
+        const auto old = m_db.executeReturning(
             u"UPDATE STOK SET STOK_BARKOD = ?, STK_ADI = ?, STK_ALIS = ?, STK_SATIS = ?, "
             "STKSATIS2 = ?, SATISTURU = ?, MINSTOK = ?, MAXSTOK = ?, KOLIDEADGR = ?, "
-            "STOK_MEVCUTU = %1, KDV = ?, STK_GRUBU = ?, SONGIRISTAR = ? WHERE STK_IDN = ?"_s.arg(level),
+            "STOK_MEVCUTU = %1, KDV = ?, STK_GRUBU = ?, SONGIRISTAR = ? WHERE STK_IDN = ? "
+            "RETURNING STK_IDN, OLD.STK_SATIS, OLD.STKSATIS2"_s.arg(level),
             params);
+        if (!old || old->isNull(u"STK_IDN"_s))
+            return;
+        changed = true;
+        PriceHistory::record(m_db, id, {old->value(u"STK_SATIS"_s), old->value(u"STKSATIS2"_s)},
+                             {f.salePrice1, f.salePrice2}, change);
     });
-    return changed > 0;
+    return changed;
 }
 
 void StockCatalog::remove(int id)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "PriceHistory.h"
 #include "common/database/NamePages.h"
 #include "common/database/Row.h"
 
@@ -45,11 +46,13 @@ public:
     // A new row keyed from STOK_STK_IDN_GEN; its STK_IDN. A code that is already
     // stored is refused by the engine's unique index (DatabaseError, SQLSTATE 23000,
     // or an update conflict while the other till's row is not yet committed).
-    int insert(const StockItemFields& f, const QDate& saved);
+    // SONGIRISTAR takes the change's date; the prices go into the price history.
+    int insert(const StockItemFields& f, const StockEdit& change);
     // False when the item is no longer stored (another till deleted it).
     // `onHandRead` is the level the edited fields started from: the stored level
     // moves by the difference, so that other tills' sales meanwhile are kept.
-    bool update(int id, const StockItemFields& f, const QVariant& onHandRead, const QDate& saved);
+    // A changed sale price is kept in the price history with the change.
+    bool update(int id, const StockItemFields& f, const QVariant& onHandRead, const StockEdit& change);
     void remove(int id);
     void removeAll(const Progress& progress = {});
 

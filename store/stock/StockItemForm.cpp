@@ -329,9 +329,9 @@ bool StockItemForm::saveItem(SaveTrigger trigger)
 
     try {
         if (m_mode == Mode::Inserting) {
-            m_id = m_catalog.insert(f, m_clock.today());
+            m_id = m_catalog.insert(f, {m_clock.now(), m_user});
             emit countChanged(++m_count);
-        } else if (!m_catalog.update(m_id, f, m_onHandRead, m_clock.today())) {
+        } else if (!m_catalog.update(m_id, f, m_onHandRead, {m_clock.now(), m_user})) {
             m_dialogs.message(u"Stok Bulunamadı"_s);
             show(0);
             reread();

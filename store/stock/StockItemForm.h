@@ -40,6 +40,9 @@ public:
     StockItemForm(Database& db, Dialogs& dialogs, const Clock& clock, QString pictureFolder,
                   QObject* parent = nullptr);
 
+    // The signed-in user, whose name the price history keeps with a change.
+    void setUser(const QString& name) { m_user = name; }
+
     Mode mode() const { return m_mode; }
     bool saveVisible() const { return m_saveVisible; }
     bool groupButtonVisible() const { return m_groupVisible; }
@@ -109,6 +112,7 @@ private:
     Dialogs& m_dialogs;
     const Clock& m_clock;
     QString m_pictureFolder;
+    QString m_user;
     StockCatalog m_catalog;
     std::array<QString, fieldCount> m_fields;
     int m_id = 0;

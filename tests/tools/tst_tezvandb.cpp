@@ -410,6 +410,37 @@ private slots:
         QVERIFY(sale->isNull(QStringLiteral("SATIS_TKDV")));
     }
 
+    // A store from before the price history and the label records gets both, and
+    // its items and their prices are left as they were.
+    void upgradeAddsThePriceHistory()
+    {
+        const QString path = testdb::freshCopy();
+        {
+            Database db;
+            db.open(path, testdb::password());
+            db.execute(
+                QStringLiteral("INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, KDV, STK_ALIS, STK_SATIS) "
+                               "VALUES (5, '869', 'SÜT', 1, 8, 12)"));
+            db.execute(QStringLiteral("DROP TABLE FIYATGECMISI"));
+            db.execute(QStringLiteral("DROP TABLE ETIKETBASIM"));
+            db.execute(QStringLiteral("DROP GENERATOR FIYATGECMISI_FGID_GEN"));
+            db.commit();
+        }
+        const Run r = tool({QStringLiteral("upgrade"), path});
+        QCOMPARE(r.exitCode, 0);
+        for (const char* said : {"tablo eklendi: FIYATGECMISI", "tablo eklendi: ETIKETBASIM",
+                                 "üreteç eklendi: FIYATGECMISI_FGID_GEN"})
+            QVERIFY2(r.out.contains(QString::fromUtf8(said)), qPrintable(r.out));
+        const Run checked = tool({QStringLiteral("check"), path});
+        QVERIFY2(checked.exitCode == 0, qPrintable(checked.out));
+        Database db;
+        db.open(path, testdb::password());
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT STK_SATIS FROM STOK WHERE STK_IDN = 5"))
+                     ->number(QStringLiteral("STK_SATIS")),
+                 12.0);
+        QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM FIYATGECMISI")), 0);
+    }
+
     // Under a plain C locale too: the tool is run from scripts and services.
     void turkishFolderNames()
     {

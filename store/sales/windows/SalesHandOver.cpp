@@ -381,7 +381,7 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
         w->Edt_Barkod->setFocus();
     });
 
-    m_menu->setOpener(T::StockWindow, [this, w] {
+    m_menu->setOpener(T::StockWindow, [this, w, cashier = user.userName] {
         const bool quickSaleHasLines = m_quick && m_quick->totals().lines > 0;
         if (!StockWindowGate::mayOpen(*m_screenDialogs, m_screen->totals().lines > 0, quickSaleHasLines)) {
             takeKeyboardBack();
@@ -389,6 +389,8 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
         }
         commitOpenWork();
         TFrmStok stock(m_db, m_dialogs, m_clock, *m_caps, m_installation.pictureFolder(), w);
+        stock.form().setUser(cashier);
+        stock.offerLabels(*m_output, LabelSettingsFile::of(m_installation));
         // A key given a name or a picture shows on the screen at once.
         QObject::connect(&stock.form(), &StockItemForm::pictureKeyNamed, w, [w] { w->showPictures(); });
         QObject::connect(&stock.form(), &StockItemForm::pictureKeyPicture, w, [w] { w->showPictures(); });

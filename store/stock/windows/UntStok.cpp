@@ -6,6 +6,7 @@
 #include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "labels/layout/LabelForm.h"
 #include "store/cash/export/StockExport.h"
 #include "store/cash/export/windows/DesktopFileOpener.h"
 #include "store/cash/export/windows/TForm20.h"
@@ -134,6 +135,8 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     Btn_StokIncele = namedButton(u"Stok İncele"_s, u"Btn_StokIncele"_s, this);
     Btn_ResimliTus = namedButton(u"Resimli tuşlara ürün gir Resim Gir"_s, u"Btn_ResimliTus"_s, this);
     Btn_Kapat = namedButton(u"Kapat"_s, u"Btn_Kapat"_s, this);
+    Btn_EtiketBas = namedButton(u"Etiket bas"_s, u"Btn_EtiketBas"_s, this);
+    Btn_EtiketBas->setVisible(false);
 
     auto* pictures = new QHBoxLayout;
     const auto picture = [&](QToolButton*& member, const QString& name, QStyle::StandardPixmap icon,
@@ -190,7 +193,8 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     auto* buttons = new QGridLayout;
     const QList<QPushButton*> all = {Btn_YeniUrun,   Btn_Kaydet,      Btn_UrunSil,    Btn_StokSil,
                                      Btn_MevSifirla, Btn_EksiSifirla, Btn_StokDegeri, Btn_StokListesi,
-                                     Btn_GrupGir,    Btn_StokIncele,  Btn_ResimliTus, Btn_Kapat};
+                                     Btn_GrupGir,    Btn_StokIncele,  Btn_ResimliTus, Btn_EtiketBas,
+                                     Btn_Kapat};
     for (int i = 0; i < all.size(); ++i)
         buttons->addWidget(all[i], i / 2, i % 2);
     auto* left = new QVBoxLayout;
@@ -227,6 +231,10 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     connect(Btn_StokDegeri, &QPushButton::clicked, m_form, &StockItemForm::computeValue);
     connect(Btn_ResimliTus, &QPushButton::clicked, m_form, &StockItemForm::assignPictureKey);
     connect(Btn_StokIncele, &QPushButton::clicked, this, &TFrmStok::exportRequested);
+    connect(Btn_EtiketBas, &QPushButton::clicked, this, [this] {
+        if (m_labels)
+            m_labels->printItem(m_form->field(F::Barcode).trimmed());
+    });
     connect(this, &TFrmStok::exportRequested, this, [this] {
         DesktopFileOpener opener;
         const Settings settings;
@@ -291,11 +299,21 @@ void TFrmStok::showFields()
         }
     }
     Edt_StokNo->setText(m_form->currentId() ? QString::number(m_form->currentId()) : QString());
+    Btn_EtiketBas->setVisible(m_labels && m_form->currentId() > 0);
     m_showing = false;
+}
+
+TFrmStok::~TFrmStok() = default;
+
+void TFrmStok::offerLabels(ReportOutput& output, LabelSettingsFile settings)
+{
+    m_labels = std::make_unique<LabelForm>(LabelForm::Services{m_db, m_dialogs, output, std::move(settings)});
+    showState();
 }
 
 void TFrmStok::showState()
 {
+    Btn_EtiketBas->setVisible(m_labels && m_form->currentId() > 0);
     Btn_Kaydet->setVisible(m_form->saveVisible());
     Nav_Stok->rowsChanged();
     Img_Kaydet->setVisible(m_form->saveVisible());

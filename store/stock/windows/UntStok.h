@@ -2,13 +2,18 @@
 
 #include "store/stock/StockItemForm.h"
 
+#include "labels/layout/LabelSettingsFile.h"
+
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class CapsLock;
 class Clock;
 class Database;
 class Dialogs;
+class LabelForm;
+class ReportOutput;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,7 +31,10 @@ public:
     TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock& capsLock, QString pictureFolder,
              QWidget* parent = nullptr);
 
+    ~TFrmStok() override;
     StockItemForm& form() { return *m_form; }
+    // "Etiket bas": the current item's shelf label, laid out as the label program does.
+    void offerLabels(ReportOutput& output, LabelSettingsFile settings);
     QWidget* fieldWidget(StockItemForm::Field f) const { return m_widgets[f]; }
 
     QLineEdit* Edt_Barkod;
@@ -59,6 +67,7 @@ public:
     QPushButton* Btn_StokIncele;
     QPushButton* Btn_ResimliTus;
     QPushButton* Btn_Kapat;
+    QPushButton* Btn_EtiketBas;
     RecordNavigator* Nav_Stok;
     // Pictures standing for the new/edit, picture-key, negative-stock and save buttons.
     QToolButton* Img_YeniUrun;
@@ -92,4 +101,5 @@ private:
     std::array<QWidget*, StockItemForm::fieldCount> m_widgets{};
     TForm15* m_list = nullptr;
     bool m_showing = false;
+    std::unique_ptr<LabelForm> m_labels;
 };

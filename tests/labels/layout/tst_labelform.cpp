@@ -1,7 +1,9 @@
 #include "LabelFixture.h"
 #include "common/database/RecordList.h"
+#include "common/platform/Clock.h"
 #include "common/ui/Numbers.h"
 #include "labels/layout/LabelCode.h"
+#include "store/stock/StockItemForm.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -56,6 +58,8 @@ private slots:
     void manualEntryAndEmptyBarcode();
     void settingsAreReadAtEveryPreview();
     void partsOutsideTheLabelAreNamed();
+    void changedListFollowsPricesAndPrints_data();
+    void changedListFollowsPricesAndPrints();
 
 private:
     std::unique_ptr<LabelFixture> f;
@@ -338,6 +342,73 @@ void TestLabelForm::partsOutsideTheLabelAreNamed()
     QCOMPARE(f->dialogs.messages(), QStringList{u"Etikete sığmayan alanlar: Fiyat, Barkod"_s});
     // What fits still prints.
     QCOMPARE(QDir(f->output.pdfFolder()).entryList(QDir::Files).size(), 1);
+}
+
+void TestLabelForm::changedListFollowsPricesAndPrints_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("item");
+    // "1=3,5" / "2=4": the stock window saves that first / second price;
+    // "batch": the changed items are printed; "one": the item's own label is printed.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("told"); // the start of the last message; empty: none
+    const QString water = u"8690000000011"_s;
+    const QString db = LabelForm::databaseMode();
+    QTest::newRow("price changed") << db << water << QStringList{u"1=3,5"_s} << true << QString();
+    QTest::newRow("printed in the batch")
+        << db << water << QStringList{u"1=3,5"_s, u"batch"_s} << false << QString();
+    QTest::newRow("printed on its own")
+        << db << water << QStringList{u"1=3,5"_s, u"one"_s} << false << QString();
+    QTest::newRow("changed again after printing")
+        << db << water << QStringList{u"1=3,5"_s, u"batch"_s, u"1=4"_s} << true << QString();
+    QTest::newRow("changed back to the printed price")
+        << db << water << QStringList{u"1=3,5"_s, u"batch"_s, u"1=4"_s, u"1=3,5"_s} << false << QString();
+    QTest::newRow("only the second price") << db << water << QStringList{u"2=2"_s} << false << QString();
+    QTest::newRow("nothing to print")
+        << db << water << QStringList{u"batch"_s} << false << u"Fiyatı değişen ürün yok"_s;
+    QTest::newRow("weighed item") << LabelForm::weighedMode() << u"12345"_s
+                                  << QStringList{u"1=13"_s, u"batch"_s} << false << QString();
+    QTest::newRow("weighed item whose code has 4 characters")
+        << LabelForm::weighedMode() << u"1234"_s << QStringList{u"1=41"_s, u"batch"_s} << true
+        << u"Bu modda barkodu 5 haneli olmayan ürünlerin etiketi basılmadı"_s;
+}
+
+void TestLabelForm::changedListFollowsPricesAndPrints()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, item);
+    QFETCH(QStringList, steps);
+    ScriptedDialogs stockDialogs;
+    FixedClock clock;
+    StockItemForm stock(f->db, stockDialogs, clock, {});
+    f->form->setMode(mode);
+    for (const QString& step : steps) {
+        if (step == u"batch"_s) {
+            f->form->printChanged();
+        } else if (step == u"one"_s) {
+            f->pick(item);
+            f->form->print();
+        } else {
+            stockDialogs.answerText(item);
+            stock.startNewOrEdit();
+            stock.setField(step.startsWith(u'1') ? StockItemForm::Sale1 : StockItemForm::Sale2, step.mid(2));
+            stockDialogs.answerNo();
+            stock.save();
+            f->form->readChanged();
+        }
+    }
+    QCOMPARE(stockDialogs.errors(), QStringList{});
+    QStringList shown;
+    for (const ChangedItem& i : f->form->changedItems())
+        shown << i.barcode;
+    QFETCH(bool, listed);
+    QCOMPARE(shown, listed ? QStringList{item} : QStringList{});
+    QFETCH(QString, told);
+    if (told.isEmpty())
+        QCOMPARE(f->dialogs.messages(), QStringList{});
+    else
+        QVERIFY2(f->dialogs.lastMessage().startsWith(told), qPrintable(f->dialogs.lastMessage()));
 }
 
 QTEST_MAIN(TestLabelForm)

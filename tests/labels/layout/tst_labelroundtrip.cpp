@@ -6,6 +6,7 @@
 #include "store/devices/NoDevices.h"
 #include "store/sales/ReceiptPort.h"
 #include "store/sales/SaleScreen.h"
+#include "store/stock/StockItemForm.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -21,13 +22,13 @@ public:
     PrintJob readReceipt(const ReceiptSource&, int, int) override { return {}; }
 };
 
-// The first page of the PDF as a scanner sees paper: 300 dpi, grey.
-QImage scanned(const QString& pdf)
+// A page of the PDF as a scanner sees paper: 300 dpi, grey.
+QImage scanned(const QString& pdf, int page = 1)
 {
     const QString stem = QDir(testdb::tempFolder()).filePath(u"etiket"_s);
     QProcess p;
-    p.start(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-gray"_s, u"-png"_s, u"-singlefile"_s, u"-f"_s, u"1"_s,
-                            u"-l"_s, u"1"_s, pdf, stem});
+    p.start(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-gray"_s, u"-png"_s, u"-singlefile"_s, u"-f"_s,
+                            QString::number(page), u"-l"_s, QString::number(page), pdf, stem});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return QImage(stem + u".png"_s);
@@ -40,7 +41,102 @@ class TestLabelRoundTrip : public QObject {
 private slots:
     void printedLabelSellsAtTheTill_data();
     void printedLabelSellsAtTheTill();
+    void changedPricesPrintAsOneBatch();
 };
+
+// Prices changed at the stock window, the batch printed four labels a page
+// (two across, two down), read back from the paper, and the list left empty.
+void TestLabelRoundTrip::changedPricesPrintAsOneBatch()
+{
+    LabelFixture labels;
+    using K = LabelSettings;
+    LabelSettings small;
+    small[K::BarkodGenislik] = 25;
+    small[K::BarkodYukseklik] = 7;
+    small[K::EtiketX] = 27;
+    small[K::EtiketY] = 60; // 15.9 mm: two rows on the 33 mm of a page
+    small[K::StokAdiX] = 1;
+    small[K::StokAdiY] = 0;
+    small[K::FiyatX] = 1;
+    small[K::FiyatY] = 4;
+    small[K::BarkodX] = 1;
+    small[K::BarkodY] = 8;
+    QVERIFY(LabelSettingsFile(labels.settingsPath).write(small));
+    stockItem(u"8690000000012"_s, u"SU 1,5 LT"_s).type(u"ADET"_s).prices(1, 3).add(labels.db);
+    stockItem(u"8690000000029"_s, u"DEMLİK ÇAY"_s).type(u"ADET"_s).prices(20, 30).add(labels.db);
+    labels.db.commit();
+    labels.form->readChanged();
+    QCOMPARE(labels.form->changedItems().size(), 0);
+
+    {
+        // The store program, on its own connection.
+        Database store;
+        store.open(labels.db.path(), testdb::password());
+        ScriptedDialogs dialogs;
+        FixedClock clock;
+        StockItemForm stock(store, dialogs, clock, {});
+        stock.setUser(u"AYSE"_s);
+        for (const auto& [code, price] : {std::pair{u"8690000000012"_s, u"3,25"_s},
+                                          {u"8690000000029"_s, u"32,5"_s},
+                                          {u"12345"_s, u"13"_s}}) {
+            dialogs.answerText(code);
+            stock.startNewOrEdit();
+            stock.setField(StockItemForm::Sale1, price);
+            dialogs.answerNo();
+            stock.save();
+        }
+        dialogs.answerText(u"8690000000036"_s);
+        stock.startNewOrEdit();
+        for (const auto& [f, text] : {std::pair{StockItemForm::Name, u"ARI BALI"_s},
+                                      {StockItemForm::Purchase, u"100"_s},
+                                      {StockItemForm::Sale1, u"150"_s},
+                                      {StockItemForm::SaleType, u"ADET"_s}})
+            stock.setField(f, text);
+        dialogs.answerNo();
+        stock.save();
+        QCOMPARE(dialogs.errors(), QStringList{});
+    }
+
+    labels.form->readChanged();
+    QStringList listed;
+    for (const ChangedItem& i : labels.form->changedItems())
+        listed << i.name;
+    // The weighed item waits for its own mode; the items whose price stayed are not there.
+    const QStringList expected{u"ARI BALI"_s, u"DEMLİK ÇAY"_s, u"SU 1,5 LT"_s};
+    QCOMPARE(listed, expected);
+
+    labels.form->setColumns(2);
+    labels.form->printChanged();
+    const QString pdf = labels.output.lastPdf();
+    QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(labels.dialogs.messages().join(u'\n')));
+    QCOMPARE(labels.dialogs.messages(), QStringList{});
+    const QString text = testpdf::text(pdf, 1);
+    for (const QString& t : expected + QStringList{u"150 TL"_s, u"32,5 TL"_s, u"3,25 TL"_s})
+        QVERIFY2(text.contains(t), qPrintable(text));
+    QCOMPARE(testpdf::text(pdf, 2), QString()); // all three on the first page
+
+    // Each label's barcode where its cell stands: 2 mm margin, 27 mm across, 15.9 mm down.
+    const QImage page = scanned(pdf);
+    QVERIFY(!page.isNull());
+    const double dots = 300 / 25.4;
+    const QStringList codes{u"8690000000036"_s, u"8690000000029"_s, u"8690000000012"_s, QString()};
+    for (int k = 0; k < codes.size(); ++k) {
+        const QRectF cellMm(2 + 27 * (k % 2), 2 + 15.875 * (k / 2) + 8.2, 27, 7.4);
+        const QImage cell = page.copy(QRect(int(cellMm.x() * dots), int(cellMm.y() * dots),
+                                            int(cellMm.width() * dots), int(cellMm.height() * dots)));
+        const oracle::Decoded read = oracle::decode(cell);
+        QCOMPARE(read.valid, !codes.at(k).isEmpty());
+        if (read.valid) {
+            QCOMPARE(read.format, ZXing::BarcodeFormat::EAN13);
+            QCOMPARE(read.text, codes.at(k));
+        }
+    }
+
+    QCOMPARE(labels.form->changedItems().size(), 0);
+    labels.form->setMode(LabelForm::weighedMode());
+    QCOMPARE(labels.form->changedItems().size(), 1);
+    QCOMPARE(labels.form->changedItems().first().name, u"KAŞAR PEYNİRİ"_s);
+}
 
 void TestLabelRoundTrip::printedLabelSellsAtTheTill_data()
 {

@@ -4,6 +4,7 @@
 #include "WidgetChecks.h"
 #include "common/database/Database.h"
 #include "common/platform/CapsLockKeeper.h"
+#include "common/platform/Clock.h"
 #include "common/report/windows/ReportPreview.h"
 #include "labels/layout/LabelForm.h"
 #include "labels/layout/LabelSettingsFile.h"
@@ -12,6 +13,7 @@
 #include "labels/windows/Barkod.h"
 #include "labels/windows/LabelProgram.h"
 #include "labels/windows/TfrmGiris.h"
+#include "store/stock/StockItemForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +95,7 @@ private slots:
     void previewShowsTheLabelRows();
     void closingTheLabelWindowEndsTheProgram();
     void settingsWindow();
+    void changedPricesListAndPrint();
 };
 
 void TestLabelWindows::startWindowBannerScrolls()
@@ -289,6 +293,43 @@ void TestLabelWindows::settingsWindow()
     QCOMPARE(s[LabelSettings::BarkodX], 6);
     QCOMPARE(s[LabelSettings::StokKoduX], 1);
     QCOMPARE(p.dialogs.messages(), QStringList{});
+}
+
+// A price changed in the store program while the label window is open: the
+// list shows it once refreshed, and printing the batch empties it.
+void TestLabelWindows::changedPricesListAndPrint()
+{
+    Program p;
+    QVERIFY(p.program->start());
+    p.program->output().setViewer(nullptr);
+    TfrmBarkod* w = p.program->labelWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->Lst_FiyatDegisen->topLevelItemCount(), 0);
+    QVERIFY(!w->Btn_DegisenleriYazdir->isEnabled());
+    {
+        Database store;
+        store.open(QDir(p.home).filePath(u"TezvanPro.gdb"_s), testdb::password());
+        ScriptedDialogs dialogs;
+        FixedClock clock(QDateTime(QDate(2026, 12, 28), QTime(9, 15)));
+        StockItemForm stock(store, dialogs, clock, {});
+        dialogs.answerText(u"8690000000011"_s);
+        stock.startNewOrEdit();
+        stock.setField(StockItemForm::Sale1, u"2,75"_s);
+        dialogs.answerNo();
+        stock.save();
+    }
+    QTest::mouseClick(w->Btn_DegisenleriYenile, Qt::LeftButton);
+    QCOMPARE(w->Lst_FiyatDegisen->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = w->Lst_FiyatDegisen->topLevelItem(0);
+    QCOMPARE((QStringList{row->text(0), row->text(1), row->text(2), row->text(3), row->text(4)}),
+             (QStringList{u"SU 0,5 LT"_s, u"8690000000011"_s, u"2,50"_s, u"2,75"_s, u"28.12.2026 09:15"_s}));
+    QVERIFY(w->Btn_DegisenleriYazdir->isEnabled());
+
+    QTest::mouseClick(w->Btn_DegisenleriYazdir, Qt::LeftButton);
+    QVERIFY2(QFileInfo(p.program->output().lastPdf()).isFile(), qPrintable(p.dialogs.messages().join(u'\n')));
+    QCOMPARE(w->Lst_FiyatDegisen->topLevelItemCount(), 0);
+    QVERIFY(!w->Btn_DegisenleriYazdir->isEnabled());
 }
 
 QTEST_MAIN(TestLabelWindows)

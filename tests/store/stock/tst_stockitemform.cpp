@@ -302,6 +302,69 @@ private slots:
         }
     }
 
+    // What the shelf labels follow: each sale price that a save changes is kept with
+    // its old and new value, the time and the user; a save that is refused keeps none.
+    void savingKeepsThePriceHistory_data()
+    {
+        QTest::addColumn<QString>("sale1");
+        QTest::addColumn<QString>("sale2");
+        QTest::addColumn<bool>("refused");        // the code typed is another item's
+        QTest::addColumn<QStringList>("history"); // "list: old -> new"
+        QTest::newRow("first price") << u"13,5"_s << u"9"_s << false << QStringList{u"1: 12 -> 13.5"_s};
+        QTest::newRow("second price set") << u"12"_s << u"9,25"_s << false << QStringList{u"2: 9 -> 9.25"_s};
+        QTest::newRow("both") << u"14"_s << u"10"_s << false
+                              << QStringList{u"1: 12 -> 14"_s, u"2: 9 -> 10"_s};
+        QTest::newRow("second price emptied") << u"12"_s << QString() << false << QStringList{u"2: 9 -> -"_s};
+        QTest::newRow("only the name") << u"12"_s << u"9"_s << false << QStringList{};
+        QTest::newRow("refused save") << u"15"_s << u"9"_s << true << QStringList{};
+    }
+    void savingKeepsThePriceHistory()
+    {
+        QFETCH(QString, sale1);
+        QFETCH(QString, sale2);
+        QFETCH(bool, refused);
+        const int milk = stockItem(u"100"_s, u"SÜT"_s).prices(8, 12, 9).type(u"ADET"_s).add(*db);
+        stockItem(u"200"_s, u"YOĞURT"_s).prices(1, 2).add(*db);
+        db->commit();
+        form->setUser(u"AYSE"_s);
+        dialogs.answerText(u"100"_s);
+        form->startNewOrEdit();
+        form->setField(StockItemForm::Name, u"GÜNLÜK SÜT"_s);
+        form->setField(StockItemForm::Sale1, sale1);
+        form->setField(StockItemForm::Sale2, sale2);
+        if (refused)
+            form->setField(StockItemForm::Barcode, u"200"_s);
+        else
+            dialogs.answerNo();
+        form->save();
+        QStringList stored;
+        for (const Row& r : db->query(u"SELECT * FROM FIYATGECMISI ORDER BY FGID"_s)) {
+            QCOMPARE(r.integer(u"STK_IDN"_s), milk);
+            QCOMPARE(r.text(u"KASIYER"_s), u"AYSE"_s);
+            QCOMPARE(r.dateTime(u"TARIH"_s), clock.now());
+            const auto price = [&r](const QString& c) {
+                return r.isNull(c) ? u"-"_s : QString::number(r.number(c));
+            };
+            stored << u"%1: %2 -> %3"_s.arg(r.integer(u"LISTE"_s))
+                          .arg(price(u"ESKIFIYAT"_s), price(u"YENIFIYAT"_s));
+        }
+        QFETCH(QStringList, history);
+        QCOMPARE(stored, history);
+    }
+
+    void aNewItemsPricesStartItsHistory()
+    {
+        typeNew(u"8691234"_s, {u"ÇAY 500 G"_s, u"10,5"_s, u"14,25"_s, {}, u"ADET"_s});
+        dialogs.answerNo();
+        form->save();
+        const QList<Row> rows = db->query(u"SELECT * FROM FIYATGECMISI"_s);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().integer(u"STK_IDN"_s), form->currentId());
+        QCOMPARE(rows.first().integer(u"LISTE"_s), 1);
+        QVERIFY(rows.first().isNull(u"ESKIFIYAT"_s));
+        QCOMPARE(rows.first().number(u"YENIFIYAT"_s), 14.25);
+    }
+
     // Another till sells while the item is open here: the save moves the level
     // by what was typed, so the sale is kept.
     void savingKeepsWhatAnotherTillSold_data()
@@ -384,7 +447,7 @@ private slots:
         f.barcode = u"4444"_s;
         f.name = u"ARMUT"_s;
         try {
-            StockCatalog(*db).insert(f, clock.today());
+            StockCatalog(*db).insert(f, {clock.now(), {}});
             QFAIL("a second item with the code was written");
         } catch (const DatabaseError& e) {
             QVERIFY2(e.sqlState() == u"23000"_s || e.sqlState() == u"40001"_s, e.what());

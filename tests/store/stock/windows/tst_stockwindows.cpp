@@ -1,4 +1,5 @@
 #include "ModalDialogs.h"
+#include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "StockItems.h"
 #include "TestDatabase.h"
@@ -7,7 +8,10 @@
 #include "common/database/Database.h"
 #include "common/platform/CapsLock.h"
 #include "common/platform/Clock.h"
+#include "common/report/ReportOutput.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "labels/layout/ChangedPrices.h"
+#include "labels/layout/LabelSettingsFile.h"
 #include "store/cash/export/windows/TForm20.h"
 #include "store/stock/GroupList.h"
 #include "store/stock/windows/StockListModel.h"
@@ -384,6 +388,44 @@ private slots:
                  u"AYRAN"_s);
         nav->press(RecordNavigator::Refresh);
         QCOMPARE(window.Lbl_UrunSayisi->text(), u"3"_s);
+    }
+
+    // "Etiket bas" prints the current item's shelf label as the label program lays it
+    // out, and the label program then counts the item's new price as labelled.
+    void stockWindowPrintsTheItemsLabel()
+    {
+        FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 0))};
+        CapsOn caps;
+        stockItem(u"8690000000012"_s, u"AYRAN"_s).type(u"ADET"_s).prices(1, 2).add(*db);
+        db->commit();
+        const QString folder = testdb::tempFolder();
+        LabelSettings label;
+        label[LabelSettings::BarkodGenislik] = 50;
+        label[LabelSettings::BarkodYukseklik] = 16;
+        label[LabelSettings::EtiketY] = 124;
+        label[LabelSettings::FiyatY] = 6;
+        label[LabelSettings::BarkodY] = 16;
+        const LabelSettingsFile settings(QDir(folder).filePath(u"Settings.ini"_s));
+        QVERIFY(settings.write(label));
+        ReportOutput output(dialogs);
+        output.setPdfFolderSetting(QDir(folder).filePath(u"pdf"_s));
+        TFrmStok window(*db, dialogs, clock, caps, u"/tmp"_s);
+        window.offerLabels(output, settings);
+        window.show();
+        dialogs.answerText(u"8690000000012"_s);
+        QTest::mouseClick(window.Btn_YeniUrun, Qt::LeftButton);
+        window.Edt_Satis1->selectAll();
+        QTest::keyClicks(window.Edt_Satis1, u"2,25"_s);
+        dialogs.answerNo();
+        QTest::mouseClick(window.Btn_Kaydet, Qt::LeftButton);
+        QCOMPARE(ChangedPrices(*db).items(u"ADET"_s).size(), 1);
+
+        QVERIFY(window.Btn_EtiketBas->isVisible());
+        QTest::mouseClick(window.Btn_EtiketBas, Qt::LeftButton);
+        QVERIFY2(QFileInfo(output.lastPdf()).isFile(), qPrintable(dialogs.messages().join(u'\n')));
+        const QString text = testpdf::text(output.lastPdf());
+        QVERIFY2(text.contains(u"AYRAN"_s) && text.contains(u"2,25"_s), qPrintable(text));
+        QCOMPARE(ChangedPrices(*db).items(u"ADET"_s).size(), 0);
     }
 
     // "Kaydet"'s picture shows and saves with it.
