@@ -93,7 +93,8 @@ private slots:
                                     {u"TUTAR"_qs, 16.0},
                                     {u"KIME"_qs, u"AHMET"_qs},
                                     {u"KASIYER"_qs, u"AYSE"_qs},
-                                    {u"FIS_NO"_qs, 1}});
+                                    {u"FIS_NO"_qs, 1},
+                                    {u"SATZAMANI"_qs, f->clock.now()}});
         QVERIFY(satis.at(0).number(u"SATIS_TKDV"_qs) > 0);
         expectColumns(customerRow(f->db, ahmet), {{u"TUTAR"_qs, 116.0}, {u"BAKIYE"_qs, 166.0}});
         const QList<Row> moves = movementRows(f->db, ahmet);
