@@ -55,10 +55,11 @@ class DaySummary {
 public:
     static constexpr int bestItems = 10;
     static constexpr int listedToOrder = 50;
+    static constexpr double defaultReorderLevel = 5;
 
     // reorderLevel: the level at or below which an item without a minimum stock of its own
     // is to be ordered.
-    DaySummary(Database& db, const Clock& clock, double reorderLevel = 5);
+    DaySummary(Database& db, const Clock& clock, double reorderLevel = defaultReorderLevel);
 
     DaySummaryFigures read() const;
 

@@ -110,4 +110,5 @@ private:
     SalesMenu* m_menu = nullptr; // owned by the window
     QHash<SalesMenu::Target, std::function<void(QWidget*)>> m_openers;
     QPointer<QWidget> m_priceCheck, m_receiving, m_groups, m_soldItems, m_records;
+    QPointer<QWidget> m_daySummary;
 };
