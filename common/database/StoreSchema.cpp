@@ -191,6 +191,8 @@ Schema build()
             }(),
             keys({"ID"})),
         table("VERI", {I("VERID", true), S("YOL", 99)}, keys({"VERID"}), "VERI"),
+        // the store's own settings (StoreSettings)
+        table("AYAR", {S("ADI", 30, true), S("DEGER", 60)}, keys({"ADI"})),
     };
     return s;
 }
