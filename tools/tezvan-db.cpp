@@ -117,8 +117,8 @@ void seed(Database& db, const QString& adminUser, const QString& adminPassword,
               {{QStringLiteral("ADI"), QStringLiteral("TERAZI")},
                {QStringLiteral("KASIYER"), QStringLiteral("9600")},
                {QStringLiteral("TOPTANCI"), QStringLiteral("COM1")}});
-    for (const auto& [name, value] : StoreSettings::newStore())
-        StoreSettings::set(db, name, value);
+    for (const StoreSettings::Known& k : StoreSettings::known())
+        StoreSettings::set(db, k.name, k.newStore);
 }
 
 struct DemoItem {
@@ -239,7 +239,8 @@ const QString usageText =
                    "                    --admin-password SIFRE --manager-password SIFRE]\n"
                    "  tezvan-db check YOL\n"
                    "  tezvan-db upgrade YOL     (eski bir mağazaya eksik tablo, sütun ve dizinleri ekler)\n"
-                   "  tezvan-db ayar YOL AD True|False   (mağaza ayarı; AD: CARI_LIMIT_SIFRE)\n"
+                   "  tezvan-db ayar YOL AD DEGER   (mağaza ayarı: CARI_LIMIT_SIFRE True|False,\n"
+                   "                                 SIPARIS_SEVIYESI bir sayı)\n"
                    "  tezvan-db backup YOL YEDEK.fbk\n"
                    "  tezvan-db restore YEDEK.fbk YOL\n"
                    "YOL: yerel dosya ya da sunucu yolu (sunucu/3050:/klasor/dosya.fdb).\n"
@@ -378,13 +379,8 @@ int upgrade(const QString& path)
 
 int setting(const QString& path, const QString& name, const QString& value)
 {
-    QStringList known;
-    for (const auto& s : StoreSettings::newStore())
-        known << s.first;
-    if (!known.contains(name))
-        return usage(QStringLiteral("bilinmeyen ayar: %1 (bilinenler: %2)").arg(name, known.join(u", ")));
-    if (value != QLatin1String("True") && value != QLatin1String("False"))
-        return usage(QStringLiteral("%1 True ya da False olur.").arg(name));
+    if (const QString refused = StoreSettings::refusal(name, value); !refused.isEmpty())
+        return usage(refused);
     Database db;
     try {
         db.open(path, Settings().databasePassword());

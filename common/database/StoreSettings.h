@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -14,13 +13,23 @@ namespace StoreSettings {
 
 // A sale on account that takes a customer over a limit above 0 waits for the manager password.
 inline const QString limitNeedsPassword = QStringLiteral("CARI_LIMIT_SIFRE");
+// The stock at or below which an item without a minimum stock of its own is to be ordered.
+inline const QString reorderLevel = QStringLiteral("SIPARIS_SEVIYESI");
 
-// The rows a new store starts with.
-QList<QPair<QString, QString>> newStore();
+struct Known {
+    QString name;
+    bool flag;        // "True" or "False"; otherwise a number not below 0
+    QString newStore; // what a new store starts with
+};
+const QList<Known>& known();
+// Empty where `value` suits the setting; else why not, to be shown.
+QString refusal(const QString& name, const QString& value);
 
 std::optional<QString> value(Database& db, const QString& name);
 // "True" is on; any other value, a missing row or a missing table is off.
 bool isOn(Database& db, const QString& name);
+// The number, or `otherwise` where there is none.
+double number(Database& db, const QString& name, double otherwise);
 void set(Database& db, const QString& name, const QString& value);
 
 } // namespace StoreSettings

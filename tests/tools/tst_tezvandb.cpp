@@ -125,6 +125,7 @@ private slots:
         QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM STOK")), 0);
         // A new store asks for the manager password before a sale on account goes over a limit.
         QVERIFY(StoreSettings::isOn(db, StoreSettings::limitNeedsPassword));
+        QCOMPARE(StoreSettings::number(db, StoreSettings::reorderLevel, -1), 5.0);
     }
 
     void demoStoreIsBelievable()
@@ -422,6 +423,12 @@ private slots:
         QVERIFY2(on.exitCode == 0, qPrintable(on.out));
         db.open(path, testdb::password());
         QVERIFY(StoreSettings::isOn(db, StoreSettings::limitNeedsPassword));
+        db.close();
+        const Run level =
+            tool({QStringLiteral("ayar"), path, StoreSettings::reorderLevel, QStringLiteral("12.5")});
+        QVERIFY2(level.exitCode == 0, qPrintable(level.out));
+        db.open(path, testdb::password());
+        QCOMPARE(StoreSettings::number(db, StoreSettings::reorderLevel, 5), 12.5);
     }
 
     // "ayar": only the settings a store knows, with the values they take; a store not yet
@@ -436,6 +443,12 @@ private slots:
         QTest::newRow("not True or False")
             << QStringList{StoreSettings::limitNeedsPassword, QStringLiteral("evet")} << false
             << QStringLiteral("True ya da False");
+        QTest::newRow("a level below 0")
+            << QStringList{QStringLiteral("--"), StoreSettings::reorderLevel, QStringLiteral("-1")} << false
+            << QStringLiteral("0 ya da daha büyük");
+        QTest::newRow("a level that is no number")
+            << QStringList{StoreSettings::reorderLevel, QStringLiteral("beş")} << false
+            << QStringLiteral("0 ya da daha büyük");
         QTest::newRow("store not upgraded")
             << QStringList{StoreSettings::limitNeedsPassword, QStringLiteral("True")} << true
             << QStringLiteral("tezvan-db upgrade");

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 class Clock;
 class Database;
@@ -58,8 +59,8 @@ public:
     static constexpr double defaultReorderLevel = 5;
 
     // reorderLevel: the level at or below which an item without a minimum stock of its own
-    // is to be ordered.
-    DaySummary(Database& db, const Clock& clock, double reorderLevel = defaultReorderLevel);
+    // is to be ordered; without one, the store's setting, read with the figures.
+    DaySummary(Database& db, const Clock& clock, std::optional<double> reorderLevel = std::nullopt);
 
     DaySummaryFigures read() const;
 
@@ -69,5 +70,5 @@ public:
 private:
     Database& m_db;
     const Clock& m_clock;
-    double m_reorderLevel;
+    std::optional<double> m_reorderLevel;
 };

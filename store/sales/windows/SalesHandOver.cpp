@@ -291,8 +291,7 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
             return;
         }
         besideScreen(m_daySummary, [this, w] {
-            return new TfrmGununOzeti(m_db, m_clock, DaySummary::defaultReorderLevel, *m_output, m_dialogs,
-                                      w);
+            return new TfrmGununOzeti(m_db, m_clock, std::nullopt, *m_output, m_dialogs, w);
         });
     });
     QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, w, [this] {

@@ -96,8 +96,7 @@ void TForm18::openDaySummary()
     if (!m_rights.admit(Right::SatisRaporu, m_dialogs))
         return;
     if (!m_daySummary) {
-        m_daySummary =
-            new TfrmGununOzeti(m_db, m_clock, DaySummary::defaultReorderLevel, m_output, m_dialogs, this);
+        m_daySummary = new TfrmGununOzeti(m_db, m_clock, std::nullopt, m_output, m_dialogs, this);
         m_daySummary->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_daySummary->show();

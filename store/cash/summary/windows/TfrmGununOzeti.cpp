@@ -102,8 +102,8 @@ void fill(QTableWidget* t, const QList<QStringList>& rows)
 
 } // namespace
 
-TfrmGununOzeti::TfrmGununOzeti(Database& db, const Clock& clock, double reorderLevel, ReportOutput& output,
-                               Dialogs& dialogs, QWidget* parent)
+TfrmGununOzeti::TfrmGununOzeti(Database& db, const Clock& clock, std::optional<double> reorderLevel,
+                               ReportOutput& output, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_summary(db, clock, reorderLevel), m_clock(clock),
       m_print(std::make_unique<WindowPrint>(output, dialogs))
 {

@@ -27,7 +27,8 @@ class TfrmGununOzeti : public QWidget {
 public:
     static constexpr int refreshMs = 60 * 1000;
 
-    TfrmGununOzeti(Database& db, const Clock& clock, double reorderLevel, ReportOutput& output,
+    // reorderLevel: as DaySummary takes it; without one, the store's setting.
+    TfrmGununOzeti(Database& db, const Clock& clock, std::optional<double> reorderLevel, ReportOutput& output,
                    Dialogs& dialogs, QWidget* parent = nullptr);
     ~TfrmGununOzeti() override;
 
