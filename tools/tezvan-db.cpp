@@ -3,6 +3,7 @@
 
 #include "common/database/Database.h"
 #include "common/database/Schema.h"
+#include "common/database/StoreSettings.h"
 #include "common/platform/CapsLockPause.h"
 #include "common/platform/Keyboard.h"
 #include "common/platform/Settings.h"
@@ -116,6 +117,8 @@ void seed(Database& db, const QString& adminUser, const QString& adminPassword,
               {{QStringLiteral("ADI"), QStringLiteral("TERAZI")},
                {QStringLiteral("KASIYER"), QStringLiteral("9600")},
                {QStringLiteral("TOPTANCI"), QStringLiteral("COM1")}});
+    for (const StoreSettings::Known& k : StoreSettings::known())
+        StoreSettings::set(db, k.name, k.newStore);
 }
 
 struct DemoItem {
@@ -236,6 +239,8 @@ const QString usageText =
                    "                    --admin-password SIFRE --manager-password SIFRE]\n"
                    "  tezvan-db check YOL\n"
                    "  tezvan-db upgrade YOL     (eski bir mağazaya eksik tablo, sütun ve dizinleri ekler)\n"
+                   "  tezvan-db ayar YOL AD DEGER   (mağaza ayarı: CARI_LIMIT_SIFRE True|False,\n"
+                   "                                 SIPARIS_SEVIYESI bir sayı)\n"
                    "  tezvan-db backup YOL YEDEK.fbk\n"
                    "  tezvan-db restore YEDEK.fbk YOL\n"
                    "YOL: yerel dosya ya da sunucu yolu (sunucu/3050:/klasor/dosya.fdb).\n"
@@ -372,6 +377,29 @@ int upgrade(const QString& path)
     }
 }
 
+int setting(const QString& path, const QString& name, const QString& value)
+{
+    if (const QString refused = StoreSettings::refusal(name, value); !refused.isEmpty())
+        return usage(refused);
+    Database db;
+    try {
+        db.open(path, Settings().databasePassword());
+        if (!db.queryOne(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'AYAR'"))) {
+            err() << QStringLiteral("%1: mağaza ayarları tablosu yok. Önce \"tezvan-db upgrade %1\" "
+                                    "ile veritabanını güncelleyin.\n")
+                         .arg(path);
+            return 1;
+        }
+        StoreSettings::set(db, name, value);
+        db.commit();
+    } catch (const DatabaseError& e) {
+        err() << QStringLiteral("Ayar yazılamadı (%1): %2\n").arg(path, e.text());
+        return 1;
+    }
+    out() << QStringLiteral("%1: %2 = %3\n").arg(path, name, value);
+    return 0;
+}
+
 int check(const QString& path)
 {
     Database db;
@@ -464,6 +492,15 @@ int run(const QStringList& arguments)
                 return usage(QStringLiteral("%1 --%2 almaz.").arg(command, o.names().constFirst()));
         return command == QLatin1String("backup") ? backupVerb(positional.at(1), positional.at(2))
                                                   : restoreVerb(positional.at(1), positional.at(2));
+    }
+    if (command == QLatin1String("ayar")) {
+        if (positional.size() != 4)
+            return usage(QStringLiteral("ayar bir yol, bir ayar adı ve bir değer alır."));
+        for (const QCommandLineOption& o :
+             {adminUser, adminPassword, managerPassword, fromStdin, passwordFile, demoOption, dataPath})
+            if (parser.isSet(o))
+                return usage(QStringLiteral("%1 --%2 almaz.").arg(command, o.names().constFirst()));
+        return setting(positional.at(1), positional.at(2), positional.at(3));
     }
     if (positional.size() != 2)
         return usage();

@@ -200,6 +200,8 @@ Schema build()
         // The last shelf label the label program printed for an item: the newest price
         // change it covered (FGID), the price it showed and when.
         table("ETIKETBASIM", {I("STK_IDN", true), I("FGID"), D("FIYAT"), T("TARIH")}, keys({"STK_IDN"})),
+        // the store's own settings (StoreSettings)
+        table("AYAR", {S("ADI", 30, true), S("DEGER", 60)}, keys({"ADI"})),
     };
     return s;
 }

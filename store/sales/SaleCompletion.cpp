@@ -173,9 +173,10 @@ int SaleCompletion::insertSatis(const SaleTotals& amounts, const QString& saleKi
     SaleScreen& s = m_screen;
     const int id = s.m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
     s.m_db.execute(
-        QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KASIYER, SAT_SEKLI, KIME, "
-                       "SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, s.m_receiptNo, s.m_clock.workingDate(), amounts.amount, cashier, saleKind, to, vat});
+        QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SATZAMANI, TUTAR, KASIYER, SAT_SEKLI, "
+                       "KIME, SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {id, s.m_receiptNo, s.m_clock.workingDate(), s.m_clock.now(), amounts.amount, cashier, saleKind, to,
+         vat});
     return id;
 }
 

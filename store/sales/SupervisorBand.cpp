@@ -76,6 +76,8 @@ bool SupervisorBand::visible(Control control) const
         return m_gate.allows(Right::Guncelleme);
     case Control::CashBook:
         return m_gate.allows(Right::NakitGiris);
+    case Control::Reports:
+        return m_gate.allows(Right::SatisRaporu);
     case Control::ModeBox:
         return m_modeBoxShown;
     case Control::PasswordChange:

@@ -26,6 +26,7 @@ public:
         ModeBox,        // the transaction mode box and its label
         PasswordChange, // "Yetkili şif değiştir "
         CashTotals,     // the cash totals panel
+        Reports,        // "Günün Özeti" of the sales review panel
     };
 
     SupervisorBand(Database& db, Dialogs& dialogs, const Clock& clock, Rights rights,

@@ -25,6 +25,8 @@ const QList<UserManagement::RightBox>& UserManagement::rightBoxes()
         {Right::Tahsilat, QStringLiteral("Müşteriler"), {}},
         {Right::Guncelleme, QStringLiteral("Gunsonu"), {}},
         {Right::Odeme, QStringLiteral("Ödeme "), {}},
+        {Right::SatisRaporu, QStringLiteral("Raporlar"),
+         QStringLiteral("eger onaylanırsa Günün Özeti penceresini açabilir")},
     };
     return boxes;
 }

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
+#include "common/database/StoreSettings.h"
 #include "common/platform/Keyboard.h"
 
 #include <QDir>
@@ -122,6 +123,9 @@ private slots:
         QCOMPARE(scale->text(QStringLiteral("TOPTANCI")), QStringLiteral("COM1"));
         QCOMPARE(scale->text(QStringLiteral("KASIYER")), QStringLiteral("9600"));
         QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM STOK")), 0);
+        // A new store asks for the manager password before a sale on account goes over a limit.
+        QVERIFY(StoreSettings::isOn(db, StoreSettings::limitNeedsPassword));
+        QCOMPARE(StoreSettings::number(db, StoreSettings::reorderLevel, -1), 5.0);
     }
 
     void demoStoreIsBelievable()
@@ -386,14 +390,17 @@ private slots:
             db.execute(QStringLiteral("ALTER TABLE SATIS DROP SATIS_TKDV"));
             db.execute(QStringLiteral("DROP TABLE TERAZI"));
             db.execute(QStringLiteral("DROP GENERATOR GEN_SATIS_ID"));
+            db.execute(QStringLiteral("DROP TABLE AYAR"));
             db.commit();
+            // Made before the store's own settings: a sale over a limit asks nothing.
+            QVERIFY(!StoreSettings::isOn(db, StoreSettings::limitNeedsPassword));
         }
         QCOMPARE(tool({QStringLiteral("check"), path}).exitCode, 3);
         const Run r = tool({QStringLiteral("upgrade"), path});
         QCOMPARE(r.exitCode, 0);
-        for (const char* said :
-             {"tablo eklendi: TERAZI", "sütun eklendi: SATIS.SATIS_TKDV", "üreteç eklendi: GEN_SATIS_ID",
-              "dizin eklendi: IX_SATIS_TARIH", "dizin eklendi: IX_CARIDETAY_TARIH", "5 ekleme"})
+        for (const char* said : {"tablo eklendi: TERAZI", "sütun eklendi: SATIS.SATIS_TKDV",
+                                 "üreteç eklendi: GEN_SATIS_ID", "dizin eklendi: IX_SATIS_TARIH",
+                                 "dizin eklendi: IX_CARIDETAY_TARIH", "tablo eklendi: AYAR", "6 ekleme"})
             QVERIFY2(r.out.contains(QString::fromUtf8(said)), qPrintable(r.out));
         const Run checked = tool({QStringLiteral("check"), path});
         QVERIFY2(checked.exitCode == 0, qPrintable(checked.out));
@@ -408,6 +415,67 @@ private slots:
         QCOMPARE(sale->integer(QStringLiteral("FIS_NO")), 3);
         QCOMPARE(sale->number(QStringLiteral("TUTAR")), 12.5);
         QVERIFY(sale->isNull(QStringLiteral("SATIS_TKDV")));
+        // Brought up to date, it still asks nothing until the shopkeeper turns the question on.
+        QVERIFY(!StoreSettings::isOn(db, StoreSettings::limitNeedsPassword));
+        db.close();
+        const Run on =
+            tool({QStringLiteral("ayar"), path, StoreSettings::limitNeedsPassword, QStringLiteral("True")});
+        QVERIFY2(on.exitCode == 0, qPrintable(on.out));
+        db.open(path, testdb::password());
+        QVERIFY(StoreSettings::isOn(db, StoreSettings::limitNeedsPassword));
+        db.close();
+        const Run level =
+            tool({QStringLiteral("ayar"), path, StoreSettings::reorderLevel, QStringLiteral("12.5")});
+        QVERIFY2(level.exitCode == 0, qPrintable(level.out));
+        db.open(path, testdb::password());
+        QCOMPARE(StoreSettings::number(db, StoreSettings::reorderLevel, 5), 12.5);
+    }
+
+    // "ayar": only the settings a store knows, with the values they take; a store not yet
+    // brought up to date is told to be, and nothing is written.
+    void settingRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("beforeUpgrade");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("unknown name") << QStringList{QStringLiteral("LIMIT"), QStringLiteral("True")} << false
+                                      << QStringLiteral("bilinmeyen ayar");
+        QTest::newRow("not True or False")
+            << QStringList{StoreSettings::limitNeedsPassword, QStringLiteral("evet")} << false
+            << QStringLiteral("True ya da False");
+        QTest::newRow("a level below 0")
+            << QStringList{QStringLiteral("--"), StoreSettings::reorderLevel, QStringLiteral("-1")} << false
+            << QStringLiteral("0 ya da daha büyük");
+        QTest::newRow("a level that is no number")
+            << QStringList{StoreSettings::reorderLevel, QStringLiteral("beş")} << false
+            << QStringLiteral("0 ya da daha büyük");
+        QTest::newRow("store not upgraded")
+            << QStringList{StoreSettings::limitNeedsPassword, QStringLiteral("True")} << true
+            << QStringLiteral("tezvan-db upgrade");
+    }
+    void settingRefusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, beforeUpgrade);
+        QFETCH(QString, told);
+        const QString path = testdb::freshCopy();
+        if (beforeUpgrade) {
+            Database db;
+            db.open(path, testdb::password());
+            db.execute(QStringLiteral("DROP TABLE AYAR"));
+            db.commit();
+        } else {
+            Database db;
+            db.open(path, testdb::password());
+            StoreSettings::set(db, StoreSettings::limitNeedsPassword, QStringLiteral("False"));
+            db.commit();
+        }
+        const Run r = tool(QStringList{QStringLiteral("ayar"), path} + args);
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(r.out.contains(told), qPrintable(r.out));
+        Database db;
+        db.open(path, testdb::password());
+        QVERIFY(!StoreSettings::isOn(db, StoreSettings::limitNeedsPassword));
     }
 
     // A store from before the price history and the label records gets both, and

@@ -1,13 +1,17 @@
 #include "CustomerSalePanel.h"
 
 #include "common/database/Database.h"
+#include "common/database/StoreSettings.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Numbers.h"
 #include "common/ui/TurkishText.h"
 #include "store/sales/SaleScreen.h"
+#include "store/shell/ManagerPassword.h"
 #include "store/stock/StockStore.h"
 
 #include <QHash>
+#include <cmath>
 
 CustomerSalePanel::CustomerSalePanel(Kind kind, SaleScreen& screen, Database& db, Dialogs& dialogs,
                                      const Clock& clock, QObject* parent)
@@ -116,6 +120,10 @@ void CustomerSalePanel::confirm(Path path, const QString& typed)
         close();
         return;
     }
+    if (sale && m_screen.mode() == SaleMode::Sale && !limitAllows(customer)) {
+        close();
+        return;
+    }
     SaleCompletion::AccountFinish finish;
     finish.to = customer.name;
     if (sale) {
@@ -132,6 +140,30 @@ void CustomerSalePanel::confirm(Path path, const QString& typed)
     m_screen.completeOnAccount(finish);
     // The list is read again when the panel next opens.
     close();
+}
+
+bool CustomerSalePanel::limitAllows(const Customer& customer)
+{
+    try {
+        // The balance as it stands now: another till may have sold to the customer meanwhile.
+        const auto row = m_db.queryOne(QStringLiteral("SELECT BAKIYE, LIMIT FROM CARILER WHERE MUSNO = ?"),
+                                       {customer.musno});
+        if (!row)
+            return true;
+        const double limit = row->number(QStringLiteral("LIMIT"));
+        const double after = row->number(QStringLiteral("BAKIYE")) + m_screen.totals().amount;
+        if (!(limit > 0) || std::llround(after * 100) <= std::llround(limit * 100))
+            return true;
+        if (!StoreSettings::isOn(m_db, StoreSettings::limitNeedsPassword))
+            return true;
+        m_dialogs.message(QStringLiteral("%1 adlı müşterinin borcu bu satışla %2 TL olacak, limiti %3 TL.\n"
+                                         "Satışı veresiye kaydetmek için yönetici şifresini girin.")
+                              .arg(customer.name, formatMoney(after), formatMoney(limit)));
+        return ManagerPassword::check(m_dialogs, ManagerPassword::read(m_db));
+    } catch (const DatabaseError& e) {
+        m_dialogs.error(e.text());
+        return false;
+    }
 }
 
 QList<AccountLine> CustomerSalePanel::accountLines(const QList<OpenLine>& lines)

@@ -50,6 +50,9 @@ signals:
 
 private:
     void reload();
+    // False where the sale would take the customer over a limit above 0 and the manager
+    // password, which the store asks for then, was not given.
+    bool limitAllows(const Customer& customer);
     void post(const Customer& customer, Path path, const SaleTotals& totals, const QList<OpenLine>& lines);
     QList<AccountLine> accountLines(const QList<OpenLine>& lines);
 

@@ -118,13 +118,12 @@ void SupplierPicker::book(Path path, int firmaId, const QString& name)
         }
         SupplierAccount(m_db, m_clock, user).goodsIn(firmaId, sums.amount, lines, invoice, receiptNo);
         const int satisId = m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
-        m_db.execute(
-            QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KASIYER, SAT_SEKLI, KIME, "
-                           "SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {satisId, receiptNo, m_clock.workingDate(), sums.amount, user,
-             path == Path::DoubleClick ? QStringLiteral("Barkod okutarak mal alış")
-                                       : QStringLiteral("Barkod okutarak mal alımı"),
-             name, -sums.vat});
+        m_db.execute(QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SATZAMANI, TUTAR, KASIYER, "
+                                    "SAT_SEKLI, KIME, SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {satisId, receiptNo, m_clock.workingDate(), m_clock.now(), sums.amount, user,
+                      path == Path::DoubleClick ? QStringLiteral("Barkod okutarak mal alış")
+                                                : QStringLiteral("Barkod okutarak mal alımı"),
+                      name, -sums.vat});
         return satisId;
     });
 }

@@ -1,6 +1,7 @@
 #include "DaySummary.h"
 
 #include "common/database/Database.h"
+#include "common/database/StoreSettings.h"
 #include "common/platform/Clock.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ QDateTime startOf(const QDate& d)
 
 } // namespace
 
-DaySummary::DaySummary(Database& db, const Clock& clock, double reorderLevel)
+DaySummary::DaySummary(Database& db, const Clock& clock, std::optional<double> reorderLevel)
     : m_db(db), m_clock(clock), m_reorderLevel(reorderLevel)
 {
 }
@@ -118,14 +119,15 @@ DaySummaryFigures DaySummary::read() const
     // An item's own minimum stock where it has one, the shop's level otherwise.
     const QString lowWhere = QStringLiteral(
         "FROM STOK WHERE COALESCE(STOK_MEVCUTU, 0) <= IIF(COALESCE(MINSTOK, 0) > 0, MINSTOK, ?)");
-    f.toOrderCount =
-        m_db.queryOne(QStringLiteral("SELECT COUNT(*) ") + lowWhere, {m_reorderLevel})->at(0).toInt();
+    const double level = m_reorderLevel.value_or(
+        StoreSettings::number(m_db, StoreSettings::reorderLevel, defaultReorderLevel));
+    f.toOrderCount = m_db.queryOne(QStringLiteral("SELECT COUNT(*) ") + lowWhere, {level})->at(0).toInt();
     for (const Row& r :
          m_db.query(QStringLiteral("SELECT FIRST %1 STOK_BARKOD, STK_ADI, COALESCE(STOK_MEVCUTU, 0) AS "
                                    "MEVCUT, IIF(COALESCE(MINSTOK, 0) > 0, MINSTOK, ?) AS SEVIYE ")
                             .arg(listedToOrder) +
                         lowWhere + QStringLiteral(" ORDER BY 3, 2"),
-                    {m_reorderLevel, m_reorderLevel}))
+                    {level, level}))
         f.toOrder << DaySummaryFigures::LowItem{
             r.text(QStringLiteral("STOK_BARKOD")), r.text(QStringLiteral("STK_ADI")),
             r.number(QStringLiteral("MEVCUT")), r.number(QStringLiteral("SEVIYE"))};

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 class Clock;
 class Database;
@@ -55,10 +56,11 @@ class DaySummary {
 public:
     static constexpr int bestItems = 10;
     static constexpr int listedToOrder = 50;
+    static constexpr double defaultReorderLevel = 5;
 
     // reorderLevel: the level at or below which an item without a minimum stock of its own
-    // is to be ordered.
-    DaySummary(Database& db, const Clock& clock, double reorderLevel = 5);
+    // is to be ordered; without one, the store's setting, read with the figures.
+    DaySummary(Database& db, const Clock& clock, std::optional<double> reorderLevel = std::nullopt);
 
     DaySummaryFigures read() const;
 
@@ -68,5 +70,5 @@ public:
 private:
     Database& m_db;
     const Clock& m_clock;
-    double m_reorderLevel;
+    std::optional<double> m_reorderLevel;
 };

@@ -5,6 +5,7 @@
 #include "store/accounts/suppliers/windows/Tfirma.h"
 #include "store/cash/records/windows/Tfrmkayit.h"
 #include "store/cash/records/windows/Tfrmsatis.h"
+#include "store/cash/summary/windows/TfrmGununOzeti.h"
 #include "store/shell/ManagerPassword.h"
 
 #include "common/database/DatabasePath.h"
@@ -12,6 +13,7 @@
 #include "common/platform/Keyboard.h"
 #include "common/platform/SystemSounds.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/windows/Buttons.h"
 #include "store/accounts/customers/windows/CustomerPanelWidget.h"
 #include "store/accounts/suppliers/windows/SupplierPanel.h"
 #include "store/cash/windows/SalesCashButtons.h"
@@ -37,6 +39,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -99,6 +102,7 @@ SalesHandOver::~SalesHandOver()
     delete m_groups;
     delete m_soldItems;
     delete m_records;
+    delete m_daySummary;
     m_switch.reset();
     m_quickWindow.reset();
     m_quick.reset();
@@ -368,6 +372,17 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
     m_menu->addToPanel(SalesMenu::Panel::SalesReview, m_cashButtons->Btn_GunSonu,
                        SupervisorBand::Control::DayEnd);
     m_menu->addToPanel(SalesMenu::Panel::SalesReview, m_cashButtons->Btn_GunGun);
+    auto* summary = namedButton(QStringLiteral("Günün Özeti"), QStringLiteral("Btn_GununOzeti"), w);
+    m_menu->addToPanel(SalesMenu::Panel::SalesReview, summary, SupervisorBand::Control::Reports);
+    QObject::connect(summary, &QPushButton::clicked, w, [this, w] {
+        if (!m_band->admit(Right::SatisRaporu)) {
+            takeKeyboardBack();
+            return;
+        }
+        besideScreen(m_daySummary, [this, w] {
+            return new TfrmGununOzeti(m_db, m_clock, std::nullopt, *m_output, m_dialogs, w);
+        });
+    });
     QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, w, [this] {
         // A till with its own file numbers its receipts from 1 again; the shared counter was reset.
         if (m_ownLines.value_or(false))

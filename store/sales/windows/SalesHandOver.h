@@ -121,4 +121,5 @@ private:
     HandOverKeys* m_handOverKeys = nullptr; // owned by the window
     int m_frontRetries = 0;
     QElapsedTimer m_frontSince;
+    QPointer<QWidget> m_daySummary;
 };

@@ -168,7 +168,7 @@ bool StoreProgram::start()
         const QString path = m_menu->pathText().trimmed();
         openReportsWindow(
             m_s.installation.resolvePath(path.isEmpty() ? m_s.installation.storeDatabase() : path),
-            m_s.databasePassword, *m_dialogs, m_s.pdfFolder, menuWindow);
+            m_s.databasePassword, *m_dialogs, m_s.pdfFolder, menuWindow, m_menu->signedInUser().rights);
     });
 
     connect(m_login.get(), &LoginScreen::hideSplash, m_splash.get(), &QWidget::hide);

@@ -1,5 +1,7 @@
 #include "tests/store/sales/SalesFixture.h"
 
+#include "store/cash/summary/DaySummary.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -112,7 +114,7 @@ private slots:
         expectColumns(sales.first(), {{u"FIS_NO"_qs, 1},
                                       {u"TARIH"_qs, SalesFixture::day()},
                                       {u"KASIYER"_qs, u"AYSE"_qs},
-                                      {u"SATZAMANI"_qs, QVariant()}});
+                                      {u"SATZAMANI"_qs, f->clock.now()}});
         if (!goodsIn)
             expectColumns(sales.first(), {{u"TUTAR"_qs, 5.0}});
         QCOMPARE(f->count(u"KASA"_qs), kasa.isEmpty() ? 1 : 2);
@@ -137,6 +139,24 @@ private slots:
         Database other;
         other.open(f->db.path(), testdb::password());
         QCOMPARE(other.queryOne(u"SELECT COUNT(*) FROM SATIS"_qs)->at(0).toInt(), 1);
+    }
+
+    // The day's summary counts each sale in the hour it was completed, on either screen's path.
+    void summaryCountsTheSaleInItsHour()
+    {
+        f->clock.set(QDateTime(QDate(2026, 12, 21), QTime(9, 59, 59)));
+        f->scan(u"8690000000011"_qs);
+        f->screen->functionKey(Qt::Key_F8);
+        f->clock.set(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+        f->scan(u"55555"_qs);
+        f->dialogs.answerYes();
+        f->screen->functionKey(Qt::Key_F7);
+        QCOMPARE(f->count(u"SATIS"_qs), 2);
+
+        const DaySummaryFigures day = DaySummary(f->db, f->clock).read();
+        QCOMPARE(day.byHour[9], 2.5);
+        QCOMPARE(day.byHour[10], 2.0);
+        QCOMPARE(day.untimed, 0.0);
     }
 
     void completionKeysRefuse_data()

@@ -169,7 +169,8 @@ private slots:
         QCOMPARE(sales.size(), 1);
         expectColumns(sales.first(), satis);
         // The sales screen holds receipt 1 open: the quick one sold 2 and goes on with 3.
-        expectColumns(sales.first(), {{u"TUTAR"_qs, 5.0}, {u"FIS_NO"_qs, 2}});
+        expectColumns(sales.first(),
+                      {{u"TUTAR"_qs, 5.0}, {u"FIS_NO"_qs, 2}, {u"SATZAMANI"_qs, f->clock.now()}});
         QCOMPARE(quick->receiptNo(), 3);
         const QList<Row> book = f->rows(u"KASA"_qs, u"KASID"_qs);
         QCOMPARE(book.size(), 2);

@@ -118,6 +118,8 @@ private slots:
     void accelerators();
     void bandFollowsTheRights();
     void wrongPasswordShowsNothing();
+    void daySummaryNeedsTheReportRight_data();
+    void daySummaryNeedsTheReportRight();
     void depositRefundFromTheMenu();
     void openersCanBeReplaced();
     void stockWindowRefusedWithAnOpenReceipt();
@@ -301,6 +303,49 @@ void TestSalesMenu::bandFollowsTheRights()
     QVERIFY(!t->control(u"Btn_Firmalar"_s)->isHidden());
     for (const char* name : {"Btn_StokUrunGirPanel", "Btn_UrunAdetleri", "Btn_Musteriler", "Btn_GunSonu"})
         QVERIFY2(t->control(QLatin1String(name))->isHidden(), name);
+    QTRY_VERIFY(t->window()->Edt_Barkod->hasFocus());
+}
+
+// "Günün Özeti" of the sales review panel: shown to and opened for a user with the report
+// right, or anyone while the band is open; without either, hidden, and reached all the same
+// (a key, an automation tool) it is refused.
+void TestSalesMenu::daySummaryNeedsTheReportRight_data()
+{
+    QTest::addColumn<Rights>("rights");
+    QTest::addColumn<bool>("band");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("report right") << Rights(Right::SatisRaporu) << false << true;
+    QTest::newRow("every other right") << allRights << false << false;
+    QTest::newRow("no right, band open") << Rights() << true << true;
+}
+
+void TestSalesMenu::daySummaryNeedsTheReportRight()
+{
+    QFETCH(Rights, rights);
+    QFETCH(bool, band);
+    QFETCH(bool, opens);
+    t = std::make_unique<Till>(rights);
+    QTRY_VERIFY(t->window()->isActiveWindow());
+    if (band)
+        t->openBand();
+    t->click(u"Btn_SatislariIncele"_s);
+    QPushButton* summary = t->control(u"Btn_GununOzeti"_s);
+    QCOMPARE(summary->isVisible(), opens);
+    if (!opens) {
+        summary->click();
+        QCOMPARE(t->dialogs.messages().size(), 1);
+        QVERIFY(t->dialogs.messages().first().startsWith(u" Yetkili değilsiniz"_s));
+        QVERIFY(!shownWindow(u"TfrmGununOzeti"_s));
+        QTRY_VERIFY(t->window()->Edt_Barkod->hasFocus());
+        return;
+    }
+    QTest::mouseClick(summary, Qt::LeftButton);
+    QWidget* shown = shownWindow(u"TfrmGununOzeti"_s);
+    QVERIFY(shown);
+    QCOMPARE(shown->windowTitle(), u"Günün Özeti"_s);
+    QVERIFY(t->dialogs.messages().isEmpty());
+    shown->close();
+    QTRY_VERIFY(!shownWindow(u"TfrmGununOzeti"_s));
     QTRY_VERIFY(t->window()->Edt_Barkod->hasFocus());
 }
 

@@ -52,6 +52,7 @@ private slots:
     void editingButtonsFollowTheRight();
     void enterMovesOnExceptInKasa();
     void boxesAndChecksEditTheCurrentRow();
+    void reportRightCanBeGranted();
     void everyWayOfTickingIsStored_data();
     void everyWayOfTickingIsStored();
     void leavingThePasswordBoxTellsAboutRights();
@@ -160,6 +161,21 @@ void TestTForm33::boxesAndChecksEditTheCurrentRow()
     QCOMPARE(f.w->Edt_KullaniciAdi->text(), testdb::adminUser);
     QVERIFY(f.w->rightBox(Right::Odeme)->isChecked()); // YONETICI has every right
     QVERIFY(f.list->hasPendingChanges());              // AYSE's edit waits for "Kaydet"
+}
+
+// The day's summary asks for the sales report right: the window grants it like the others.
+void TestTForm33::reportRightCanBeGranted()
+{
+    Window f;
+    f.w->Nav_Kullanici->press(RecordNavigator::Next);
+    QCOMPARE(f.w->Edt_KullaniciAdi->text(), u"AYSE"_s);
+    QCheckBox* reports = f.w->rightBox(Right::SatisRaporu);
+    QCOMPARE(reports->text(), u"Raporlar"_s);
+    QVERIFY(!reports->isChecked());
+    QTest::mouseClick(reports, Qt::LeftButton, {}, QPoint(6, reports->height() / 2));
+    QCOMPARE(f.list->text(u"SATISRAPORU"_s), u"True"_s);
+    QTest::mouseClick(reports, Qt::LeftButton, {}, QPoint(6, reports->height() / 2));
+    QCOMPARE(f.list->text(u"SATISRAPORU"_s), u"False"_s);
 }
 
 void TestTForm33::leavingThePasswordBoxTellsAboutRights()

@@ -30,7 +30,7 @@ struct Session : QObject {
 } // namespace
 
 TForm18* openReportsWindow(const QString& databasePath, const QString& password, Dialogs& dialogs,
-                           const QString& pdfFolderSetting, QWidget* menuWindow)
+                           const QString& pdfFolderSetting, QWidget* menuWindow, Rights rights)
 {
     auto* session = new Session(dialogs, pdfFolderSetting, nullptr);
     try {
@@ -42,7 +42,7 @@ TForm18* openReportsWindow(const QString& databasePath, const QString& password,
             menuWindow->show();
         return nullptr;
     }
-    auto* window = new TForm18(session->db, dialogs, session->output, session->clock);
+    auto* window = new TForm18(session->db, dialogs, session->output, session->clock, RightsGate(rights));
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Children go after the window's own members: the connection outlives the logic bound to it.
     session->setParent(window);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/users/UserRight.h"
+
 #include <QString>
 
 class Dialogs;
@@ -13,4 +15,4 @@ class TForm18;
 // opened, the error is shown and the menu stays. The window frees itself
 // and its connection when it closes.
 TForm18* openReportsWindow(const QString& databasePath, const QString& password, Dialogs& dialogs,
-                           const QString& pdfFolderSetting, QWidget* menuWindow);
+                           const QString& pdfFolderSetting, QWidget* menuWindow, Rights rights = {});

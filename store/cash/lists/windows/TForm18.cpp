@@ -2,6 +2,7 @@
 #include "common/ui/windows/WindowRole.h"
 
 #include "common/ui/windows/Buttons.h"
+#include "store/cash/summary/windows/TfrmGununOzeti.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -28,8 +29,10 @@ QToolButton* picture(QStyle::StandardPixmap icon, const QString& name, const QSt
 
 } // namespace
 
-TForm18::TForm18(Database& db, Dialogs& dialogs, ReportOutput& output, const Clock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_reports(db, dialogs, output, clock)
+TForm18::TForm18(Database& db, Dialogs& dialogs, ReportOutput& output, const Clock& clock,
+                 const RightsGate& rights, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_reports(db, dialogs, output, clock), m_db(db), m_dialogs(dialogs),
+      m_output(output), m_clock(clock), m_rights(rights)
 {
     announceAsWindow(this);
     setObjectName(QStringLiteral("TForm18"));
@@ -56,6 +59,10 @@ TForm18::TForm18(Database& db, Dialogs& dialogs, ReportOutput& output, const Clo
         QStyle::SP_FileDialogListView, QStringLiteral("stoktaki mallr"));
     add(Btn_FirmaCari, Img_FirmaCari, QStringLiteral("Firma Cari"), QStringLiteral("FirmaCari"),
         QStyle::SP_DriveNetIcon, QStringLiteral("mal alımı yapılan firmalar"));
+    add(Btn_GununOzeti, Img_GununOzeti, QStringLiteral("Günün Özeti"), QStringLiteral("GununOzeti"),
+        QStyle::SP_ComputerIcon, QStringLiteral("bugünün satışları, ödemeler, sipariş ve alacaklar"));
+    for (QWidget* summary : {static_cast<QWidget*>(Btn_GununOzeti), static_cast<QWidget*>(Img_GununOzeti)})
+        summary->setVisible(m_rights.allows(Right::SatisRaporu));
     add(Btn_Kapat, Img_Kapat, QStringLiteral("Kapat"), QStringLiteral("Kapat"), QStyle::SP_DialogCloseButton,
         {});
 
@@ -68,6 +75,8 @@ TForm18::TForm18(Database& db, Dialogs& dialogs, ReportOutput& output, const Clo
         connect(button, &QPushButton::clicked, this, [this, kind] { m_reports.show(kind); });
         connect(pic, &QToolButton::clicked, this, [this, kind] { m_reports.show(kind); });
     }
+    connect(Btn_GununOzeti, &QPushButton::clicked, this, &TForm18::openDaySummary);
+    connect(Img_GununOzeti, &QToolButton::clicked, this, &TForm18::openDaySummary);
     connect(Btn_Kapat, &QPushButton::clicked, this, &QWidget::close);
     connect(Img_Kapat, &QToolButton::clicked, this, &QWidget::close);
     connect(&m_reports, &ListReports::closed, this, &TForm18::closed);
@@ -80,6 +89,19 @@ void TForm18::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TForm18::openDaySummary()
+{
+    if (!m_rights.admit(Right::SatisRaporu, m_dialogs))
+        return;
+    if (!m_daySummary) {
+        m_daySummary = new TfrmGununOzeti(m_db, m_clock, std::nullopt, m_output, m_dialogs, this);
+        m_daySummary->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_daySummary->show();
+    m_daySummary->raise();
+    m_daySummary->activateWindow();
 }
 
 void TForm18::closeEvent(QCloseEvent* event)

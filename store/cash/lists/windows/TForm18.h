@@ -1,19 +1,22 @@
 #pragma once
 
 #include "store/cash/lists/ListReports.h"
+#include "store/users/RightsGate.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
 class QToolButton;
 
 // The reports window "Raporlar": four list reports, each with a picture
-// beside its button, and "Kapat" (Escape), which returns to the main menu.
+// beside its button, "Günün Özeti" for a user with the report right, and
+// "Kapat" (Escape), which returns to the main menu.
 class TForm18 : public QWidget {
     Q_OBJECT
 public:
     TForm18(Database& db, Dialogs& dialogs, ReportOutput& output, const Clock& clock,
-            QWidget* parent = nullptr);
+            const RightsGate& rights = RightsGate(), QWidget* parent = nullptr);
 
     ListReports& reports() { return m_reports; }
 
@@ -25,6 +28,8 @@ public:
     QToolButton* Img_StokListesi;
     QPushButton* Btn_FirmaCari;
     QToolButton* Img_FirmaCari;
+    QPushButton* Btn_GununOzeti;
+    QToolButton* Img_GununOzeti;
     QPushButton* Btn_Kapat;
     QToolButton* Img_Kapat;
 
@@ -37,5 +42,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void openDaySummary();
+
     ListReports m_reports;
+    Database& m_db;
+    Dialogs& m_dialogs;
+    ReportOutput& m_output;
+    const Clock& m_clock;
+    RightsGate m_rights;
+    QPointer<QWidget> m_daySummary; // a child: it goes with this window's connection
 };

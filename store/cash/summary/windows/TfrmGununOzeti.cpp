@@ -1,6 +1,8 @@
 #include "TfrmGununOzeti.h"
 
+#include "common/database/DatabaseError.h"
 #include "common/platform/Clock.h"
+#include "common/report/windows/WindowPrint.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/WindowRole.h"
@@ -11,18 +13,22 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPieSeries>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -70,6 +76,18 @@ QWidget* titled(const QString& caption, QWidget* content, QWidget* parent)
     return box;
 }
 
+// A chart's picture, drawn over the chart's place.
+class ChartPicture : public QWidget {
+public:
+    ChartPicture(QPixmap picture, QWidget* parent) : QWidget(parent), m_picture(std::move(picture)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(rect(), m_picture); }
+
+private:
+    QPixmap m_picture;
+};
+
 void fill(QTableWidget* t, const QList<QStringList>& rows)
 {
     t->setRowCount(int(rows.size()));
@@ -84,8 +102,10 @@ void fill(QTableWidget* t, const QList<QStringList>& rows)
 
 } // namespace
 
-TfrmGununOzeti::TfrmGununOzeti(Database& db, const Clock& clock, double reorderLevel, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_summary(db, clock, reorderLevel), m_clock(clock)
+TfrmGununOzeti::TfrmGununOzeti(Database& db, const Clock& clock, std::optional<double> reorderLevel,
+                               ReportOutput& output, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_summary(db, clock, reorderLevel), m_clock(clock),
+      m_print(std::make_unique<WindowPrint>(output, dialogs))
 {
     setObjectName(QStringLiteral("TfrmGununOzeti"));
     setWindowTitle(QStringLiteral("Günün Özeti"));
@@ -106,9 +126,17 @@ TfrmGununOzeti::TfrmGununOzeti(Database& db, const Clock& clock, double reorderL
               {QStringLiteral("Müşteri"), QStringLiteral("Bakiye"), QStringLiteral("Limit")}, this);
     Lbl_Alacak = new QLabel(this);
     Lbl_Alacak->setObjectName(QStringLiteral("Lbl_Alacak"));
+    // The page printed says what it is and for which day.
+    Lbl_Baslik = new QLabel(this);
+    Lbl_Baslik->setObjectName(QStringLiteral("Lbl_Baslik"));
+    QFont heading = Lbl_Baslik->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.3);
+    Lbl_Baslik->setFont(heading);
     Lbl_Guncelleme = new QLabel(this);
     Lbl_Guncelleme->setObjectName(QStringLiteral("Lbl_Guncelleme"));
     Btn_Yenile = namedButton(QStringLiteral("&Yenile"), QStringLiteral("Btn_Yenile"), this);
+    Btn_Yazdir = namedButton(QStringLiteral("Ya&zdır"), QStringLiteral("Btn_Yazdir"), this);
     Btn_Kapat = namedButton(QStringLiteral("&Kapat"), QStringLiteral("Btn_Kapat"), this);
 
     auto* grid = new QGridLayout;
@@ -130,12 +158,15 @@ TfrmGununOzeti::TfrmGununOzeti(Database& db, const Clock& clock, double reorderL
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Lbl_Guncelleme, 1);
     buttons->addWidget(Btn_Yenile);
+    buttons->addWidget(Btn_Yazdir);
     buttons->addWidget(Btn_Kapat);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Lbl_Baslik);
     layout->addLayout(grid, 1);
     layout->addLayout(buttons);
 
     connect(Btn_Yenile, &QPushButton::clicked, this, &TfrmGununOzeti::refresh);
+    connect(Btn_Yazdir, &QPushButton::clicked, this, &TfrmGununOzeti::print);
     connect(Btn_Kapat, &QPushButton::clicked, this, &QWidget::close);
     m_timer = new QTimer(this);
     m_timer->setInterval(refreshMs);
@@ -144,9 +175,49 @@ TfrmGununOzeti::TfrmGununOzeti(Database& db, const Clock& clock, double reorderL
     refresh();
 }
 
+TfrmGununOzeti::~TfrmGununOzeti() = default;
+
+void TfrmGununOzeti::setPrinterSetup(PrinterSetup* setup)
+{
+    m_print->setPrinterSetup(setup);
+}
+
+QString TfrmGununOzeti::print()
+{
+    // The charts go on the page as pictures of what the screen shows: drawn straight at the
+    // printer's resolution their legends lose their texts. Each picture covers its chart while
+    // the page is drawn, at three times the screen's sharpness.
+    constexpr int sharper = 3;
+    std::vector<std::unique_ptr<ChartPicture>> pictures;
+    for (QChartView* chart : {Cht_Saatler, Cht_Odemeler, Cht_Gunler}) {
+        QPixmap picture(chart->size() * sharper);
+        picture.setDevicePixelRatio(sharper);
+        picture.fill(palette().window().color());
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        chart->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(chart->size())),
+                               chart->mapToScene(chart->viewport()->rect()).boundingRect());
+        painter.end();
+        auto& shown = pictures.emplace_back(std::make_unique<ChartPicture>(picture, chart->parentWidget()));
+        shown->setGeometry(chart->geometry());
+        shown->show();
+        shown->raise();
+    }
+    return m_print->print(*this, windowTitle());
+}
+
 void TfrmGununOzeti::refresh()
 {
-    m_figures = m_summary.read();
+    try {
+        m_figures = m_summary.read();
+    } catch (const DatabaseError& e) {
+        // Every minute: a box would stack up over the counter; the line says it instead.
+        Lbl_Guncelleme->setText(QStringLiteral("Özet okunamadı, gösterilenler eski. Veritabanı bağlantısını "
+                                               "denetleyin; bir dakika sonra yeniden denenecek. ") +
+                                e.text());
+        return;
+    }
+    Lbl_Baslik->setText(QStringLiteral("Günün Özeti: %1").arg(formatDate(m_figures.day)));
     drawHours();
     drawPayments();
     drawDays();

@@ -1,4 +1,6 @@
 #include "CustomerFixture.h"
+#include "common/database/StoreSettings.h"
+#include "common/ui/Numbers.h"
 #include "store/accounts/customers/CustomerSalePanel.h"
 
 using Kind = CustomerSalePanel::Kind;
@@ -93,7 +95,8 @@ private slots:
                                     {u"TUTAR"_qs, 16.0},
                                     {u"KIME"_qs, u"AHMET"_qs},
                                     {u"KASIYER"_qs, u"AYSE"_qs},
-                                    {u"FIS_NO"_qs, 1}});
+                                    {u"FIS_NO"_qs, 1},
+                                    {u"SATZAMANI"_qs, f->clock.now()}});
         QVERIFY(satis.at(0).number(u"SATIS_TKDV"_qs) > 0);
         expectColumns(customerRow(f->db, ahmet), {{u"TUTAR"_qs, 116.0}, {u"BAKIYE"_qs, 166.0}});
         const QList<Row> moves = movementRows(f->db, ahmet);
@@ -191,6 +194,74 @@ private slots:
         QCOMPARE(f->count(u"SATIS"_qs), 0);
         QCOMPARE(f->count(u"CARIDETAY"_qs), 0);
         QCOMPARE(f->count(u"GECICI"_qs), 3);
+    }
+
+    // A sale that takes the customer over a limit above 0 waits for the manager password,
+    // where the store asks for it. AHMET owes 150,00; the receipt is 16,00.
+    void limitNeedsThePassword_data()
+    {
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<QString>("setting");   // empty: no row, as in a store made before it
+        QTest::addColumn<QVariant>("password"); // null: the box cancelled; invalid: not asked
+        QTest::addColumn<bool>("booked");
+        const QVariant notAsked;
+        const QVariant cancelled = QVariant(QMetaType(QMetaType::QString));
+        const QString on = u"True"_qs;
+        QTest::newRow("over, right password") << 160.0 << on << QVariant(testdb::managerPassword) << true;
+        QTest::newRow("over, wrong password") << 160.0 << on << QVariant(u"1234x"_qs) << false;
+        QTest::newRow("over, password in another case")
+            << 160.0 << on << QVariant(testdb::managerPassword.toUpper()) << false;
+        QTest::newRow("over, box cancelled") << 160.0 << on << cancelled << false;
+        QTest::newRow("already over, right password")
+            << 100.0 << on << QVariant(testdb::managerPassword) << true;
+        QTest::newRow("up to the limit exactly") << 166.0 << on << notAsked << true;
+        QTest::newRow("within the limit") << 500.0 << on << notAsked << true;
+        QTest::newRow("no limit set") << 0.0 << on << notAsked << true;
+        QTest::newRow("the store does not ask") << 160.0 << u"False"_qs << notAsked << true;
+        QTest::newRow("a store made before the question") << 160.0 << QString() << notAsked << true;
+    }
+    void limitNeedsThePassword()
+    {
+        QFETCH(double, limit);
+        QFETCH(QString, setting);
+        QFETCH(QVariant, password);
+        QFETCH(bool, booked);
+        // A new store asks.
+        QVERIFY(StoreSettings::isOn(f->db, StoreSettings::limitNeedsPassword));
+        threeLines();
+        f->db.execute(u"UPDATE CARILER SET LIMIT = ? WHERE MUSNO = ?"_qs, {limit, ahmet});
+        if (setting.isEmpty())
+            f->db.execute(u"DELETE FROM AYAR"_qs);
+        else
+            StoreSettings::set(f->db, StoreSettings::limitNeedsPassword, setting);
+        f->db.commit();
+        auto p = panel(Kind::Sale);
+        const bool asked = password.isValid();
+        if (asked) {
+            f->dialogs.answerYes();
+            password.isNull() ? f->dialogs.answerCancel() : f->dialogs.answerText(password.toString());
+            p->confirm(Path::List);
+        } else {
+            confirmAhmet(*p, Path::List);
+        }
+
+        QStringList told{u"AHMET  adlı müşteri seçildi"_qs};
+        if (asked)
+            told << u"AHMET adlı müşterinin borcu bu satışla 166,00 TL olacak, limiti %1 TL.\n"
+                    u"Satışı veresiye kaydetmek için yönetici şifresini girin."_qs.arg(formatMoney(limit));
+        if (asked && !booked)
+            told << u"yetkili degilsiniz"_qs;
+        QCOMPARE(f->dialogs.messages(), told);
+        QStringList boxes;
+        for (const auto& s : f->dialogs.shown())
+            if (s.kind == ScriptedDialogs::Shown::Input)
+                boxes << s.caption + u'/' + s.text;
+        QCOMPARE(boxes, asked ? QStringList{u"Kullanıcı sifre/sifre"_qs} : QStringList());
+        QVERIFY(!p->isOpen());
+        QCOMPARE(f->count(u"SATIS"_qs), booked ? 1 : 0);
+        QCOMPARE(f->count(u"GECICI"_qs), booked ? 0 : 3);
+        expectColumns(customerRow(f->db, ahmet), {{u"BAKIYE"_qs, booked ? 166.0 : 150.0}});
+        QCOMPARE(f->screen->receiptNo(), booked ? 2 : 1);
     }
 
     // The lines were deleted while the panel stood open.

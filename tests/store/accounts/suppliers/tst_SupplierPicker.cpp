@@ -124,7 +124,8 @@ private slots:
                                        {u"TUTAR"_qs, 50.0},
                                        {u"SATIS_TKDV"_qs, -(30 * 8 / 108.0 + 20 / 101.0)},
                                        {u"KIME"_qs, u"ANADOLU GIDA"_qs},
-                                       {u"KASIYER"_qs, u"AYSE"_qs}});
+                                       {u"KASIYER"_qs, u"AYSE"_qs},
+                                       {u"SATZAMANI"_qs, f->clock.now()}});
         // The till and the stock are untouched: the lines raised the stock when entered.
         QCOMPARE(f->count(u"KASA"_qs), 0);
         QCOMPARE(f->count(u"KASASETAY"_qs), 0);

@@ -1,6 +1,7 @@
 #include "DayFixture.h"
 #include "TestDatabase.h"
 #include "common/database/Database.h"
+#include "common/database/StoreSettings.h"
 #include "common/platform/Clock.h"
 #include "store/cash/summary/DaySummary.h"
 
@@ -88,6 +89,30 @@ private slots:
         QCOMPARE(f.toOrderCount, 3);
         // A higher level of the shop's reaches items without a level of their own only.
         QCOMPARE(DaySummary(db, clock, 40).read().toOrderCount, 4);
+    }
+
+    // Where the window gives no level, the store's setting does; a store without one orders at 5.
+    void storesReorderLevel_data()
+    {
+        QTest::addColumn<QString>("setting"); // empty: no row
+        QTest::addColumn<int>("toOrder");
+        QTest::newRow("a new store's") << QString() << 3;
+        QTest::newRow("raised to 40") << u"40"_s << 4;
+        QTest::newRow("lowered to 2") << u"2"_s << 2;
+        QTest::newRow("a store made before it") << u"-"_s << 3;
+    }
+    void storesReorderLevel()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, toOrder);
+        const auto before = StoreSettings::value(db, StoreSettings::reorderLevel);
+        QCOMPARE(before, std::optional<QString>(u"5"_s));
+        if (setting == u"-"_s)
+            db.execute(u"DELETE FROM AYAR WHERE ADI = ?"_s, {StoreSettings::reorderLevel});
+        else if (!setting.isEmpty())
+            StoreSettings::set(db, StoreSettings::reorderLevel, setting);
+        QCOMPARE(DaySummary(db, clock).read().toOrderCount, toOrder);
+        StoreSettings::set(db, StoreSettings::reorderLevel, *before);
     }
 
     void customersOverTheirLimit()

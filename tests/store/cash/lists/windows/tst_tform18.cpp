@@ -75,6 +75,39 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
+    // "Günün Özeti" for a user with the report right; without it the button is not there and,
+    // reached all the same, refused.
+    void daySummaryNeedsTheReportRight_data()
+    {
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("report right") << true;
+        QTest::newRow("no report right") << false;
+    }
+    void daySummaryNeedsTheReportRight()
+    {
+        QFETCH(bool, granted);
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        FixedClock clock;
+        TForm18 window(f->db, dialogs, output, clock,
+                       RightsGate(granted ? Rights(Right::SatisRaporu) : Rights(Right::Tanimlama)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.Btn_GununOzeti->isVisible(), granted);
+        QCOMPARE(window.Img_GununOzeti->isVisible(), granted);
+        for (QAbstractButton* path : {static_cast<QAbstractButton*>(window.Btn_GununOzeti),
+                                      static_cast<QAbstractButton*>(window.Img_GununOzeti)}) {
+            dialogs.clear();
+            path->click();
+            auto* summary = window.findChild<QWidget*>(u"TfrmGununOzeti"_s);
+            QCOMPARE(summary && summary->isVisible(), granted);
+            QCOMPARE(dialogs.messages().size(), granted ? 0 : 1);
+            if (summary)
+                summary->close();
+            QTRY_VERIFY(!window.findChild<QWidget*>(u"TfrmGununOzeti"_s));
+        }
+    }
+
     // Opened for the main menu: the menu hides, and shows again when Escape closes the window.
     void openedFromTheMenu()
     {

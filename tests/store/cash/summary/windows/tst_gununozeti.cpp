@@ -1,10 +1,14 @@
 #include "../DayFixture.h"
+#include "ScriptedDialogs.h"
 #include "TestDatabase.h"
 #include "WidgetChecks.h"
+#include "WindowPrintCases.h"
+#include "common/report/ReportOutput.h"
 #include "store/cash/summary/windows/TfrmGununOzeti.h"
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QChartView>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -20,6 +24,8 @@ class TestGununOzeti : public QObject {
 
     Database db;
     KnownDay day{db};
+    ScriptedDialogs dialogs;
+    ReportOutput output{dialogs};
 
     static QStringList column(const QTableWidget* t, int c)
     {
@@ -39,7 +45,7 @@ private slots:
 
     void drawsTheKnownDay()
     {
-        TfrmGununOzeti w(db, day.clock, 5);
+        TfrmGununOzeti w(db, day.clock, 5, output, dialogs);
         w.resize(1024, 700);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -85,7 +91,7 @@ private slots:
     // meanwhile shows without a press.
     void readsAgainEveryMinute()
     {
-        TfrmGununOzeti w(db, day.clock, 5);
+        TfrmGununOzeti w(db, day.clock, 5, output, dialogs);
         w.show();
         QCOMPARE(w.m_timer->interval(), 60 * 1000);
         QVERIFY(w.m_timer->isActive());
@@ -99,6 +105,65 @@ private slots:
         QCOMPARE(w.days->points().last().y(), 142.5 + 33);
         db.execute(u"DELETE FROM SATIS WHERE SATIS_ID = 900"_s);
         db.commit();
+    }
+
+    // The store gone while the window stands open (the server stopped, the network lost): the
+    // figures shown stay, the window says why they are old, and the next minute tries again.
+    void survivesALostConnection()
+    {
+        const QString store = testdb::freshCopy();
+        Database lost;
+        lost.open(store, testdb::password());
+        KnownDay(lost).write();
+        TfrmGununOzeti w(lost, day.clock, 5, output, dialogs);
+        w.show();
+        lost.close();
+        QVERIFY(QMetaObject::invokeMethod(w.m_timer, "timeout"));
+        QVERIFY2(w.Lbl_Guncelleme->text().startsWith(u"Özet okunamadı"_s),
+                 qPrintable(w.Lbl_Guncelleme->text()));
+        QCOMPARE(w.hours->barSets().at(0)->at(9 - 8), 100.0);
+        QVERIFY(w.m_timer->isActive());
+        lost.open(store, testdb::password());
+        QVERIFY(QMetaObject::invokeMethod(w.m_timer, "timeout"));
+        QVERIFY2(w.Lbl_Guncelleme->text().contains(u"her dakika yenilenir"_s),
+                 qPrintable(w.Lbl_Guncelleme->text()));
+    }
+
+    // "Yazdır": the window on one A4 page, to the PDF folder, the printer, or a word where
+    // there is none; the page read back from the folder carries the day's figures.
+    void printsOnOnePage_data() { windowprint::addRows(); }
+    void printsOnOnePage()
+    {
+        windowprint::Case c = windowprint::Case::fetch();
+        output.setPdfFolderSetting(c.folderSetting());
+        TfrmGununOzeti w(db, day.clock, 5, output, dialogs);
+        w.setPrinterSetup(&c.setup);
+        w.resize(1024, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        dialogs.clear();
+        QTest::mouseClick(w.Btn_Yazdir, Qt::LeftButton);
+        c.verify(dialogs, u"Günün Özeti: 20.12.2026"_s);
+        if (c.lands != windowprint::InFolder)
+            return;
+        const QString pdf = QDir(c.folder).filePath(QDir(c.folder).entryList(QDir::Files).first());
+        const QString page = testpdf::text(pdf);
+        for (const QString& shown : {u"Müşterilerden alacak: 1640,00 TL"_s, u"AYŞE"_s, u"400,00"_s,
+                                     u"ŞEKER"_s, u"ÇAY"_s, u"80,00"_s, u"EKMEK"_s})
+            QVERIFY2(page.contains(shown), qPrintable(shown + u" not in:\n"_s + page));
+        // Each chart is a picture on the page, sharper than the screen shows it: drawn as
+        // shapes at the printer's resolution the legends lost their texts.
+        QProcess images;
+        images.start(u"pdfimages"_s, {u"-list"_s, pdf});
+        QVERIFY(images.waitForFinished(30000));
+        QList<int> widths;
+        for (const QString& line : QString::fromUtf8(images.readAllStandardOutput()).split(u'\n')) {
+            const QStringList cells = line.simplified().split(u' ');
+            if (cells.size() > 4 && cells.at(2) == u"image"_s)
+                widths << cells.at(3).toInt();
+        }
+        for (const QChartView* chart : {w.Cht_Saatler, w.Cht_Odemeler, w.Cht_Gunler})
+            QVERIFY2(widths.contains(chart->width() * 3), qPrintable(chart->objectName()));
     }
 };
 
