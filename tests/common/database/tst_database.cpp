@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <atomic>
 #include <firebird/Interface.h>
 #include <limits>
 #include <thread>
@@ -229,15 +230,20 @@ private slots:
         const QString before = first.beginSavepoint();
         first.execute(u"UPDATE FIS SET FISNO = 5"_s);
         constexpr int firstEndsAfterMs = 300;
+        QElapsedTimer timer;
+        timer.start();
+        // When the first writer's end began and when the engine had it: on a busy machine the
+        // commit itself can take a while, and the second writer is measured against it.
+        std::atomic<qint64> endBegan = -1, ended = -1;
         std::thread ender([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(firstEndsAfterMs));
+            endBegan = timer.elapsed();
             if (firstDoes == u"undo"_s)
                 first.rollbackToSavepoint(before);
             if (firstDoes != u"keep"_s)
                 first.commit();
+            ended = timer.elapsed();
         });
-        QElapsedTimer timer;
-        timer.start();
         std::optional<DatabaseError> refused;
         try {
             retryingConflicts([&] { return second.execute(u"UPDATE FIS SET FISNO = FISNO + 1"_s); });
@@ -255,8 +261,10 @@ private slots:
             return;
         }
         QVERIFY2(!refused, refused ? qPrintable(refused->text()) : "");
-        QVERIFY2(waited >= firstEndsAfterMs - 50, qPrintable(QString::number(waited)));
-        QVERIFY2(waited < firstEndsAfterMs + 200, qPrintable(QString::number(waited))); // soon after the end
+        const QString times =
+            u"waited %1 ms, the first ended from %2 to %3 ms"_s.arg(waited).arg(endBegan).arg(ended);
+        QVERIFY2(waited >= endBegan, qPrintable(times));
+        QVERIFY2(waited < ended + 200, qPrintable(times)); // soon after the end
         second.commit();
         QCOMPARE(second.queryOne(u"SELECT FISNO FROM FIS"_s)->at(0).toInt(), fisno);
     }
