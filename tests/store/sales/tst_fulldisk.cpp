@@ -231,6 +231,30 @@ private slots:
             QCOMPARE(committed(linesPath, u"SELECT COUNT(*) FROM GECICI"_s), f->screen->totals().lines);
             QCOMPARE(eggsBooked(), 0);
         }
+        // The sale itself meets the full disk too. A sale can still fit in room its tables'
+        // pages have (which of them do depends on the file's layout): so its line is scanned
+        // while there is room and F8 pressed on a disk with none, receipt after receipt,
+        // until the tables' pages are full and the disk refuses one.
+        for (int cycle = 0; cycle < 400 && refusedSales == 0; ++cycle) {
+            disk.free();
+            f->dialogs.clear();
+            f->scan(u"55555"_s);
+            QCOMPARE(f->dialogs.errors(), QStringList());
+            disk.fill();
+            const int before = f->screen->receiptNo();
+            f->screen->functionKey(Qt::Key_F8);
+            if (f->dialogs.errors().isEmpty()) {
+                QCOMPARE(f->screen->receiptNo(), before + 1);
+                ++completed;
+            } else {
+                ++refusedSales;
+                QCOMPARE(f->screen->receiptNo(), before);
+                told << f->dialogs.errors();
+            }
+            QCOMPARE(sales(), completed);
+            QCOMPARE(committed(linesPath, u"SELECT COUNT(*) FROM GECICI"_s), f->screen->totals().lines);
+            QCOMPARE(eggsBooked(), 0);
+        }
         QVERIFY2(refusedScans > 0 && refusedSales > 0, "the full disk refused nothing");
         QCOMPARE(committed(path, u"SELECT COUNT(*) - COUNT(DISTINCT FIS_NO) FROM SATIS"_s), 0);
         for (const QString& text : std::as_const(told))
