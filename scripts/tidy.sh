@@ -12,6 +12,8 @@ checks='-*,bugprone-*,performance-*'
 # own warnings; a value parameter moved into a member is clearer than a const reference.
 checks+=',-bugprone-easily-swappable-parameters,-bugprone-narrowing-conversions'
 checks+=',-bugprone-implicit-widening-of-multiplication-result,-performance-unnecessary-value-param'
+# The character-set converter reports a failure as the handle (iconv_t)-1, an integer made a pointer.
+checks+=',-performance-no-int-to-ptr'
 if [[ ! -f $build/compile_commands.json ]]; then
   cmake -S "$root" -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 fi

@@ -354,9 +354,9 @@ struct Database::Impl {
         try {
             tra->rollback(&st);
         } catch (const FbException& e) {
-            if (lost(e.getStatus()))
-                tra->release(); // the server has ended it with the connection
-            else if (!doomed)
+            // Kept aside to be rolled back before anything else runs, unless the server has
+            // ended it with the connection or one is kept aside already.
+            if (!lost(e.getStatus()) && !doomed)
                 doomed = tra;
             else
                 tra->release();
@@ -1243,7 +1243,7 @@ int Database::nextKey(const QString& generator, int increment)
 
 QString Database::beginSavepoint()
 {
-    const QString name = QStringLiteral("TZ_SP%1").arg(++m_savepoints);
+    QString name = QStringLiteral("TZ_SP%1").arg(++m_savepoints);
     execute(QStringLiteral("SAVEPOINT %1").arg(name));
     return name;
 }

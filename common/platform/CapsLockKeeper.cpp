@@ -5,7 +5,7 @@ CapsLock::Result CapsLockKeeper::switchOn()
     // Only the first switch finds the user's state; later ones would find ours.
     if (!m_switched)
         m_found = m_capsLock.isCapsLockOn();
-    const CapsLock::Result r = m_capsLock.setCapsLock(true);
+    CapsLock::Result r = m_capsLock.setCapsLock(true);
     m_switched = m_switched || r.done;
     return r;
 }

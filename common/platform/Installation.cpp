@@ -96,7 +96,7 @@ QString Installation::localDatabase() const
     if (!m_programFolder.isEmpty()) {
         // Looked up with the store database's own spelling, so that where both
         // spellings exist the two connections still open the same file.
-        const QString beside = FileLookup::below(m_programFolder, u"TezvanPro.gdb"_s);
+        QString beside = FileLookup::below(m_programFolder, u"TezvanPro.gdb"_s);
         if (QFileInfo(beside).isFile())
             return beside;
     }
@@ -140,7 +140,7 @@ QString Installation::labelProgram() const
 
 QString Installation::installedOrBeside(const QString& windowsName, const QString& besideName) const
 {
-    const QString installed = program(windowsName);
+    QString installed = program(windowsName);
     if (QFileInfo(installed).isFile() || m_programFolder.isEmpty())
         return installed;
     const QString beside = FileLookup::below(m_programFolder, programName(besideName));

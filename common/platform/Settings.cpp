@@ -31,7 +31,7 @@ Settings::Settings(QString file) : m_file(std::move(file))
 
 QString Settings::defaultFile()
 {
-    const QString overridden = environment("TEZVAN_SETTINGS");
+    QString overridden = environment("TEZVAN_SETTINGS");
     if (!overridden.isEmpty())
         return overridden;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Tezvan/Tezvan.ini"_s;
@@ -39,7 +39,7 @@ QString Settings::defaultFile()
 
 QString Settings::installFolder() const
 {
-    const QString overridden = environment("TEZVAN_HOME");
+    QString overridden = environment("TEZVAN_HOME");
     if (!overridden.isEmpty())
         return overridden;
     const QString stored = value(installFolderKey).toString();

@@ -49,7 +49,7 @@ QString eanDigitModules(QChar c, char set)
 {
     if (!isDigit(c))
         return QStringLiteral("0000000");
-    const QString l = QString::fromLatin1(eanL[digitValue(c)]);
+    QString l = QString::fromLatin1(eanL[digitValue(c)]);
     QString r;
     for (QChar m : l)
         r += m == u'1' ? u'0' : u'1';

@@ -3,7 +3,7 @@
 #include "BarcodePainter.h"
 
 BarcodeSymbol::BarcodeSymbol(Style style, BoundText boundText)
-    : m_style(std::move(style)), m_boundText(std::move(boundText))
+    : m_style(style), m_boundText(std::move(boundText))
 {
 }
 

@@ -4,7 +4,7 @@
 
 QString systemPortName(const QString& stored)
 {
-    const QString name = stored.trimmed();
+    QString name = stored.trimmed();
     if (name.startsWith(QLatin1Char('/')))
         return name;
 #ifdef Q_OS_WIN

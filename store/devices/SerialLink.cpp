@@ -34,7 +34,11 @@ bool SerialLink::open()
     m_port.setStopBits(m_settings.stopBits);
     m_port.setFlowControl(m_settings.flowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        m_error = m_port.errorString();
+        // The platform's own text ("Resource temporarily unavailable", "No such file or
+        // directory") follows a sentence that says what to do.
+        m_error = tr("Seri port açılamadı (%1): kablonun takılı olduğunu, portun başka bir programda "
+                     "açık olmadığını ve ayarlardaki port adını denetleyin.\n%2")
+                      .arg(m_port.portName(), m_port.errorString());
         qCWarning(lcDevices) << "cannot open" << m_port.portName() << m_error;
         m_port.clearError();
         return false;
@@ -62,7 +66,7 @@ void SerialLink::write(const QByteArray& bytes)
     if (!m_port.isOpen())
         return;
     if (m_port.write(bytes) != bytes.size()) {
-        emit writeFailed(m_port.errorString());
+        emit writeFailed(writeFailure());
         m_port.clearError();
         return;
     }
@@ -87,6 +91,12 @@ void SerialLink::checkPresent()
 #endif
 }
 
+QString SerialLink::writeFailure() const
+{
+    return tr("Seri porta yazılamadı (%1): bağlantıyı denetleyin; kod yazarkasaya gitmedi.\n%2")
+        .arg(m_port.portName(), m_port.errorString());
+}
+
 void SerialLink::onWritten(qint64)
 {
     if (m_port.bytesToWrite() == 0)
@@ -109,7 +119,7 @@ void SerialLink::onError(QSerialPort::SerialPortError error)
         return;
     }
     if (error == QSerialPort::WriteError) {
-        emit writeFailed(m_port.errorString());
+        emit writeFailed(writeFailure());
     }
     m_port.clearError();
 }

@@ -40,6 +40,7 @@ signals:
 private:
     void onError(QSerialPort::SerialPortError error);
     void onWritten(qint64 bytes);
+    QString writeFailure() const;
 
     PortSettings m_settings;
     QSerialPort m_port;

@@ -35,7 +35,7 @@ QString StockListSearch::nameChanged(const QString& text)
     if (!capsOn())
         return {};
     // Names are stored in capitals as a Turkish keyboard writes them.
-    const QString upper = upperTurkish(text);
+    QString upper = upperTurkish(text);
     if (const auto key = m_catalog.firstWithNamePrefix(upper))
         emit found(*key);
     return upper;

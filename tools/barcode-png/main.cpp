@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -69,14 +70,14 @@ int main(int argc, char** argv)
     const Barcode::Drawing drawing = Barcode::draw(*type, args.at(2), width, height, screenResolution);
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const int dotsPerMetre = int(screenResolution / 0.0254 + 0.5);
+    const int dotsPerMetre = int(std::lround(screenResolution / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     {
         QPainter painter(&image);
         Barcode::paint(painter, drawing, QPoint(0, 0), Qt::black, Qt::white, true);
     }
-    const QString out = args.at(5);
+    const QString& out = args.at(5);
     if (!image.save(out, "PNG")) {
         say(QStringLiteral("cannot write %1").arg(out));
         return 1;

@@ -70,7 +70,7 @@ QString WindowPrint::print(QWidget& window, const QString& documentName)
             m_dialogs.error(cannot);
             return {};
         }
-        const QString path = PdfFolder(folder).nextPath(documentName);
+        QString path = PdfFolder(folder).nextPath(documentName);
         QPdfWriter writer(path);
         writer.setCreator(QStringLiteral("Tezvan"));
         writer.setTitle(documentName);

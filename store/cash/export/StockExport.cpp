@@ -94,7 +94,7 @@ void StockExport::hand(const QString& path, const QString& what)
 
 std::optional<QString> StockExport::exportList()
 {
-    const std::optional<QString> path = newFile(u"stok"_s);
+    std::optional<QString> path = newFile(u"stok"_s);
     if (!path)
         return std::nullopt;
     const QList<StockColumn>& columns = definition().exported;
@@ -145,7 +145,7 @@ std::optional<QString> StockExport::exportList()
 
 std::optional<QString> StockExport::emptyWorkbook()
 {
-    const std::optional<QString> path = newFile(u"bos"_s);
+    std::optional<QString> path = newFile(u"bos"_s);
     if (!path)
         return std::nullopt;
     QString failure;

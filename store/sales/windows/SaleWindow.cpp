@@ -171,7 +171,7 @@ private:
     // The caption as it fits, the tool tip set to match.
     QString caption()
     {
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRoom().width());
+        QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRoom().width());
         setToolTip(shown == text() ? QString() : text());
         return shown;
     }

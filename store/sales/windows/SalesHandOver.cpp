@@ -321,7 +321,7 @@ void SalesHandOver::commitOpenWork()
 
 void SalesHandOver::setOpener(SalesMenu::Target target, std::function<void(QWidget*)> opener)
 {
-    m_openers.insert(target, std::move(opener));
+    m_openers[target] = std::move(opener);
     if (m_menu)
         installOpener(target);
 }

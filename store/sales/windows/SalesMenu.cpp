@@ -283,7 +283,7 @@ void SalesMenu::panelButton(Panel panel, QPushButton* button)
 void SalesMenu::setOpener(Target target, std::function<void()> opener)
 {
     const bool set = bool(opener);
-    m_openers.insert(target, std::move(opener));
+    m_openers[target] = std::move(opener);
     for (QPushButton* b : m_targets.values(target))
         b->setEnabled(set);
 }

@@ -161,11 +161,17 @@ private slots:
         QVERIFY(!devices.scaleConnected());
         QCOMPARE(devices.status(), u"Port Kapalı"_s);
 
-        // The end of a sale tries again and says what the platform says.
+        // The end of a sale tries again and says, in Turkish, what to do; the platform's
+        // own text follows.
         dialogs.clear();
         devices.reconnectScale();
         QCOMPARE(dialogs.errors().size(), 1);
-        QVERIFY(!dialogs.errors().first().isEmpty());
+        const QStringList said = dialogs.errors().first().split(u'\n');
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.first().startsWith(u"Seri port açılamadı ("_s) &&
+                     said.first().contains(u"denetleyin"_s),
+                 qPrintable(said.first()));
+        QVERIFY(!said.last().isEmpty());
     }
 
     void unplugged()

@@ -71,7 +71,8 @@ TForm18::TForm18(Database& db, Dialogs& dialogs, ReportOutput& output, const Clo
         {Btn_GunGunSatis, Img_GunGunSatis, ListReports::Kind::DailySales},
         {Btn_StokListesi, Img_StokListesi, ListReports::Kind::Stock},
         {Btn_FirmaCari, Img_FirmaCari, ListReports::Kind::Suppliers}};
-    for (const auto& [button, pic, kind] : reports) {
+    for (const auto& [button, pic, listKind] : reports) {
+        const ListReports::Kind kind = listKind; // a lambda takes a variable, not a binding
         connect(button, &QPushButton::clicked, this, [this, kind] { m_reports.show(kind); });
         connect(pic, &QToolButton::clicked, this, [this, kind] { m_reports.show(kind); });
     }
