@@ -110,6 +110,32 @@ inline QString barcodeOf(int i)
     return QStringLiteral("869%1").arg(i, 10, 10, QLatin1Char('0'));
 }
 
+// A store that was ever backed up and restored has real index statistics.
+inline void refreshStatistics(Database& db)
+{
+    for (const Row& r : db.query(QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE "
+                                                "COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
+        db.execute(QStringLiteral("SET STATISTICS INDEX %1")
+                       .arg(r.text(QStringLiteral("RDB$INDEX_NAME")).trimmed()));
+    db.commit();
+}
+
+// A year of n receipts up to 2026-12-20, a third of them by card.
+inline void fillSales(Database& db, int n)
+{
+    db.execute(
+        QStringLiteral(
+            "EXECUTE BLOCK (N INTEGER = ?, PERDAY INTEGER = ?) AS DECLARE I INTEGER = 0; BEGIN "
+            "WHILE (I < N) DO BEGIN "
+            "INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KIME, SAT_SEKLI, SATIS_TKDV, KASIYER) "
+            "VALUES (GEN_ID(GEN_SATIS_ID, 1), MOD(:I, :PERDAY) + 1, DATEADD(-FLOOR(:I / :PERDAY) DAY TO "
+            "CAST('2026-12-20' AS DATE)), 25.5, 'Perakende Müşteri', "
+            "IIF(MOD(:I, 3) = 0, 'Kredikarti', 'Pesin'), 2, 'KASIYER'); "
+            "I = I + 1; END END"),
+        {n, std::max(1, n / 365)});
+    db.commit();
+}
+
 // A store as a year of trade leaves it: the items, a journal of sale lines
 // whose receipt numbers start again each day, and a cash book of running rows.
 // Days are whole: in dialect 1 a division of whole numbers has decimals, which
@@ -156,12 +182,7 @@ inline void fill(Database& db, int items, int journal, int cash)
             "I = I + 1; END END"),
         {cash, std::max(1, cash / 365)});
     db.commit();
-    // A store that was ever backed up and restored has real index statistics.
-    for (const Row& r : db.query(QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE "
-                                                "COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
-        db.execute(QStringLiteral("SET STATISTICS INDEX %1")
-                       .arg(r.text(QStringLiteral("RDB$INDEX_NAME")).trimmed()));
-    db.commit();
+    refreshStatistics(db);
     std::printf("# filled %d items, %d journal rows, %d cash-book rows in %.1f s\n", items, journal, cash,
                 t.elapsed() / 1000.0);
     std::fflush(stdout);

@@ -53,16 +53,7 @@ const QDate benchDay(2026, 12, 20);
 void fillYear(Database& db, const Year& y)
 {
     fill(db, y.till.items, y.till.journal, y.till.cash);
-    db.execute(
-        QStringLiteral(
-            "EXECUTE BLOCK (N INTEGER = ?, PERDAY INTEGER = ?) AS DECLARE I INTEGER = 0; BEGIN "
-            "WHILE (I < N) DO BEGIN "
-            "INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KIME, SAT_SEKLI, SATIS_TKDV, KASIYER) "
-            "VALUES (GEN_ID(GEN_SATIS_ID, 1), MOD(:I, :PERDAY) + 1, DATEADD(-FLOOR(:I / :PERDAY) DAY TO "
-            "CAST('2026-12-20' AS DATE)), 25.5, 'Perakende Müşteri', "
-            "IIF(MOD(:I, 3) = 0, 'Kredikarti', 'Pesin'), 2, 'KASIYER'); "
-            "I = I + 1; END END"),
-        {y.sales, std::max(1, y.sales / 365)});
+    fillSales(db, y.sales);
     db.execute(
         QStringLiteral("EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 0; BEGIN "
                        "WHILE (I < N) DO BEGIN "
@@ -89,11 +80,7 @@ void fillYear(Database& db, const Year& y)
                        "I = I + 1; END END"),
         {y.closedDays});
     db.commit();
-    for (const Row& r : db.query(QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE "
-                                                "COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
-        db.execute(QStringLiteral("SET STATISTICS INDEX %1")
-                       .arg(r.text(QStringLiteral("RDB$INDEX_NAME")).trimmed()));
-    db.commit();
+    refreshStatistics(db);
 }
 
 // Answers what the day end and the windows ask as a shopkeeper would: the day end yes, its
@@ -142,10 +129,12 @@ public:
     bool open(const QString&) override { return true; }
 };
 
-// A clock one day further at every day end, so that each closes a day of its own.
+// A clock one day further at every day end, so that each closes a day of its own; it starts
+// today, as the till's receipts are dated by the machine's clock and a day end dated before
+// them is refused.
 class DayClock : public Clock {
 public:
-    QDateTime now() const override { return QDateTime(benchDay.addDays(m_days), QTime(18, 0)); }
+    QDateTime now() const override { return QDateTime(QDate::currentDate().addDays(m_days), QTime(18, 0)); }
     void nextDay() { ++m_days; }
 
 private:
@@ -182,6 +171,7 @@ public:
                 show(*w);
             });
             w->Dt_Baslangic->setDate(benchDay.addDays(-6));
+            w->Dt_Bitis->setDate(benchDay);
             time(QStringLiteral("sales records, 7 days between dates"), [&] {
                 w->Btn_IkiTarihArasi->click();
                 QApplication::processEvents();
@@ -191,6 +181,7 @@ public:
             Tfrmkayit w(m_db, m_clock, m_dialogs, password, m_output);
             show(w);
             w.Dt_Baslangic->setDate(benchDay.addDays(-6));
+            w.Dt_Bitis->setDate(benchDay);
             time(QStringLiteral("sold lines, 7 days between dates"), [&] {
                 w.Btn_IkiTarihArasi->click();
                 QApplication::processEvents();

@@ -46,21 +46,6 @@ void customers(Database& db, int n)
     db.commit();
 }
 
-void sales(Database& db, int n)
-{
-    db.execute(
-        QStringLiteral(
-            "EXECUTE BLOCK (N INTEGER = ?, PERDAY INTEGER = ?) AS DECLARE I INTEGER = 0; BEGIN "
-            "WHILE (I < N) DO BEGIN "
-            "INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KIME, SAT_SEKLI, SATIS_TKDV, KASIYER) "
-            "VALUES (GEN_ID(GEN_SATIS_ID, 1), MOD(:I, :PERDAY) + 1, DATEADD(-FLOOR(:I / :PERDAY) DAY TO "
-            "CAST('2026-12-20' AS DATE)), 25.5, 'Perakende Müşteri', "
-            "IIF(MOD(:I, 3) = 0, 'Kredikarti', 'Pesin'), 2, 'KASIYER'); "
-            "I = I + 1; END END"),
-        {n, std::max(1, n / 365)});
-    db.commit();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,7 +100,7 @@ int main(int argc, char** argv)
         report("  of which read and laid out", layout);
         report("  of which PDF written", writing);
 
-        sales(db, rows);
+        fillSales(db, rows);
         // A year of sold lines over 2000 items.
         fill(db, 2000, rows, 0);
         const QString password = QStringLiteral("md456");

@@ -8,6 +8,8 @@
 #include "common/ui/Numbers.h"
 #include "labels/Logging.h"
 
+#include <tuple>
+
 namespace {
 
 const QString allItems = QStringLiteral("select * from STOK  ORDER BY STK_ADI COLLATE PXW_TURK");
@@ -252,18 +254,27 @@ void LabelForm::weighed()
     endTransfer();
 }
 
-void LabelForm::counted()
+std::optional<std::pair<int, QString>> LabelForm::askCount()
 {
     const std::optional<QString> answer =
         m_dialogs.input(QStringLiteral("Adet Giriniz"), QStringLiteral("Adet"));
     if (!answer)
-        return;
+        return std::nullopt;
     const std::optional<double> pieces = readTyped(*answer, TypedNumber::WholePieces);
     if (!pieces) {
         m_dialogs.message(typedNumberRule(TypedNumber::WholePieces), QStringLiteral("Adet"));
-        return;
+        return std::nullopt;
     }
-    m_boxes[int(Box::Quantity)] = answer->trimmed();
+    return std::pair{int(*pieces), answer->trimmed()};
+}
+
+void LabelForm::counted()
+{
+    const auto count = askCount();
+    if (!count)
+        return;
+    const std::optional<double> pieces = count->first;
+    m_boxes[int(Box::Quantity)] = count->second;
     clearItemFields();
     const QString code = m_stock->text(QStringLiteral("STOK_BARKOD"));
     if (!codeHasFiveCharacters(
@@ -446,17 +457,10 @@ void LabelForm::printChanged()
         }
         amount = *grams;
     } else if (countedLabels) {
-        const std::optional<QString> answer =
-            m_dialogs.input(QStringLiteral("Adet Giriniz"), QStringLiteral("Adet"));
-        if (!answer)
+        const auto count = askCount();
+        if (!count)
             return;
-        const std::optional<double> pieces = readTyped(*answer, TypedNumber::WholePieces);
-        if (!pieces) {
-            m_dialogs.message(typedNumberRule(TypedNumber::WholePieces), QStringLiteral("Adet"));
-            return;
-        }
-        amount = int(*pieces);
-        amountText = answer->trimmed();
+        std::tie(amount, amountText) = *count;
     }
     LabelContent c = content();
     QList<ChangedItem> made;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class Database;
 class Dialogs;
@@ -99,6 +100,9 @@ private:
     void endTransfer();
     void weighed();
     void counted();
+    // "Adet Giriniz": a counted label's count by the typed-number rule, with the text as typed;
+    // nullopt when cancelled or refused (the rule is said).
+    std::optional<std::pair<int, QString>> askCount();
     bool codeHasFiveCharacters(const QString& code, const QString& longText, const QString& shortText);
     std::optional<ReportDocument> laidOut(const LabelContent& content);
     void replaceList(const QString& sql);
