@@ -6,8 +6,10 @@
 #include "common/database/Schema.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <cstring>
 #include <firebird/Interface.h>
 #include <memory>
@@ -283,7 +285,8 @@ private:
     int m_out = -1;
 };
 
-void dropDatabase(const QString& database, const QString& password)
+// False while the database is there and cannot be dropped yet.
+bool dropDatabase(const QString& database, const QString& password)
 {
     try {
         guarded([&] {
@@ -308,9 +311,22 @@ void dropDatabase(const QString& database, const QString& password)
             provider->release();
             statusObject->dispose();
         });
-    } catch (const DatabaseError&) {
-        // Nothing more can be done here; the caller reports the restore's own failure.
+    } catch (const DatabaseError& e) {
+        // A restore that stopped before it made the file has nothing to drop.
+        return e.isMissingFile() || e.isUnreachableServer();
     }
+    return true;
+}
+
+// The server may still hold a database its restore service has just given up on: the drop is
+// tried again for a few seconds before the half-made database is left (the caller reports the
+// restore's own failure either way).
+void dropSoon(const QString& database, const QString& password)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!dropDatabase(database, password) && waited.elapsed() < 10000)
+        QThread::msleep(200);
 }
 
 } // namespace
@@ -333,7 +349,7 @@ void restoreDatabase(const QString& input, const QString& database, const QStrin
     const QByteArray madeFile = target.server ? target.file : made.toUtf8();
     const auto undo = [&] {
         if (target.server)
-            dropDatabase(database, password);
+            dropSoon(database, password);
         else
             QFile::remove(made);
     };

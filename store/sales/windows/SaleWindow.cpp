@@ -19,6 +19,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -71,15 +72,18 @@ void ElidedLabel::paintEvent(QPaintEvent*)
 // corner, whatever the grid's size.
 class OverGrid : public QObject {
 public:
-    OverGrid(QWidget* panel, QTableView* grid) : QObject(panel), m_panel(panel), m_grid(grid)
+    OverGrid(QWidget* panel, QTableView* grid)
+        : QObject(panel), m_panel(panel), m_grid(grid), m_viewport(grid->viewport())
     {
         panel->installEventFilter(this);
-        grid->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((watched == m_panel && event->type() == QEvent::Show) ||
-            (watched == m_grid->viewport() && event->type() == QEvent::Resize))
+        // Compared by the pointers kept: while the window is taken down the grid may no
+        // longer be one to ask for its viewport.
+        if (m_grid && ((watched == m_panel && event->type() == QEvent::Show) ||
+                       (watched == m_viewport && event->type() == QEvent::Resize)))
             place();
         return false;
     }
@@ -94,7 +98,8 @@ private:
         m_panel->raise();
     }
     QWidget* m_panel;
-    QTableView* m_grid;
+    QPointer<QTableView> m_grid;
+    QPointer<QWidget> m_viewport;
 };
 
 // Keeps every column the cashier needs in sight without scrolling: the name

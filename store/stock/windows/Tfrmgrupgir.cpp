@@ -118,3 +118,10 @@ void Tfrmgrupgir::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     emit closed();
 }
+
+Tfrmgrupgir::~Tfrmgrupgir()
+{
+    // The name box loses the keyboard as the window is taken down: its "left the field" must
+    // not reach a window that is half gone.
+    disconnect(Edt_GrupAdi, nullptr, this, nullptr);
+}

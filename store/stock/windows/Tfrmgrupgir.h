@@ -15,6 +15,7 @@ class Tfrmgrupgir : public QWidget {
     Q_OBJECT
 public:
     Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~Tfrmgrupgir() override;
 
     GroupList& groups() { return *m_groups; }
 

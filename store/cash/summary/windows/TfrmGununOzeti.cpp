@@ -255,8 +255,10 @@ void TfrmGununOzeti::drawHours()
 {
     QChart* chart = Cht_Saatler->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* a : chart->axes())
-        chart->removeAxis(a);
+    for (QAbstractAxis* a : chart->axes()) {
+        chart->removeAxis(a); // gives the axis back to its caller
+        delete a;
+    }
     hours = new QBarSeries;
     auto* today = new QBarSet(QStringLiteral("Bugün"));
     auto* weekBefore = new QBarSet(QStringLiteral("Geçen hafta aynı gün"));
@@ -308,8 +310,10 @@ void TfrmGununOzeti::drawDays()
 {
     QChart* chart = Cht_Gunler->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* a : chart->axes())
-        chart->removeAxis(a);
+    for (QAbstractAxis* a : chart->axes()) {
+        chart->removeAxis(a); // gives the axis back to its caller
+        delete a;
+    }
     days = new QLineSeries;
     days->setName(QStringLiteral("Günlük satış"));
     double top = 0;
