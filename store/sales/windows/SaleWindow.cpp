@@ -73,17 +73,17 @@ void ElidedLabel::paintEvent(QPaintEvent*)
 class OverGrid : public QObject {
 public:
     OverGrid(QWidget* panel, QTableView* grid)
-        : QObject(panel), m_panel(panel), m_grid(grid), m_viewport(grid->viewport())
+        : QObject(panel), m_panel(panel), m_viewport(grid->viewport()), m_viewportAlive(grid->viewport())
     {
         panel->installEventFilter(this);
         m_viewport->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Compared by the pointers kept: while the window is taken down the grid may no
-        // longer be one to ask for its viewport.
-        if (m_grid && ((watched == m_panel && event->type() == QEvent::Show) ||
-                       (watched == m_viewport && event->type() == QEvent::Resize)))
+        // Compared as plain objects: while the window is taken down the grid and its viewport
+        // may be half gone, and nothing of theirs is to be asked then.
+        if (m_viewportAlive && ((watched == m_panel && event->type() == QEvent::Show) ||
+                                (watched == m_viewport && event->type() == QEvent::Resize)))
             place();
         return false;
     }
@@ -92,14 +92,14 @@ private:
     void place()
     {
         m_panel->adjustSize();
-        const QRect room = m_grid->viewport()->geometry();
+        const QRect room = m_viewport->geometry();
         const QSize size = m_panel->size().boundedTo(room.size());
         m_panel->setGeometry(QRect(room.bottomRight() - QPoint(size.width() - 1, size.height() - 1), size));
         m_panel->raise();
     }
     QWidget* m_panel;
-    QPointer<QTableView> m_grid;
-    QPointer<QWidget> m_viewport;
+    QWidget* m_viewport;
+    QPointer<QObject> m_viewportAlive;
 };
 
 // Keeps every column the cashier needs in sight without scrolling: the name
