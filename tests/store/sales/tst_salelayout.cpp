@@ -29,6 +29,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <csignal>
+#include <sys/prctl.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +42,10 @@ class TillScreen {
 public:
     bool start()
     {
+        // The X server and the window manager end with the test, however it ends (a failed
+        // check, the watchdog, a sanitizer's abort): none is left running on the machine.
+        for (QProcess* p : {&m_server, &m_manager})
+            p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s,
                                    u"-nolisten"_s, u"tcp"_s});
         if (!m_server.waitForStarted(10000))
