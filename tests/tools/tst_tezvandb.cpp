@@ -13,8 +13,10 @@
 
 #include <functional>
 
+#include <csignal>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 // The store-database tool: what a new store gets, the demo store, refusals,
@@ -282,6 +284,8 @@ private slots:
     void promptsTakeCapsLockOff()
     {
         QProcess server;
+        // The X server ends with the test, however it ends.
+        server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server.waitForStarted(10000))
