@@ -12,6 +12,7 @@
 #include <QThread>
 #include <cstring>
 #include <firebird/Interface.h>
+#include <functional>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -285,35 +286,54 @@ private:
     int m_out = -1;
 };
 
+// Attaches to the database and hands the attachment to `use`, which ends it (detach or drop).
+// Throws DatabaseError when the database cannot be attached.
+void attached(const QString& database, const QString& password,
+              const std::function<void(IAttachment*, ThrowStatusWrapper&)>& use)
+{
+    guarded([&] {
+        IStatus* statusObject = master()->getStatus();
+        ThrowStatusWrapper st(statusObject);
+        IProvider* provider = master()->getDispatcher();
+        IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        try {
+            dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+            dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+            dpb->insertTag(&st, isc_dpb_utf8_filename);
+            IAttachment* att = provider->attachDatabase(&st, database.toUtf8().constData(),
+                                                        dpb->getBufferLength(&st), dpb->getBuffer(&st));
+            use(att, st);
+        } catch (...) {
+            dpb->dispose();
+            provider->release();
+            statusObject->dispose();
+            throw;
+        }
+        dpb->dispose();
+        provider->release();
+        statusObject->dispose();
+    });
+}
+
 // False while the database is there and cannot be dropped yet.
 bool dropDatabase(const QString& database, const QString& password)
 {
     try {
-        guarded([&] {
-            IStatus* statusObject = master()->getStatus();
-            ThrowStatusWrapper st(statusObject);
-            IProvider* provider = master()->getDispatcher();
-            IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-            try {
-                dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-                dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
-                dpb->insertTag(&st, isc_dpb_utf8_filename);
-                IAttachment* att = provider->attachDatabase(&st, database.toUtf8().constData(),
-                                                            dpb->getBufferLength(&st), dpb->getBuffer(&st));
-                att->dropDatabase(&st);
-            } catch (...) {
-                dpb->dispose();
-                provider->release();
-                statusObject->dispose();
-                throw;
-            }
-            dpb->dispose();
-            provider->release();
-            statusObject->dispose();
-        });
+        attached(database, password,
+                 [](IAttachment* att, ThrowStatusWrapper& st) { att->dropDatabase(&st); });
     } catch (const DatabaseError& e) {
         // A restore that stopped before it made the file has nothing to drop.
         return e.isMissingFile() || e.isUnreachableServer();
+    }
+    return true;
+}
+
+bool serverDatabaseExists(const QString& database, const QString& password)
+{
+    try {
+        attached(database, password, [](IAttachment* att, ThrowStatusWrapper& st) { att->detach(&st); });
+    } catch (const DatabaseError& e) {
+        return !e.isMissingFile();
     }
     return true;
 }
@@ -340,6 +360,9 @@ void restoreDatabase(const QString& input, const QString& database, const QStrin
             throw DatabaseError(u"Yedek dosyası bulunamadı: %1"_s.arg(input));
         if (QFileInfo::exists(finalFile))
             throw DatabaseError(u"%1 zaten var; üzerine yazılmaz."_s.arg(database));
+    } else if (serverDatabaseExists(database, password)) {
+        // Known before the restore starts, so that what a failed one leaves is ours to drop.
+        throw DatabaseError(u"%1 zaten var; üzerine yazılmaz."_s.arg(database));
     }
     const QByteArray backupFile =
         target.server ? input.toUtf8() : QFileInfo(input).absoluteFilePath().toUtf8();
@@ -376,10 +399,9 @@ void restoreDatabase(const QString& input, const QString& database, const QStrin
             });
         });
     } catch (const DatabaseError& e) {
-        // A restore that failed half-way leaves a database nobody can trust.
-        // On a server the engine may have refused one that was there already.
-        if (!target.server)
-            undo();
+        // A restore that failed half-way leaves a database nobody can trust (on a server too:
+        // that none was there before is known).
+        undo();
         // A backup is its owner's alone; the server reads it as its own user.
         if (target.server && e.text().contains(u"cannot open backup file"_s))
             throw DatabaseError(u"Sunucu yedek dosyasını açamadı. Dosya sunucuda olmalı ve sunucunun "
