@@ -100,6 +100,29 @@ void fill(QTableWidget* t, const QList<QStringList>& rows)
         }
 }
 
+// Empties a chart for its next drawing: its series and the axes it gives back.
+void clear(QChart* chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* a : chart->axes()) {
+        chart->removeAxis(a); // gives the axis back to its caller
+        delete a;
+    }
+}
+
+// Adds the series with its x axis and an amount axis from 0 to a little above the top.
+void plot(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, double top)
+{
+    chart->addSeries(series);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+}
+
 } // namespace
 
 TfrmGununOzeti::TfrmGununOzeti(Database& db, const Clock& clock, std::optional<double> reorderLevel,
@@ -254,11 +277,7 @@ void TfrmGununOzeti::refresh()
 void TfrmGununOzeti::drawHours()
 {
     QChart* chart = Cht_Saatler->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* a : chart->axes()) {
-        chart->removeAxis(a); // gives the axis back to its caller
-        delete a;
-    }
+    clear(chart);
     hours = new QBarSeries;
     auto* today = new QBarSet(QStringLiteral("Bugün"));
     auto* weekBefore = new QBarSet(QStringLiteral("Geçen hafta aynı gün"));
@@ -279,16 +298,9 @@ void TfrmGununOzeti::drawHours()
     }
     hours->append(today);
     hours->append(weekBefore);
-    chart->addSeries(hours);
     auto* x = new QBarCategoryAxis;
     x->append(hoursShown);
-    chart->addAxis(x, Qt::AlignBottom);
-    hours->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.1 : 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(y, Qt::AlignLeft);
-    hours->attachAxis(y);
+    plot(chart, hours, x, top);
 }
 
 void TfrmGununOzeti::drawPayments()
@@ -309,11 +321,7 @@ void TfrmGununOzeti::drawPayments()
 void TfrmGununOzeti::drawDays()
 {
     QChart* chart = Cht_Gunler->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* a : chart->axes()) {
-        chart->removeAxis(a); // gives the axis back to its caller
-        delete a;
-    }
+    clear(chart);
     days = new QLineSeries;
     days->setName(QStringLiteral("Günlük satış"));
     double top = 0;
@@ -321,15 +329,8 @@ void TfrmGununOzeti::drawDays()
         days->append(double(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch()), amount);
         top = std::max(top, amount);
     }
-    chart->addSeries(days);
     auto* x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("dd.MM"));
     x->setTickCount(6);
-    chart->addAxis(x, Qt::AlignBottom);
-    days->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.1 : 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(y, Qt::AlignLeft);
-    days->attachAxis(y);
+    plot(chart, days, x, top);
 }
