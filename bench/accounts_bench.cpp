@@ -11,10 +11,10 @@
 #include "common/platform/Clock.h"
 #include "store/accounts/customers/CustomerAccounts.h"
 #include "store/accounts/customers/CustomerReports.h"
-#include "store/accounts/customers/CustomerSalePanel.h"
 #include "store/devices/NoDevices.h"
 #include "store/sales/ReceiptPort.h"
 #include "store/sales/SaleScreen.h"
+#include "store/sales/panels/CustomerSalePanel.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomerAccounts.h"
+#include "store/accounts/customers/CustomerAccounts.h"
 
 #include "common/database/Row.h"
 #include "store/sales/LineStore.h"

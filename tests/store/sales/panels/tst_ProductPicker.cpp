@@ -1,5 +1,5 @@
-#include "CustomerFixture.h"
-#include "store/accounts/customers/ProductPicker.h"
+#include "store/sales/panels/ProductPicker.h"
+#include "tests/store/accounts/customers/CustomerFixture.h"
 
 // The product picker: the line it adds in each mode, and what it refuses.
 class tst_ProductPicker : public SalesTest {

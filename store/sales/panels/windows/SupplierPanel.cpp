@@ -1,4 +1,4 @@
-#include "store/accounts/suppliers/windows/SupplierPanel.h"
+#include "store/sales/panels/windows/SupplierPanel.h"
 
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordTableModel.h"

@@ -1,8 +1,8 @@
-#include "SupplierFixture.h"
 #include "WidgetChecks.h"
-#include "store/accounts/suppliers/windows/SupplierPanel.h"
+#include "store/sales/panels/windows/SupplierPanel.h"
 #include "store/sales/windows/SaleKeyFilter.h"
 #include "store/sales/windows/UntAnapas.h"
+#include "tests/store/accounts/suppliers/SupplierFixture.h"
 #include "tests/store/sales/SalesFixture.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "CustomerPanelWidget.h"
 
 #include "common/ui/Numbers.h"
-#include "store/accounts/customers/CustomerSalePanel.h"
-#include "store/accounts/customers/ProductPicker.h"
 #include "store/sales/SaleScreen.h"
+#include "store/sales/panels/CustomerSalePanel.h"
+#include "store/sales/panels/ProductPicker.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/accounts/suppliers/SupplierPicker.h"
+#include "store/sales/panels/SupplierPicker.h"
 
 #include <QFrame>
 

@@ -1,11 +1,11 @@
 #include "StockItems.h"
-#include "SupplierFixture.h"
 #include "TestDatabase.h"
 #include "common/platform/Installation.h"
 #include "common/ui/windows/QtDialogs.h"
-#include "store/accounts/suppliers/windows/SupplierPanel.h"
+#include "store/sales/panels/windows/SupplierPanel.h"
 #include "store/sales/windows/SalesHandOver.h"
 #include "store/sales/windows/UntAnapas.h"
+#include "tests/store/accounts/suppliers/SupplierFixture.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,6 +1,6 @@
-#include "../CustomerFixture.h"
 #include "WidgetChecks.h"
-#include "store/accounts/customers/windows/CustomerPanelWidget.h"
+#include "store/sales/panels/windows/CustomerPanelWidget.h"
+#include "tests/store/accounts/customers/CustomerFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "SupplierFixture.h"
-#include "store/accounts/suppliers/SupplierPicker.h"
+#include "store/sales/panels/SupplierPicker.h"
+#include "tests/store/accounts/suppliers/SupplierFixture.h"
 #include "tests/store/sales/SalesFixture.h"
 
 #include <QSignalSpy>

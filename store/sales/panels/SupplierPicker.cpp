@@ -1,6 +1,6 @@
 #include "SupplierPicker.h"
 
-#include "SupplierAccount.h"
+#include "store/accounts/suppliers/SupplierAccount.h"
 
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"

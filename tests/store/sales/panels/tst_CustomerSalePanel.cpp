@@ -1,7 +1,7 @@
-#include "CustomerFixture.h"
 #include "common/database/StoreSettings.h"
 #include "common/ui/Numbers.h"
-#include "store/accounts/customers/CustomerSalePanel.h"
+#include "store/sales/panels/CustomerSalePanel.h"
+#include "tests/store/accounts/customers/CustomerFixture.h"
 
 using Kind = CustomerSalePanel::Kind;
 using Path = CustomerSalePanel::Path;
