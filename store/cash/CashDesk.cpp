@@ -6,7 +6,7 @@
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
-#include "store/shell/ManagerPassword.h"
+#include "store/users/ManagerPassword.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
-#include "store/shell/ManagerPassword.h"
+#include "store/users/ManagerPassword.h"
 
 #include <algorithm>
 

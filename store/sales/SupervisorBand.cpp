@@ -3,7 +3,7 @@
 #include "Logging.h"
 #include "common/database/Database.h"
 #include "common/ui/Dialogs.h"
-#include "store/shell/ManagerPassword.h"
+#include "store/users/ManagerPassword.h"
 
 SupervisorBand::SupervisorBand(Database& db, Dialogs& dialogs, const Clock& clock, Rights rights,
                                QObject* parent)

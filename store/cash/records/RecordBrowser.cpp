@@ -5,7 +5,7 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
 #include "store/cash/Logging.h"
-#include "store/shell/ManagerPassword.h"
+#include "store/users/ManagerPassword.h"
 
 RecordBrowser::RecordBrowser(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent)
     : QObject(parent), m_db(db), m_dialogs(dialogs), m_managerPassword(std::move(managerPassword))

@@ -6,7 +6,7 @@
 #include "common/report/windows/PreviewViewer.h"
 #include "common/ui/Dialogs.h"
 #include "store/cash/DayEnd.h"
-#include "store/shell/ManagerPassword.h"
+#include "store/users/ManagerPassword.h"
 
 #include <QPushButton>
 

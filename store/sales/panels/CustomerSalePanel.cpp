@@ -7,8 +7,8 @@
 #include "common/ui/Numbers.h"
 #include "common/ui/TurkishText.h"
 #include "store/sales/SaleScreen.h"
-#include "store/shell/ManagerPassword.h"
 #include "store/stock/StockStore.h"
+#include "store/users/ManagerPassword.h"
 
 #include <QHash>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "TestDatabase.h"
 #include "WidgetChecks.h"
 #include "common/platform/Installation.h"
+#include "store/app/SalesHandOver.h"
 #include "store/sales/ScreenSwitch.h"
-#include "store/sales/windows/SalesHandOver.h"
 #include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
 

@@ -3,7 +3,7 @@
 #include "TestDatabase.h"
 #include "common/platform/Installation.h"
 #include "common/ui/Numbers.h"
-#include "store/sales/windows/SalesHandOver.h"
+#include "store/app/SalesHandOver.h"
 #include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
 

@@ -3,7 +3,7 @@
 #include "TestDatabase.h"
 #include "WidgetChecks.h"
 #include "common/platform/Installation.h"
-#include "store/sales/windows/SalesHandOver.h"
+#include "store/app/SalesHandOver.h"
 #include "store/sales/windows/SalesMenu.h"
 #include "store/sales/windows/UntAnapas.h"
 #include "store/shell/windows/TForm17.h"

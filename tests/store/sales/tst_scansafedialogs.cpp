@@ -1,6 +1,6 @@
 #include "common/platform/Installation.h"
 #include "common/ui/windows/QtDialogs.h"
-#include "store/sales/windows/SalesHandOver.h"
+#include "store/app/SalesHandOver.h"
 #include "store/sales/windows/ScanSafeDialogs.h"
 #include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"

@@ -1,8 +1,8 @@
 #include "common/database/RecordList.h"
 #include "common/ui/windows/PasswordCapsLock.h"
 #include "common/ui/windows/QtDialogs.h"
-#include "store/shell/ManagerPassword.h"
 #include "store/shell/windows/TForm33.h"
+#include "store/users/ManagerPassword.h"
 #include "tests/store/shell/ProgramHarness.h"
 
 #include <QApplication>

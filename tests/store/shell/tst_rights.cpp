@@ -1,9 +1,9 @@
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
 #include "common/platform/Installation.h"
+#include "store/app/SalesHandOver.h"
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/cash/windows/Tfrmkasa.h"
-#include "store/sales/windows/SalesHandOver.h"
 #include "store/sales/windows/UntAnapas.h"
 
 #include <QApplication>

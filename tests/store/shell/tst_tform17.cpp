@@ -1,6 +1,6 @@
 #include "ScriptedDialogs.h"
-#include "store/shell/ManagerPassword.h"
 #include "store/shell/windows/TForm17.h"
+#include "store/users/ManagerPassword.h"
 #include "tests/store/shell/ShellTestSupport.h"
 
 #include <QPushButton>

@@ -13,8 +13,8 @@
 // "box <text>".
 #include "common/platform/Installation.h"
 #include "common/ui/Dialogs.h"
+#include "store/app/SalesHandOver.h"
 #include "store/sales/SaleScreen.h"
-#include "store/sales/windows/SalesHandOver.h"
 #include "store/users/SignedInUser.h"
 
 #include <QApplication>

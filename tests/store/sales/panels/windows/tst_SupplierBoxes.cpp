@@ -2,8 +2,8 @@
 #include "TestDatabase.h"
 #include "common/platform/Installation.h"
 #include "common/ui/windows/QtDialogs.h"
+#include "store/app/SalesHandOver.h"
 #include "store/sales/panels/windows/SupplierPanel.h"
-#include "store/sales/windows/SalesHandOver.h"
 #include "store/sales/windows/UntAnapas.h"
 #include "tests/store/accounts/suppliers/SupplierFixture.h"
 

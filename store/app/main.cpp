@@ -7,10 +7,10 @@
 #include "common/report/ReportOutput.h"
 #include "common/ui/windows/QtDialogs.h"
 #include "common/ui/windows/QtTranslations.h"
+#include "store/app/StoreProgram.h"
 #include "store/shell/LaunchAfterExit.h"
 #include "store/shell/Logging.h"
 #include "store/shell/ProcessEnd.h"
-#include "store/shell/windows/StoreProgram.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "store/sales/windows/SalesHandOver.h"
+#include "store/app/SalesHandOver.h"
 
 #include "store/accounts/customers/windows/TForm16.h"
 #include "store/accounts/customers/windows/Tmusteri.h"
@@ -6,7 +6,7 @@
 #include "store/cash/records/windows/Tfrmkayit.h"
 #include "store/cash/records/windows/Tfrmsatis.h"
 #include "store/cash/summary/windows/TfrmGununOzeti.h"
-#include "store/shell/ManagerPassword.h"
+#include "store/users/ManagerPassword.h"
 
 #include "common/database/DatabasePath.h"
 #include "common/platform/Installation.h"
