@@ -1,13 +1,5 @@
 #include "store/app/SalesHandOver.h"
 
-#include "store/accounts/customers/windows/TForm16.h"
-#include "store/accounts/customers/windows/Tmusteri.h"
-#include "store/accounts/suppliers/windows/Tfirma.h"
-#include "store/cash/records/windows/Tfrmkayit.h"
-#include "store/cash/records/windows/Tfrmsatis.h"
-#include "store/cash/summary/windows/TfrmGununOzeti.h"
-#include "store/users/ManagerPassword.h"
-
 #include "common/database/DatabasePath.h"
 #include "common/platform/Installation.h"
 #include "common/platform/Keyboard.h"
@@ -29,10 +21,6 @@
 #include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
 #include "store/stock/StockWindowGate.h"
-#include "store/stock/windows/Tfiyatsor.h"
-#include "store/stock/windows/Tfrmgrupgir.h"
-#include "store/stock/windows/Tfrmmalgir.h"
-#include "store/stock/windows/UntStok.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -97,12 +85,8 @@ SalesHandOver::~SalesHandOver()
 {
     if (qApp)
         qApp->removeEventFilter(&m_keys);
-    delete m_priceCheck;
-    delete m_receiving;
-    delete m_groups;
-    delete m_soldItems;
-    delete m_records;
-    delete m_daySummary;
+    for (const QPointer<QWidget>& window : std::as_const(m_beside))
+        delete window.data();
     m_switch.reset();
     m_quickWindow.reset();
     m_quick.reset();
@@ -166,6 +150,7 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         return false;
     }
     if (!m_screen) {
+        m_user = user;
         // The screen's boxes hold a scan made while they are open for the barcode box.
         m_screenDialogs = std::make_unique<ScanSafeDialogs>(m_dialogs);
         m_screen =
@@ -333,15 +318,29 @@ void SalesHandOver::installOpener(SalesMenu::Target target)
         m_menu->setOpener(target, {});
         return;
     }
-    m_menu->setOpener(target, [this, opener] {
+    m_menu->setOpener(target, [this, target, opener] {
+        if (target == SalesMenu::Target::StockWindow) {
+            const bool quickSaleHasLines = m_quick && m_quick->totals().lines > 0;
+            if (!StockWindowGate::mayOpen(*m_screenDialogs, m_screen->totals().lines > 0,
+                                          quickSaleHasLines)) {
+                takeKeyboardBack();
+                return;
+            }
+        }
         commitOpenWork();
         opener(m_window.get());
     });
 }
 
-void SalesHandOver::besideScreen(QPointer<QWidget>& window, const std::function<QWidget*()>& make)
+void SalesHandOver::setDaySummaryOpener(std::function<void(QWidget*)> opener)
+{
+    m_daySummaryOpener = std::move(opener);
+}
+
+void SalesHandOver::besideScreen(const QString& name, const std::function<QWidget*()>& make)
 {
     commitOpenWork();
+    QPointer<QWidget>& window = m_beside[name];
     if (!window) {
         window = make();
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -375,13 +374,11 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
     auto* summary = namedButton(QStringLiteral("Günün Özeti"), QStringLiteral("Btn_GununOzeti"), w);
     m_menu->addToPanel(SalesMenu::Panel::SalesReview, summary, SupervisorBand::Control::Reports);
     QObject::connect(summary, &QPushButton::clicked, w, [this, w] {
-        if (!m_band->admit(Right::SatisRaporu)) {
+        if (!m_band->admit(Right::SatisRaporu) || !m_daySummaryOpener) {
             takeKeyboardBack();
             return;
         }
-        besideScreen(m_daySummary, [this, w] {
-            return new TfrmGununOzeti(m_db, m_clock, std::nullopt, *m_output, m_dialogs, w);
-        });
+        m_daySummaryOpener(w);
     });
     QObject::connect(m_cashButtons, &SalesCashButtons::dayClosed, w, [this] {
         // A till with its own file numbers its receipts from 1 again; the shared counter was reset.
@@ -396,46 +393,6 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
         w->Edt_Barkod->setFocus();
     });
 
-    m_menu->setOpener(T::StockWindow, [this, w, cashier = user.userName] {
-        const bool quickSaleHasLines = m_quick && m_quick->totals().lines > 0;
-        if (!StockWindowGate::mayOpen(*m_screenDialogs, m_screen->totals().lines > 0, quickSaleHasLines)) {
-            takeKeyboardBack();
-            return;
-        }
-        commitOpenWork();
-        TFrmStok stock(m_db, m_dialogs, m_clock, *m_caps, m_installation.pictureFolder(), w);
-        stock.form().setUser(cashier);
-        stock.offerLabels(*m_output, LabelSettingsFile::of(m_installation));
-        // A key given a name or a picture shows on the screen at once.
-        QObject::connect(&stock.form(), &StockItemForm::pictureKeyNamed, w, [w] { w->showPictures(); });
-        QObject::connect(&stock.form(), &StockItemForm::pictureKeyPicture, w, [w] { w->showPictures(); });
-        stock.exec();
-        takeKeyboardBack();
-    });
-    m_menu->setOpener(T::PriceCheck, [this, w] {
-        besideScreen(m_priceCheck, [this, w] {
-            auto* p = new Tfiyatsor(m_db, m_dialogs, w);
-            p->setWindowFlag(Qt::Window);
-            QObject::connect(p, &Tfiyatsor::closed, w, [this] { takeKeyboardBack(); });
-            return p;
-        });
-    });
-    m_menu->setOpener(T::GoodsReceiving, [this, w] {
-        besideScreen(m_receiving, [this, w] {
-            auto* r = new Tfrmmalgir(m_db, m_dialogs, w);
-            r->setWindowFlag(Qt::Window);
-            QObject::connect(r, &Tfrmmalgir::closed, w, [this] { takeKeyboardBack(); });
-            return r;
-        });
-    });
-    m_menu->setOpener(T::Groups, [this, w] {
-        besideScreen(m_groups, [this, w] {
-            auto* g = new Tfrmgrupgir(m_db, m_dialogs, w);
-            g->setWindowFlag(Qt::Window);
-            QObject::connect(g, &Tfrmgrupgir::closed, w, [this] { takeKeyboardBack(); });
-            return g;
-        });
-    });
     m_menu->setOpener(T::PictureChange, [this, w] {
         if (m_pictures->changePicture())
             w->showPictures();
@@ -447,48 +404,7 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
         m_menu->showBand();
         takeKeyboardBack();
     });
-    openAccountsAndRecords(user);
-    for (T target :
-         {T::SoldItems, T::Records, T::Suppliers, T::Customers, T::CustomerList, T::PasswordChange})
+    for (T target : {T::StockWindow, T::PriceCheck, T::GoodsReceiving, T::Groups, T::SoldItems, T::Records,
+                     T::Suppliers, T::Customers, T::CustomerList, T::PasswordChange})
         installOpener(target);
-}
-
-void SalesHandOver::openAccountsAndRecords(const SignedInUser& user)
-{
-    using T = SalesMenu::Target;
-    setOpener(T::Customers, [this, user](QWidget* w) {
-        Tmusteri customers(m_db, m_dialogs, m_clock, *m_output, user.userName, w);
-        customers.exec();
-        takeKeyboardBack();
-    });
-    setOpener(T::CustomerList, [this](QWidget* w) {
-        TForm16 list(m_db, m_dialogs, w);
-        list.exec();
-        takeKeyboardBack();
-    });
-    setOpener(T::Suppliers, [this, user](QWidget* w) {
-        Tfirma suppliers(m_db, m_dialogs, m_clock, user, *m_output, w);
-        suppliers.exec();
-        takeKeyboardBack();
-    });
-    // The record windows stand beside the screen; the manager password is read as each opens.
-    const auto records = [this](QPointer<QWidget>& window, auto make) {
-        besideScreen(window, [this, make] {
-            auto* r = make(ManagerPassword::read(m_db));
-            r->setWindowFlag(Qt::Window);
-            QObject::connect(r, &RecordWindow::barcodeFocusWanted, m_window.get(),
-                             [this] { takeKeyboardBack(); });
-            return r;
-        });
-    };
-    setOpener(T::SoldItems, [this, records](QWidget* w) {
-        records(m_soldItems, [this, w](const QString& password) {
-            return new Tfrmkayit(m_db, m_clock, m_dialogs, password, *m_output, w);
-        });
-    });
-    setOpener(T::Records, [this, records](QWidget* w) {
-        records(m_records, [this, w](const QString& password) {
-            return new Tfrmsatis(m_db, m_clock, m_dialogs, password, *m_output, w);
-        });
-    });
 }

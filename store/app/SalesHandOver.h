@@ -9,6 +9,7 @@
 #include "store/sales/SalesScreens.h"
 #include "store/sales/windows/SaleKeyFilter.h"
 #include "store/sales/windows/SalesMenu.h"
+#include "store/users/SignedInUser.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -59,11 +60,25 @@ public:
     SalesMenu* menu() const { return m_menu; }
     SupervisorBand* band() const { return m_band.get(); }
 
+    // What the openers build their windows with.
+    Dialogs& dialogs() { return m_dialogs; }
+    const Installation& installation() const { return m_installation; }
+    const Clock& clock() const { return m_clock; }
+    ReportOutput& output() { return *m_output; }
+    CapsLock& capsLock() { return *m_caps; }
+    // The user the screen was built for.
+    const SignedInUser& user() const { return m_user; }
+
     // What a menu button opens where its window is built elsewhere (the
-    // accounts, the records, the manager password window): the button stays
-    // disabled until one is set. May be set before the screen first opens.
-    // The opener gets the sales window to open over.
+    // stock, the accounts, the records, the manager password window): the
+    // button stays disabled until one is set. May be set before the screen
+    // first opens. The opener gets the sales window to open over.
     void setOpener(SalesMenu::Target target, std::function<void(QWidget* salesWindow)> opener);
+    // What the "Günün Özeti" button opens, for a user with the sales report right.
+    void setDaySummaryOpener(std::function<void(QWidget* salesWindow)> opener);
+    // Opens a window beside the screen, or raises the one of that name where
+    // it is open already; it goes when the hand-over does.
+    void besideScreen(const QString& name, const std::function<QWidget*()>& make);
 
     // Before a window over the shared tables opens, the screen's open work is
     // committed so that the window sees its latest rows.
@@ -78,10 +93,7 @@ private:
     void keepActiveScreenInFront();
     void followActiveScreen();
     void buildMenu(const SignedInUser& user);
-    void openAccountsAndRecords(const SignedInUser& user);
     void installOpener(SalesMenu::Target target);
-    // Opens a window beside the screen, or raises it where it is open already.
-    void besideScreen(QPointer<QWidget>& window, const std::function<QWidget*()>& make);
 
     Dialogs& m_dialogs;
     const Installation& m_installation;
@@ -114,12 +126,13 @@ private:
     std::unique_ptr<SupervisorBand> m_band;
     std::unique_ptr<DepositRefund> m_deposit;
     SalesMenu* m_menu = nullptr; // owned by the window
+    SignedInUser m_user;
     QHash<SalesMenu::Target, std::function<void(QWidget*)>> m_openers;
-    QPointer<QWidget> m_priceCheck, m_receiving, m_groups, m_soldItems, m_records;
+    std::function<void(QWidget*)> m_daySummaryOpener;
+    QHash<QString, QPointer<QWidget>> m_beside;
     // Times the front was taken back lately: a window manager that keeps
     // taking it away must not set the two windows flickering for ever.
     HandOverKeys* m_handOverKeys = nullptr; // owned by the window
     int m_frontRetries = 0;
     QElapsedTimer m_frontSince;
-    QPointer<QWidget> m_daySummary;
 };

@@ -5,6 +5,7 @@
 #include "common/platform/SingleInstance.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/windows/PasswordCapsLock.h"
+#include "store/app/BackOffice.h"
 #include "store/app/SalesHandOver.h"
 #include "store/cash/lists/windows/ReportsOpener.h"
 #include "store/shell/LoginScreen.h"
@@ -154,6 +155,7 @@ bool StoreProgram::start()
         m_ownSales = std::make_unique<SalesHandOver>(
             *m_dialogs, m_s.installation, m_s.databasePassword, [this] { m_exit->run(); }, m_s.pdfFolder);
         sales = m_ownSales.get();
+        handInBackOffice(*m_ownSales);
         m_ownSales->setOpener(SalesMenu::Target::PasswordChange, [this](QWidget* salesWindow) {
             TForm17 change(m_ownSales->database(), *m_dialogs, salesWindow);
             change.exec();

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "WidgetChecks.h"
 #include "common/platform/Installation.h"
+#include "store/app/BackOffice.h"
 #include "store/app/SalesHandOver.h"
 #include "store/sales/windows/SalesMenu.h"
 #include "store/sales/windows/UntAnapas.h"
@@ -41,6 +42,7 @@ struct Till {
     explicit Till(Rights rights = allRights)
     {
         sales = std::make_unique<SalesHandOver>(dialogs, installation, testdb::password(), [] {});
+        handInBackOffice(*sales);
         // As the shell hands it in.
         sales->setOpener(Target::PasswordChange, [this](QWidget* w) {
             TForm17 change(sales->database(), dialogs, w);

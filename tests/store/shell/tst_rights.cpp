@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
 #include "common/platform/Installation.h"
+#include "store/app/BackOffice.h"
 #include "store/app/SalesHandOver.h"
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/cash/windows/Tfrmkasa.h"
@@ -30,6 +31,7 @@ struct Till {
     explicit Till(Rights rights)
     {
         sales = std::make_unique<SalesHandOver>(dialogs, installation, testdb::password(), [] {});
+        handInBackOffice(*sales);
         SignedInUser u;
         u.id = 1;
         u.userName = u"AYSE"_s;
