@@ -5,83 +5,29 @@
 #include "store/sales/panels/CustomerSalePanel.h"
 #include "store/sales/panels/ProductPicker.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// Enter in the grid confirms its current row.
-class EnterFilter : public QObject {
-public:
-    EnterFilter(std::function<void()> onEnter, QObject* parent)
-        : QObject(parent), m_onEnter(std::move(onEnter))
-    {
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_onEnter();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onEnter;
-};
-
-} // namespace
-
 CustomerPanelWidget::CustomerPanelWidget(CustomerSalePanel& panel, std::function<void()> focusBarcode,
                                          QWidget* parent)
-    : QFrame(parent), m_panel(panel), m_focusBarcode(std::move(focusBarcode))
+    : PickerPanel({panel.kind() == CustomerSalePanel::Kind::Sale ? QStringLiteral("Pnl_MusteriListesi")
+                                                                 : QStringLiteral("Pnl_MusteridenIade"),
+                   panel.caption(), QStringLiteral("Lbl_Baslik"), panel.prompt(), QStringLiteral("Lbl_Ara"),
+                   QStringLiteral("Edt_Ara")},
+                  new QTableWidget(0, 3), CloseButton::UnderGrid, parent),
+      m_panel(panel), m_focusBarcode(std::move(focusBarcode))
 {
-    const bool sale = panel.kind() == CustomerSalePanel::Kind::Sale;
-    setObjectName(sale ? QStringLiteral("Pnl_MusteriListesi") : QStringLiteral("Pnl_MusteridenIade"));
-    setFrameShape(QFrame::Box);
-    Lbl_Baslik = new QLabel(panel.caption(), this);
-    Lbl_Baslik->setObjectName(QStringLiteral("Lbl_Baslik"));
-    QFont bold = Lbl_Baslik->font();
-    bold.setBold(true);
-    Lbl_Baslik->setFont(bold);
-    Lbl_Ara = new QLabel(panel.prompt(), this);
-    Lbl_Ara->setObjectName(QStringLiteral("Lbl_Ara"));
-    Edt_Ara = new QLineEdit(this);
-    Edt_Ara->setObjectName(QStringLiteral("Edt_Ara"));
-    Lbl_Ara->setBuddy(Edt_Ara);
-    Edt_Ara->setAccessibleName(panel.prompt());
-    Grd_Musteri = new QTableWidget(0, 3, this);
+    Lbl_Baslik = captionLabel();
+    Lbl_Ara = promptLabel();
+    Edt_Ara = searchBox();
+    Btn_Kapat = closeButton();
+    Grd_Musteri = static_cast<QTableWidget*>(grid());
     Grd_Musteri->setObjectName(QStringLiteral("Grd_Musteri"));
-    Grd_Musteri->setAccessibleName(panel.caption());
     Grd_Musteri->setHorizontalHeaderLabels(
         {QStringLiteral("Mus No"), QStringLiteral("Adı /Barkod"), QStringLiteral("MUS_TEL")});
-    Grd_Musteri->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grd_Musteri->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grd_Musteri->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grd_Musteri->verticalHeader()->hide();
-    Grd_Musteri->horizontalHeader()->setStretchLastSection(true);
-    Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
-    Btn_Kapat->setAutoDefault(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Lbl_Baslik);
-    auto* search = new QHBoxLayout;
-    search->addWidget(Lbl_Ara);
-    search->addWidget(Edt_Ara, 1);
-    layout->addLayout(search);
-    layout->addWidget(Grd_Musteri, 1);
-    layout->addWidget(Btn_Kapat, 0, Qt::AlignRight);
-    hide();
 
     connect(&panel, &CustomerSalePanel::opened, this, [this] {
         Edt_Ara->clear();
@@ -103,8 +49,8 @@ CustomerPanelWidget::CustomerPanelWidget(CustomerSalePanel& panel, std::function
             [this](int row) { m_panel.setCurrent(row); });
     connect(Grd_Musteri, &QTableWidget::cellDoubleClicked, this,
             [this] { m_panel.confirm(CustomerSalePanel::Path::DoubleClick); });
-    Grd_Musteri->installEventFilter(
-        new EnterFilter([this] { m_panel.confirm(CustomerSalePanel::Path::List); }, this));
+    connect(this, &PickerPanel::gridEntered, this,
+            [this] { m_panel.confirm(CustomerSalePanel::Path::List); });
     connect(Btn_Kapat, &QPushButton::clicked, &panel, &CustomerSalePanel::close);
 }
 
@@ -157,54 +103,27 @@ void attachSalePanels(SaleScreen& screen, Database& db, Dialogs& dialogs, const 
 
 ProductPickerWidget::ProductPickerWidget(ProductPicker& picker, std::function<void()> focusBarcode,
                                          QWidget* parent)
-    : QFrame(parent), m_picker(picker), m_focusBarcode(std::move(focusBarcode))
+    : PickerPanel({QStringLiteral("Pnl_UrunSec"), QStringLiteral("Urun Sec"), QStringLiteral("Lbl_Baslik"),
+                   QStringLiteral("Ürün Adını Girin"), QStringLiteral("Lbl_Ara"), QStringLiteral("Edt_Ara")},
+                  new QTableWidget(0, 2), CloseButton::UnderGrid, parent),
+      m_picker(picker), m_focusBarcode(std::move(focusBarcode))
 {
-    setObjectName(QStringLiteral("Pnl_UrunSec"));
-    setFrameShape(QFrame::Box);
-    Lbl_Baslik = new QLabel(QStringLiteral("Urun Sec"), this);
-    Lbl_Baslik->setObjectName(QStringLiteral("Lbl_Baslik"));
-    QFont bold = Lbl_Baslik->font();
-    bold.setBold(true);
-    Lbl_Baslik->setFont(bold);
-    Lbl_Ara = new QLabel(QStringLiteral("Ürün Adını Girin"), this);
-    Lbl_Ara->setObjectName(QStringLiteral("Lbl_Ara"));
-    Edt_Ara = new QLineEdit(this);
-    Edt_Ara->setObjectName(QStringLiteral("Edt_Ara"));
-    Lbl_Ara->setBuddy(Edt_Ara);
-    Edt_Ara->setAccessibleName(Lbl_Ara->text());
-    Grd_Urun = new QTableWidget(0, 2, this);
+    Lbl_Baslik = captionLabel();
+    Lbl_Ara = promptLabel();
+    Edt_Ara = searchBox();
+    Btn_Kapat = closeButton();
+    Grd_Urun = static_cast<QTableWidget*>(grid());
     Grd_Urun->setObjectName(QStringLiteral("Grd_Urun"));
-    Grd_Urun->setAccessibleName(Lbl_Baslik->text());
     Grd_Urun->setHorizontalHeaderLabels({QStringLiteral("Adı"), QStringLiteral("Fiyatı")});
-    Grd_Urun->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grd_Urun->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grd_Urun->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grd_Urun->verticalHeader()->hide();
-    Grd_Urun->horizontalHeader()->setStretchLastSection(true);
     Lbl_Barkod = new QLabel(this);
     Lbl_Barkod->setObjectName(QStringLiteral("Lbl_Barkod"));
     Lbl_SatisTuru = new QLabel(this);
     Lbl_SatisTuru->setObjectName(QStringLiteral("Lbl_SatisTuru"));
-    Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
-    Btn_Kapat->setAutoDefault(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Lbl_Baslik);
-    auto* search = new QHBoxLayout;
-    search->addWidget(Lbl_Ara);
-    search->addWidget(Edt_Ara, 1);
-    layout->addLayout(search);
-    auto* body = new QHBoxLayout;
-    body->addWidget(Grd_Urun, 1);
     auto* side = new QVBoxLayout;
     side->addWidget(Lbl_Barkod);
     side->addWidget(Lbl_SatisTuru);
     side->addStretch();
-    body->addLayout(side);
-    layout->addLayout(body, 1);
-    layout->addWidget(Btn_Kapat, 0, Qt::AlignRight);
-    hide();
+    gridRow()->addLayout(side);
 
     connect(&picker, &ProductPicker::opened, this, [this] {
         {
@@ -233,8 +152,7 @@ ProductPickerWidget::ProductPickerWidget(ProductPicker& picker, std::function<vo
     connect(Grd_Urun, &QTableWidget::currentCellChanged, this, [this](int row) { m_picker.setCurrent(row); });
     connect(Grd_Urun, &QTableWidget::cellDoubleClicked, this,
             [this] { m_picker.confirm(ProductPicker::Path::DoubleClick); });
-    Grd_Urun->installEventFilter(
-        new EnterFilter([this] { m_picker.confirm(ProductPicker::Path::List); }, this));
+    connect(this, &PickerPanel::gridEntered, this, [this] { m_picker.confirm(ProductPicker::Path::List); });
     connect(Btn_Kapat, &QPushButton::clicked, &picker, &ProductPicker::close);
 }
 

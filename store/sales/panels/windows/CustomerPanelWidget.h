@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFrame>
+#include "store/sales/panels/windows/PickerPanel.h"
+
 #include <functional>
 
 class Clock;
@@ -15,7 +16,7 @@ class SaleScreen;
 
 // The sales screen's customer list panel (F6) or customer return panel (F3):
 // a search box, the customers and "Kapat". Hidden until its key asks for it.
-class CustomerPanelWidget : public QFrame {
+class CustomerPanelWidget : public PickerPanel {
     Q_OBJECT
 public:
     CustomerPanelWidget(CustomerSalePanel& panel, std::function<void()> focusBarcode,
@@ -41,7 +42,7 @@ class ProductPicker;
 
 // The product picker of the sales screen ("L"): a search box, the items with
 // their prices, the current item's barcode and sale type, and "Kapat".
-class ProductPickerWidget : public QFrame {
+class ProductPickerWidget : public PickerPanel {
     Q_OBJECT
 public:
     ProductPickerWidget(ProductPicker& picker, std::function<void()> focusBarcode, QWidget* parent = nullptr);

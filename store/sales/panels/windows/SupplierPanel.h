@@ -1,8 +1,7 @@
 #pragma once
 
 #include "store/sales/panels/SupplierPicker.h"
-
-#include <QFrame>
+#include "store/sales/panels/windows/PickerPanel.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +11,7 @@ class QTableView;
 // The supplier panel "Firma Sec" of the sales screen, opened by F10: it shows
 // itself when the screen asks for it and hands the keyboard back to the
 // barcode box when it closes.
-class SupplierPanel : public QFrame {
+class SupplierPanel : public PickerPanel {
     Q_OBJECT
 public:
     SupplierPanel(Database& db, Dialogs& dialogs, const Clock& clock, SaleScreen& screen,
@@ -24,9 +23,6 @@ public:
     QLineEdit* Edt_FirmaAdi;
     QTableView* Grd_Firma;
     QPushButton* Btn_Kapat;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     SupplierPicker* m_picker;
