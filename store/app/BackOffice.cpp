@@ -22,7 +22,8 @@ void handInStock(SalesHandOver& s)
 {
     s.setOpener(T::StockWindow, [&s](QWidget*) {
         TAnaform* w = s.window();
-        TFrmStok stock(s.database(), s.dialogs(), s.clock(), s.capsLock(), s.installation().pictureFolder(), w);
+        TFrmStok stock(s.database(), s.dialogs(), s.clock(), s.capsLock(), s.installation().pictureFolder(),
+                       w);
         stock.form().setUser(s.user().userName);
         stock.offerLabels(s.output(), LabelSettingsFile::of(s.installation()));
         // A key given a name or a picture shows on the screen at once.
@@ -83,7 +84,8 @@ void handInRecords(SalesHandOver& s)
         s.besideScreen(name, [&s, make] {
             auto* r = make(ManagerPassword::read(s.database()));
             r->setWindowFlag(Qt::Window);
-            QObject::connect(r, &RecordWindow::barcodeFocusWanted, s.window(), [&s] { s.takeKeyboardBack(); });
+            QObject::connect(r, &RecordWindow::barcodeFocusWanted, s.window(),
+                             [&s] { s.takeKeyboardBack(); });
             return r;
         });
     };
