@@ -1,5 +1,6 @@
 #include "store/shell/windows/Tanamenu.h"
 
+#include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/shell/LoginScreen.h"
 #include "store/shell/MainMenu.h"
@@ -21,20 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QPushButton* menuButton(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumHeight(44);
-    QFont f = b->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    b->setFont(f);
-    return b;
-}
-} // namespace
-
 Tanamenu::Tanamenu(MainMenu& menu, LoginScreen& login, Dialogs& dialogs, TForm22* splash, QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
@@ -48,7 +35,12 @@ Tanamenu::Tanamenu(MainMenu& menu, LoginScreen& login, Dialogs& dialogs, TForm22
     int row = 0;
     const auto add = [&](QPushButton*& button, QToolButton*& picture, const QString& caption,
                          const QString& name, QStyle::StandardPixmap icon, const QString& hint) {
-        button = menuButton(caption, QStringLiteral("Btn_") + name, central);
+        button = namedButton(caption, QStringLiteral("Btn_") + name, central);
+        button->setMinimumHeight(44);
+        QFont f = button->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 2);
+        button->setFont(f);
         button->setToolTip(hint);
         picture = pictureButton(icon, QStringLiteral("Img_") + name, caption, central);
         buttons->addWidget(picture, row, 0);

@@ -2,6 +2,7 @@
 
 #include "common/platform/Clock.h"
 #include "common/ui/Numbers.h"
+#include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
@@ -19,14 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* button(QWidget* parent, QPushButton*& member, const char* name, const QString& text)
-{
-    member = new QPushButton(text, parent);
-    member->setObjectName(QLatin1String(name));
-    member->setAutoDefault(false);
-    return member;
-}
 
 QTableWidget* grid(QWidget* parent, const char* name, const QString& caption, const QStringList& headings)
 {
@@ -122,23 +115,30 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     Nav_Musteri = customerNavigator(dialogs, this, "Nav_Musteri", true);
 
     auto* records = new QHBoxLayout;
-    for (QPushButton* b : {button(this, Btn_KayitKaydet, "Btn_KayitKaydet", QStringLiteral("KAYDET")),
-                           button(this, Btn_Duzenle, "Btn_Duzenle", QStringLiteral("DÜZENLE")),
-                           button(this, Btn_Onceki, "Btn_Onceki", QStringLiteral("ÖNCEKİ")),
-                           button(this, Btn_Sonraki, "Btn_Sonraki", QStringLiteral("SONRAKİ")),
-                           button(this, Btn_SonKayit, "Btn_SonKayit", QStringLiteral("SON KAYIT")),
-                           button(this, Btn_Guncelle, "Btn_Guncelle", QStringLiteral("GÜNCELLE"))})
+    Btn_KayitKaydet = namedButton(QStringLiteral("KAYDET"), QStringLiteral("Btn_KayitKaydet"), this);
+    Btn_Duzenle = namedButton(QStringLiteral("DÜZENLE"), QStringLiteral("Btn_Duzenle"), this);
+    Btn_Onceki = namedButton(QStringLiteral("ÖNCEKİ"), QStringLiteral("Btn_Onceki"), this);
+    Btn_Sonraki = namedButton(QStringLiteral("SONRAKİ"), QStringLiteral("Btn_Sonraki"), this);
+    Btn_SonKayit = namedButton(QStringLiteral("SON KAYIT"), QStringLiteral("Btn_SonKayit"), this);
+    Btn_Guncelle = namedButton(QStringLiteral("GÜNCELLE"), QStringLiteral("Btn_Guncelle"), this);
+    for (QPushButton* b : {Btn_KayitKaydet, Btn_Duzenle, Btn_Onceki, Btn_Sonraki, Btn_SonKayit, Btn_Guncelle})
         records->addWidget(b);
 
     auto* actions = new QHBoxLayout;
-    actions->addWidget(button(this, Btn_MusteriGir, "Btn_MusteriGir", QStringLiteral("Müşteri GİR")));
-    actions->addWidget(button(this, Btn_Kaydet, "Btn_Kaydet", QStringLiteral("Kaydet")));
-    actions->addWidget(button(this, Btn_MusteriSil, "Btn_MusteriSil", QStringLiteral("Müşteri Sil")));
-    actions->addWidget(button(this, Btn_CariIslemler, "Btn_CariIslemler",
-                              QStringLiteral("Cari İşlemler Tahsilat Yap  işlemleri incele")));
-    actions->addWidget(button(this, Btn_Bayiler, "Btn_Bayiler", QStringLiteral("Bayiler")));
+    Btn_MusteriGir = namedButton(QStringLiteral("Müşteri GİR"), QStringLiteral("Btn_MusteriGir"), this);
+    actions->addWidget(Btn_MusteriGir);
+    Btn_Kaydet = namedButton(QStringLiteral("Kaydet"), QStringLiteral("Btn_Kaydet"), this);
+    actions->addWidget(Btn_Kaydet);
+    Btn_MusteriSil = namedButton(QStringLiteral("Müşteri Sil"), QStringLiteral("Btn_MusteriSil"), this);
+    actions->addWidget(Btn_MusteriSil);
+    Btn_CariIslemler = namedButton(QStringLiteral("Cari İşlemler Tahsilat Yap  işlemleri incele"),
+                                   QStringLiteral("Btn_CariIslemler"), this);
+    actions->addWidget(Btn_CariIslemler);
+    Btn_Bayiler = namedButton(QStringLiteral("Bayiler"), QStringLiteral("Btn_Bayiler"), this);
+    actions->addWidget(Btn_Bayiler);
     actions->addStretch();
-    actions->addWidget(button(this, Btn_Kapat, "Btn_Kapat", QStringLiteral("Kapat")));
+    Btn_Kapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
+    actions->addWidget(Btn_Kapat);
     Btn_Kaydet->hide();
 
     auto* searches = new QHBoxLayout;
@@ -153,11 +153,13 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     Edt_TelAra->setAccessibleName(phoneLabel->text());
     searches->addWidget(nameLabel);
     searches->addWidget(Edt_AdaGoreAra);
-    searches->addWidget(
-        button(this, Btn_AdaGoreAra, "Btn_AdaGoreAra", QStringLiteral("Ada Göre /barkoda ara")));
+    Btn_AdaGoreAra =
+        namedButton(QStringLiteral("Ada Göre /barkoda ara"), QStringLiteral("Btn_AdaGoreAra"), this);
+    searches->addWidget(Btn_AdaGoreAra);
     searches->addWidget(phoneLabel);
     searches->addWidget(Edt_TelAra);
-    searches->addWidget(button(this, Btn_TelAra, "Btn_TelAra", QStringLiteral("Müs Tel/Ada Göre ARA")));
+    Btn_TelAra = namedButton(QStringLiteral("Müs Tel/Ada Göre ARA"), QStringLiteral("Btn_TelAra"), this);
+    searches->addWidget(Btn_TelAra);
 
     // Account panel.
     Pnl_Cari = new QFrame(this);
@@ -183,23 +185,29 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     Edt_Tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     Edt_Tarih->setAccessibleName(QStringLiteral("Tarihten sonra"));
     auto* cariButtons = new QHBoxLayout;
+    Btn_AlisverisDetayi =
+        namedButton(QStringLiteral("Alışveriş Detayı"), QStringLiteral("Btn_AlisverisDetayi"), Pnl_Cari);
+    Btn_OdemeDetayi =
+        namedButton(QStringLiteral("Ödeme Detayı"), QStringLiteral("Btn_OdemeDetayi"), Pnl_Cari);
+    Btn_Tahsilat = namedButton(QStringLiteral("&Tahsilat"), QStringLiteral("Btn_Tahsilat"), Pnl_Cari);
+    Btn_BorcuSifirla =
+        namedButton(QStringLiteral("Borcu sıfırla"), QStringLiteral("Btn_BorcuSifirla"), Pnl_Cari);
+    Btn_Yazdir = namedButton(QStringLiteral("Yazdır"), QStringLiteral("Btn_Yazdir"), Pnl_Cari);
+    Btn_MalAlislari = namedButton(QStringLiteral("&Mal Alısları raporunu hazırla"),
+                                  QStringLiteral("Btn_MalAlislari"), Pnl_Cari);
     for (QPushButton* b :
-         {button(Pnl_Cari, Btn_AlisverisDetayi, "Btn_AlisverisDetayi", QStringLiteral("Alışveriş Detayı")),
-          button(Pnl_Cari, Btn_OdemeDetayi, "Btn_OdemeDetayi", QStringLiteral("Ödeme Detayı")),
-          button(Pnl_Cari, Btn_Tahsilat, "Btn_Tahsilat", QStringLiteral("&Tahsilat")),
-          button(Pnl_Cari, Btn_BorcuSifirla, "Btn_BorcuSifirla", QStringLiteral("Borcu sıfırla")),
-          button(Pnl_Cari, Btn_Yazdir, "Btn_Yazdir", QStringLiteral("Yazdır")),
-          button(Pnl_Cari, Btn_MalAlislari, "Btn_MalAlislari",
-                 QStringLiteral("&Mal Alısları raporunu hazırla"))})
+         {Btn_AlisverisDetayi, Btn_OdemeDetayi, Btn_Tahsilat, Btn_BorcuSifirla, Btn_Yazdir, Btn_MalAlislari})
         cariButtons->addWidget(b);
     auto* cariMove = new QHBoxLayout;
     cariMove->addWidget(Edt_Tarih);
-    cariMove->addWidget(
-        button(Pnl_Cari, Btn_TarihtenSonra, "Btn_TarihtenSonra", QStringLiteral("Tarihten sonra")));
+    Btn_TarihtenSonra =
+        namedButton(QStringLiteral("Tarihten sonra"), QStringLiteral("Btn_TarihtenSonra"), Pnl_Cari);
+    cariMove->addWidget(Btn_TarihtenSonra);
     Nav_Cari = customerNavigator(dialogs, Pnl_Cari, "Nav_Cari", false);
     cariMove->addWidget(Nav_Cari);
     cariMove->addStretch();
-    cariMove->addWidget(button(Pnl_Cari, Btn_CariKapat, "Btn_CariKapat", QStringLiteral("Kapat")));
+    Btn_CariKapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_CariKapat"), Pnl_Cari);
+    cariMove->addWidget(Btn_CariKapat);
     auto* cari = new QVBoxLayout(Pnl_Cari);
     cari->addWidget(Lbl_CariBilgi);
     cari->addWidget(Lbl_CariDurum);
@@ -230,14 +238,16 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     auto* dealerRow = new QHBoxLayout;
     dealerRow->addWidget(dealerLabel);
     dealerRow->addWidget(Edt_CariBak);
-    for (QPushButton* b : {button(Pnl_Bayi, Btn_ParaVer, "Btn_ParaVer", QStringLiteral("Para Ver")),
-                           button(Pnl_Bayi, Btn_CaridenTah, "Btn_CaridenTah", QStringLiteral("caridentah")),
-                           button(Pnl_Bayi, Btn_Masraf, "Btn_Masraf", QStringLiteral("masraf"))})
+    Btn_ParaVer = namedButton(QStringLiteral("Para Ver"), QStringLiteral("Btn_ParaVer"), Pnl_Bayi);
+    Btn_CaridenTah = namedButton(QStringLiteral("caridentah"), QStringLiteral("Btn_CaridenTah"), Pnl_Bayi);
+    Btn_Masraf = namedButton(QStringLiteral("masraf"), QStringLiteral("Btn_Masraf"), Pnl_Bayi);
+    for (QPushButton* b : {Btn_ParaVer, Btn_CaridenTah, Btn_Masraf})
         dealerRow->addWidget(b);
     Nav_Bayi = customerNavigator(dialogs, Pnl_Bayi, "Nav_Bayi", false);
     dealerRow->addWidget(Nav_Bayi);
     dealerRow->addStretch();
-    dealerRow->addWidget(button(Pnl_Bayi, Btn_BayiKapat, "Btn_BayiKapat", QStringLiteral("Kapat")));
+    Btn_BayiKapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_BayiKapat"), Pnl_Bayi);
+    dealerRow->addWidget(Btn_BayiKapat);
     auto* dealer = new QVBoxLayout(Pnl_Bayi);
     dealer->addWidget(Lbl_BayiBilgi);
     dealer->addWidget(Grd_Bayi, 1);
