@@ -4,8 +4,9 @@
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/ColumnWidth.h"
-#include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/FieldBinding.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "common/ui/windows/RowsModel.h"
 #include "store/accounts/customers/CustomerBook.h"
 
 #include <QDateTimeEdit>
@@ -16,48 +17,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-QTableWidget* grid(QWidget* parent, const char* name, const QString& caption, const QStringList& headings)
-{
-    auto* g = new QTableWidget(0, int(headings.size()), parent);
-    g->setObjectName(QLatin1String(name));
-    g->setAccessibleName(caption);
-    g->setHorizontalHeaderLabels(headings);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->hide();
-    return g;
-}
-
-// Each row's columns as the grids show them: money in "0.00", times with the date.
-void fillGrid(QTableWidget* g, const QList<Row>& rows, const QStringList& columns)
+// The columns as the grids show them: money in "0.00", times with the date.
+RowsModel* rowsOf(const QStringList& columns, const QStringList& titles, QObject* parent)
 {
     static const QStringList money{
         QStringLiteral("BAKIYE"),  QStringLiteral("LIMIT"),  QStringLiteral("FIYATI"),
         QStringLiteral("KDV"),     QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"),
         QStringLiteral("KALAN"),   QStringLiteral("TUTAR"),  QStringLiteral("KREDIKARTI"),
         QStringLiteral("HMIKTAR"), QStringLiteral("BORCVER")};
-    const QSignalBlocker quiet(g);
-    g->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < columns.size(); ++c) {
-            const Row& r = rows.at(i);
-            const QString& col = columns.at(c);
-            QString text;
-            if (r.isNull(col))
-                text = QString();
-            else if (money.contains(col))
-                text = formatMoney(r.number(col));
-            else if (col == u"TARIH"_qs)
-                text = r.dateTime(col).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-            else
-                text = r.text(col);
-            g->setItem(i, c, new QTableWidgetItem(text));
-        }
+    QList<RowsModel::Column> shown;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString& c = columns.at(i);
+        shown.append({c, titles.at(i),
+                      money.contains(c)  ? CellFormat::Money
+                      : c == u"TARIH"_qs ? CellFormat::DateTime
+                                         : CellFormat::Text});
+    }
+    return new RowsModel(shown, parent);
 }
 
 } // namespace
@@ -81,23 +62,23 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         {"Edt_Isyeri", QStringLiteral("İşyeri")},
         {"Edt_Aciklama", QStringLiteral("ACIKLAMA")}};
     const QStringList& columns = CustomerBook::fields();
+    m_fields =
+        new FieldBinding({[this, columns](int i) { return m_book->field(columns.at(i)); },
+                          [this, columns](int i, const QString& t) { m_book->setField(columns.at(i), t); },
+                          [this, columns](int i) {
+                              if (i + 1 < columns.size())
+                                  m_fields->focus(i + 1);
+                              else if (m_book->isEditing() && m_book->save())
+                                  Btn_MusteriGir->setFocus();
+                          }},
+                         this);
     for (int i = 0; i < columns.size(); ++i) {
-        const QString column = columns.at(i);
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(captions.at(i).first));
-        fitToColumn(e, QStringLiteral("CARILER"), column);
-        FocusColors::install(e);
+        fitToColumn(e, QStringLiteral("CARILER"), columns.at(i));
         fields->addRow(captions.at(i).second, e);
-        edits.insert(column, e);
-        connect(e, &QLineEdit::textEdited, this,
-                [this, column](const QString& t) { m_book->setField(column, t); });
-        connect(e, &QLineEdit::returnPressed, this, [this, i, columns] {
-            if (i + 1 < columns.size()) {
-                edits.value(columns.at(i + 1))->setFocus();
-            } else if (m_book->isEditing() && m_book->save()) {
-                Btn_MusteriGir->setFocus();
-            }
-        });
+        m_fields->bind(i, e);
+        edits.insert(columns.at(i), e);
     }
     Lbl_Bakiye = new QLabel(this);
     Lbl_Bakiye->setObjectName(QStringLiteral("Lbl_Bakiye"));
@@ -106,11 +87,16 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     fields->addRow(QStringLiteral("Bakiye"), Lbl_Bakiye);
     fields->addRow(QString(), Lbl_Durum);
 
-    Grd_Musteri = grid(this, "Grd_Musteri", QStringLiteral("Müşteriler"),
-                       {QStringLiteral("MUSNO"), QStringLiteral("MUS_ADI/Barkod"),
-                        QStringLiteral("MUS_TEL/Müs Adı"), QStringLiteral("MUS TEL CEP"),
-                        QStringLiteral("ISYERI"), QStringLiteral("MUS_EMAIL"), QStringLiteral("TELIS"),
-                        QStringLiteral("LIMIT"), QStringLiteral("İşlem Tarihi"), QStringLiteral("BAKIYE")});
+    m_customerRows = rowsOf(
+        {QStringLiteral("MUSNO"), QStringLiteral("MUS_ADI"), QStringLiteral("MUS_TEL"),
+         QStringLiteral("MUS_CEP"), QStringLiteral("ISYERI"), QStringLiteral("MUS_EMAIL"),
+         QStringLiteral("TELIS"), QStringLiteral("LIMIT"), QStringLiteral("TARIH"), QStringLiteral("BAKIYE")},
+        {QStringLiteral("MUSNO"), QStringLiteral("MUS_ADI/Barkod"), QStringLiteral("MUS_TEL/Müs Adı"),
+         QStringLiteral("MUS TEL CEP"), QStringLiteral("ISYERI"), QStringLiteral("MUS_EMAIL"),
+         QStringLiteral("TELIS"), QStringLiteral("LIMIT"), QStringLiteral("İşlem Tarihi"),
+         QStringLiteral("BAKIYE")},
+        this);
+    Grd_Musteri = rowsGrid(QStringLiteral("Grd_Musteri"), QStringLiteral("Müşteriler"), m_customerRows, this);
 
     Nav_Musteri = customerNavigator(dialogs, this, "Nav_Musteri", true);
 
@@ -170,15 +156,24 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     Lbl_CariDurum = new QLabel(Pnl_Cari);
     Lbl_CariDurum->setObjectName(QStringLiteral("Lbl_CariDurum"));
     auto* saleHeading = new QLabel(QStringLiteral("Müşteriye Şatışı Yapılan Ürünler"), Pnl_Cari);
-    Grd_Alisveris = grid(Pnl_Cari, "Grd_Alisveris", saleHeading->text(),
-                         {QStringLiteral("Müş No"), QStringLiteral("Ürün Adı"), QStringLiteral("Tarih  Saat"),
-                          QStringLiteral("Fiyatı"), QStringLiteral("Adedi"), QStringLiteral("Kdv"),
-                          QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("Bakiye")});
-    Grd_Odeme =
-        grid(Pnl_Cari, "Grd_Odeme", QStringLiteral("Ödeme Detayı"),
-             {QStringLiteral("Müşteri No"), QStringLiteral("TARIH  SAAT"), QStringLiteral("Kasiyer"),
-              QStringLiteral("Yapılan Alışveriş"), QStringLiteral("Nakit"), QStringLiteral("Kredikartı"),
-              QStringLiteral("Alınan Ödeme"), QStringLiteral("Bakiye")});
+    RowsModel* purchaseRows =
+        rowsOf({QStringLiteral("MUSNO"), QStringLiteral("ADI"), QStringLiteral("TARIH"),
+                QStringLiteral("FIYATI"), QStringLiteral("ADEDI"), QStringLiteral("KDV"),
+                QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("KALAN")},
+               {QStringLiteral("Müş No"), QStringLiteral("Ürün Adı"), QStringLiteral("Tarih  Saat"),
+                QStringLiteral("Fiyatı"), QStringLiteral("Adedi"), QStringLiteral("Kdv"),
+                QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("Bakiye")},
+               this);
+    Grd_Alisveris = rowsGrid(QStringLiteral("Grd_Alisveris"), saleHeading->text(), purchaseRows, Pnl_Cari);
+    RowsModel* paymentRows =
+        rowsOf({QStringLiteral("MUSNO"), QStringLiteral("TARIH"), QStringLiteral("KASIYER"),
+                QStringLiteral("TUTARI"), QStringLiteral("TUTAR"), QStringLiteral("KREDIKARTI"),
+                QStringLiteral("GENELTOPLAM"), QStringLiteral("KALAN")},
+               {QStringLiteral("Müşteri No"), QStringLiteral("TARIH  SAAT"), QStringLiteral("Kasiyer"),
+                QStringLiteral("Yapılan Alışveriş"), QStringLiteral("Nakit"), QStringLiteral("Kredikartı"),
+                QStringLiteral("Alınan Ödeme"), QStringLiteral("Bakiye")},
+               this);
+    Grd_Odeme = rowsGrid(QStringLiteral("Grd_Odeme"), QStringLiteral("Ödeme Detayı"), paymentRows, Pnl_Cari);
     Grd_Odeme->hide();
     Edt_Tarih = new QDateTimeEdit(Pnl_Cari);
     Edt_Tarih->setObjectName(QStringLiteral("Edt_Tarih"));
@@ -229,12 +224,17 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     Edt_CariBak->setObjectName(QStringLiteral("Edt_CariBak"));
     dealerLabel->setBuddy(Edt_CariBak);
     Edt_CariBak->setAccessibleName(dealerLabel->text());
-    Grd_Bayi =
-        grid(Pnl_Bayi, "Grd_Bayi", QStringLiteral("Bayiler"),
-             {QStringLiteral("Müş No"), QStringLiteral("Ürün Adı"), QStringLiteral("Tarih  Saat"),
-              QStringLiteral("Fiyatı"), QStringLiteral("Adedi"), QStringLiteral("Kdv"),
-              QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("Harcanan Miktar"),
-              QStringLiteral("Elden Verilen"), QStringLiteral("Bakiye")});
+    RowsModel* dealerRows =
+        rowsOf({QStringLiteral("MUSNO"), QStringLiteral("ADI"), QStringLiteral("TARIH"),
+                QStringLiteral("FIYATI"), QStringLiteral("ADEDI"), QStringLiteral("KDV"),
+                QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("HMIKTAR"),
+                QStringLiteral("BORCVER"), QStringLiteral("KALAN")},
+               {QStringLiteral("Müş No"), QStringLiteral("Ürün Adı"), QStringLiteral("Tarih  Saat"),
+                QStringLiteral("Fiyatı"), QStringLiteral("Adedi"), QStringLiteral("Kdv"),
+                QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("Harcanan Miktar"),
+                QStringLiteral("Elden Verilen"), QStringLiteral("Bakiye")},
+               this);
+    Grd_Bayi = rowsGrid(QStringLiteral("Grd_Bayi"), QStringLiteral("Bayiler"), dealerRows, Pnl_Bayi);
     auto* dealerRow = new QHBoxLayout;
     dealerRow->addWidget(dealerLabel);
     dealerRow->addWidget(Edt_CariBak);
@@ -274,12 +274,13 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         Btn_Kaydet->setVisible(editing);
         showCustomer();
     });
-    connect(m_book, &CustomerBook::focusField, this, [this](const QString& column) {
-        if (QLineEdit* e = edits.value(column))
-            e->setFocus();
-    });
-    connect(Grd_Musteri, &QTableWidget::currentCellChanged, this,
-            [this](int row) { m_book->setCurrent(row); });
+    connect(m_book, &CustomerBook::focusField, this, &Tmusteri::focusField);
+    connect(Grd_Musteri->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) {
+                // Showing the current customer puts the grid's cursor on it: nothing to tell the book.
+                if (now.row() != m_book->current())
+                    m_book->setCurrent(now.row());
+            });
     connect(Btn_Onceki, &QPushButton::clicked, this, [this] { moveBy(-1); });
     connect(Btn_Sonraki, &QPushButton::clicked, this, [this] { moveBy(1); });
     connect(Btn_SonKayit, &QPushButton::clicked, this,
@@ -290,7 +291,7 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         if (focus.isEmpty())
             Btn_MusteriGir->setFocus();
         else
-            edits.value(focus)->setFocus();
+            focusField(focus);
     });
     connect(Btn_Kaydet, &QPushButton::clicked, this, [this] {
         if (m_book->save())
@@ -298,7 +299,7 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     });
     connect(Btn_Duzenle, &QPushButton::clicked, this, [this] {
         m_book->editCurrent();
-        edits.value(u"MUS_ADI"_qs)->setFocus();
+        focusField(u"MUS_ADI"_qs);
     });
     connect(Btn_KayitKaydet, &QPushButton::clicked, m_book, &CustomerBook::save);
     connect(Btn_MusteriSil, &QPushButton::clicked, m_book, &CustomerBook::deleteCurrent);
@@ -391,6 +392,12 @@ RecordNavigator* Tmusteri::customerNavigator(Dialogs& dialogs, QWidget* parent, 
     return nav;
 }
 
+void Tmusteri::focusField(const QString& column)
+{
+    if (const qsizetype i = CustomerBook::fields().indexOf(column); i >= 0)
+        m_fields->focus(int(i));
+}
+
 void Tmusteri::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
@@ -406,22 +413,14 @@ void Tmusteri::changeEvent(QEvent* event)
 
 void Tmusteri::fillCustomers()
 {
-    fillGrid(Grd_Musteri, m_book->customers(),
-             {QStringLiteral("MUSNO"), QStringLiteral("MUS_ADI"), QStringLiteral("MUS_TEL"),
-              QStringLiteral("MUS_CEP"), QStringLiteral("ISYERI"), QStringLiteral("MUS_EMAIL"),
-              QStringLiteral("TELIS"), QStringLiteral("LIMIT"), QStringLiteral("TARIH"),
-              QStringLiteral("BAKIYE")});
+    m_customerRows->setRows(m_book->customers());
 }
 
 void Tmusteri::showCustomer()
 {
-    for (auto it = edits.cbegin(); it != edits.cend(); ++it)
-        it.value()->setText(m_book->field(it.key()));
-    {
-        const QSignalBlocker quiet(Grd_Musteri);
-        if (m_book->current() >= 0)
-            Grd_Musteri->setCurrentCell(m_book->current(), 1);
-    }
+    m_fields->show();
+    if (m_book->current() >= 0)
+        Grd_Musteri->setCurrentIndex(m_customerRows->index(m_book->current(), 1));
     const auto c = m_book->currentCustomer();
     const QString balance = c ? formatMoney(c->balance) : QString();
     Lbl_Bakiye->setText(balance);
@@ -445,22 +444,12 @@ void Tmusteri::showCustomer()
 void Tmusteri::fillMovements()
 {
     const QList<Row>& rows = m_book->movements();
-    fillGrid(Grd_Alisveris, rows,
-             {QStringLiteral("MUSNO"), QStringLiteral("ADI"), QStringLiteral("TARIH"),
-              QStringLiteral("FIYATI"), QStringLiteral("ADEDI"), QStringLiteral("KDV"),
-              QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("KALAN")});
-    fillGrid(Grd_Odeme, rows,
-             {QStringLiteral("MUSNO"), QStringLiteral("TARIH"), QStringLiteral("KASIYER"),
-              QStringLiteral("TUTARI"), QStringLiteral("TUTAR"), QStringLiteral("KREDIKARTI"),
-              QStringLiteral("GENELTOPLAM"), QStringLiteral("KALAN")});
-    fillGrid(Grd_Bayi, rows,
-             {QStringLiteral("MUSNO"), QStringLiteral("ADI"), QStringLiteral("TARIH"),
-              QStringLiteral("FIYATI"), QStringLiteral("ADEDI"), QStringLiteral("KDV"),
-              QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("HMIKTAR"),
-              QStringLiteral("BORCVER"), QStringLiteral("KALAN")});
     // The cursor stands on the newest movement.
-    for (QTableWidget* g : {Grd_Alisveris, Grd_Odeme, Grd_Bayi})
-        if (g->rowCount() > 0)
-            g->setCurrentCell(g->rowCount() - 1, 0);
+    for (QTableView* g : {Grd_Alisveris, Grd_Odeme, Grd_Bayi}) {
+        auto* model = static_cast<RowsModel*>(g->model());
+        model->setRows(rows);
+        if (model->rowCount() > 0)
+            g->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+    }
     showCustomer();
 }
