@@ -81,10 +81,10 @@ Tanamenu::Tanamenu(MainMenu& menu, LoginScreen& login, Dialogs& dialogs, TForm22
     Nav_Veri = new RecordNavigator(dialogs, Pnl_Veriyolu);
     Nav_Veri->setObjectName(QStringLiteral("Nav_Veri"));
     Nav_Veri->setList(&menu.dataPaths());
-    Btn_VeriyoluDuzenle = new QPushButton(QStringLiteral("Veriyolu Düzenle"), Pnl_Veriyolu);
-    Btn_VeriyoluDuzenle->setObjectName(QStringLiteral("Btn_VeriyoluDuzenle"));
-    Btn_AgIpucu = new QPushButton(QStringLiteral("Ağ da kullanım için ipuçu"), Pnl_Veriyolu);
-    Btn_AgIpucu->setObjectName(QStringLiteral("Btn_AgIpucu"));
+    Btn_VeriyoluDuzenle =
+        namedButton(QStringLiteral("Veriyolu Düzenle"), QStringLiteral("Btn_VeriyoluDuzenle"), Pnl_Veriyolu);
+    Btn_AgIpucu =
+        namedButton(QStringLiteral("Ağ da kullanım için ipuçu"), QStringLiteral("Btn_AgIpucu"), Pnl_Veriyolu);
     auto* panel = new QGridLayout(Pnl_Veriyolu);
     panel->addWidget(Lbl_Yol, 0, 0);
     panel->addWidget(Edt_Yol, 0, 1, 1, 2);
