@@ -2,6 +2,7 @@
 
 #include "common/database/RecordList.h"
 #include "common/ui/Numbers.h"
+#include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
 
@@ -19,17 +20,6 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-} // namespace
 
 TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent,
@@ -124,20 +114,25 @@ TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
     area->addLayout(checks, 1);
     area->addLayout(counts, 2);
 
-    Btn_BarkodaGoreAra =
-        button(QStringLiteral("Barkoda Göre Ara"), QStringLiteral("Btn_BarkodaGoreAra"), this);
-    Btn_AdaGoreAra = button(QStringLiteral("Ada Göre Ara"), QStringLiteral("Btn_AdaGoreAra"), this);
-    Btn_Aktar = button(QStringLiteral("Aktar"), QStringLiteral("Btn_Aktar"), this);
-    Btn_AyarEkrani = button(QStringLiteral("Ayar Ekranını Kapat"), QStringLiteral("Btn_AyarEkrani"), this);
-    Btn_OnIzleme = button(QStringLiteral("Ön izleme"), QStringLiteral("Btn_OnIzleme"), this);
+    Btn_BarkodaGoreAra = namedButton(QStringLiteral("Barkoda Göre Ara"), QStringLiteral("Btn_BarkodaGoreAra"),
+                                     this, ButtonKeys::Dialog);
+    Btn_AdaGoreAra = namedButton(QStringLiteral("Ada Göre Ara"), QStringLiteral("Btn_AdaGoreAra"), this,
+                                 ButtonKeys::Dialog);
+    Btn_Aktar = namedButton(QStringLiteral("Aktar"), QStringLiteral("Btn_Aktar"), this, ButtonKeys::Dialog);
+    Btn_AyarEkrani = namedButton(QStringLiteral("Ayar Ekranını Kapat"), QStringLiteral("Btn_AyarEkrani"),
+                                 this, ButtonKeys::Dialog);
+    Btn_OnIzleme =
+        namedButton(QStringLiteral("Ön izleme"), QStringLiteral("Btn_OnIzleme"), this, ButtonKeys::Dialog);
     Btn_OnIzleme->setDefault(true);
-    Btn_Yazdir = button(QStringLiteral("Yazdır"), QStringLiteral("Btn_Yazdir"), this);
-    Btn_ElleDegerGir = button(QStringLiteral("Elle Deger Gir"), QStringLiteral("Btn_ElleDegerGir"), this);
-    Btn_PrinterAyarlari =
-        button(QStringLiteral("Printer Ayarları"), QStringLiteral("Btn_PrinterAyarlari"), this);
-    Btn_EtiketAyarlari =
-        button(QStringLiteral("Etiket Ayarları"), QStringLiteral("Btn_EtiketAyarlari"), this);
-    Btn_Kapat = button(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
+    Btn_Yazdir =
+        namedButton(QStringLiteral("Yazdır"), QStringLiteral("Btn_Yazdir"), this, ButtonKeys::Dialog);
+    Btn_ElleDegerGir = namedButton(QStringLiteral("Elle Deger Gir"), QStringLiteral("Btn_ElleDegerGir"), this,
+                                   ButtonKeys::Dialog);
+    Btn_PrinterAyarlari = namedButton(QStringLiteral("Printer Ayarları"),
+                                      QStringLiteral("Btn_PrinterAyarlari"), this, ButtonKeys::Dialog);
+    Btn_EtiketAyarlari = namedButton(QStringLiteral("Etiket Ayarları"), QStringLiteral("Btn_EtiketAyarlari"),
+                                     this, ButtonKeys::Dialog);
+    Btn_Kapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this, ButtonKeys::Dialog);
     auto* buttons = new QGridLayout;
     const QList<QPushButton*> all{Btn_BarkodaGoreAra, Btn_AdaGoreAra, Btn_Aktar,        Btn_AyarEkrani,
                                   Btn_OnIzleme,       Btn_Yazdir,     Btn_ElleDegerGir, Btn_PrinterAyarlari,
@@ -158,10 +153,12 @@ TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
                                        QStringLiteral("Değiştiği Tarih")});
     changedLabel->setBuddy(Lst_FiyatDegisen);
     Lst_FiyatDegisen->setAccessibleName(changedLabel->text());
-    Btn_DegisenleriYazdir = button(QStringLiteral("Fiyatı Değişenleri Yazdır"),
-                                   QStringLiteral("Btn_DegisenleriYazdir"), changedBox);
+    Btn_DegisenleriYazdir =
+        namedButton(QStringLiteral("Fiyatı Değişenleri Yazdır"), QStringLiteral("Btn_DegisenleriYazdir"),
+                    changedBox, ButtonKeys::Dialog);
     Btn_DegisenleriYenile =
-        button(QStringLiteral("Listeyi Yenile"), QStringLiteral("Btn_DegisenleriYenile"), changedBox);
+        namedButton(QStringLiteral("Listeyi Yenile"), QStringLiteral("Btn_DegisenleriYenile"), changedBox,
+                    ButtonKeys::Dialog);
     auto* changedButtons = new QHBoxLayout;
     changedButtons->addWidget(Btn_DegisenleriYazdir);
     changedButtons->addWidget(Btn_DegisenleriYenile);

@@ -2,10 +2,16 @@
 
 #include <QPushButton>
 
-QPushButton* namedButton(const QString& caption, const QString& name, QWidget* parent)
+QPushButton* namedButton(const QString& caption, const QString& name, QWidget* parent, ButtonKeys keys,
+                         int height)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setAutoDefault(false);
+    if (keys != ButtonKeys::Dialog)
+        b->setAutoDefault(false);
+    if (keys == ButtonKeys::Scanner)
+        b->setFocusPolicy(Qt::NoFocus);
+    if (height > 0)
+        b->setFixedHeight(height);
     return b;
 }

@@ -1,8 +1,11 @@
 #include "CustomerReports.h"
 
 #include "common/report/Report.h"
+#include "common/report/ReportColumns.h"
 #include "common/report/ReportData.h"
 #include "common/report/ReportFormat.h"
+
+using namespace Qt::StringLiterals;
 
 namespace CustomerReports {
 
@@ -14,32 +17,13 @@ ReportDocument statement(const Customer& customer, const QList<Row>& movements, 
         .setHeight(12)
         .add(ReportElement::centred(2, customer.name + QStringLiteral(" Adlı MÜŞTERİNİN Çari Hesapı"))
                  .font({QStringLiteral("Arial"), 13, true}));
-    struct Column {
-        const char* heading;
-        const char* column;
-        double from, to;
-        bool money;
-    };
-    const Column columns[] = {
-        {"Müş No", "MUSNO", 0, 16, false},    {"Ürün Adı", "ADI", 17, 80, false},
-        {"Adedi", "ADEDI", 81, 96, false},    {"Fiyatı", "FIYATI", 97, 118, true},
-        {"Tutarı", "TUTARI", 119, 140, true}, {"Alınan Ödeme", "GENELTOPLAM", 141, 165, true},
-        {"Bakiye", "KALAN", 166, 190, true}};
-    Band& header = r.band(BandKind::ColumnHeader).setHeight(6).setEdges({false, false, false, true});
-    Band& detail = r.band(BandKind::Detail).setHeight(5);
-    for (const Column& c : columns) {
-        const QString column = QString::fromLatin1(c.column);
-        ReportElement h =
-            ReportElement::text(0, 0.5, QString::fromUtf8(c.heading)).between(c.from, c.to).bold();
-        ReportElement v = ReportElement::value(0, 0.5, c.money ? Values::money(column) : Values::text(column))
-                              .between(c.from, c.to);
-        if (c.money) {
-            h.right();
-            v.right().shrinkToFit();
-        }
-        header.add(h);
-        detail.add(v);
-    }
+    addColumns(r, {{u"Müş No"_s, Values::text(u"MUSNO"_s), 0, 16},
+                   {u"Ürün Adı"_s, Values::text(u"ADI"_s), 17, 80},
+                   {u"Adedi"_s, Values::text(u"ADEDI"_s), 81, 96},
+                   {u"Fiyatı"_s, Values::money(u"FIYATI"_s), 97, 118, true},
+                   {u"Tutarı"_s, Values::money(u"TUTARI"_s), 119, 140, true},
+                   {u"Alınan Ödeme"_s, Values::money(u"GENELTOPLAM"_s), 141, 165, true},
+                   {u"Bakiye"_s, Values::money(u"KALAN"_s), 166, 190, true}});
     r.band(BandKind::PageFooter)
         .setHeight(7)
         .add(ReportElement::value(0, 1, Values::printedAt()))

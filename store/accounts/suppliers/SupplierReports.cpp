@@ -1,9 +1,12 @@
 #include "SupplierReports.h"
 
 #include "common/database/Row.h"
+#include "common/report/ReportColumns.h"
 #include "common/report/ReportData.h"
 #include "common/report/ReportFormat.h"
 #include "store/accounts/company/OwnCompany.h"
+
+using namespace Qt::StringLiterals;
 
 namespace SupplierReports {
 
@@ -42,50 +45,14 @@ ReportDocument statement(const Row& supplier, const QList<Row>& movements, const
                                            QStringLiteral(" TL Dir"))
                  .font({QStringLiteral("Arial"), 12, true})
                  .shrinkToFit(7));
-    struct Column {
-        const char* heading;
-        const char* column;
-        double from, to;
-        enum { Text, DateTime, Number, Money } kind;
-    };
-    const Column columns[] = {
-        {"Tarih", "TARIH", 0, 28, Column::DateTime},
-        {"Ürün Adı", "ADI", 29, 70, Column::Text},
-        {"Adedi", "ADEDI", 71, 82, Column::Number},
-        {"Fiyatı", "FIYATI", 83, 99, Column::Money},
-        {"Tutarı", "TUTARI", 100, 117, Column::Money},
-        {"Fatura No", "FATURANO", 119, 142, Column::Text},
-        {"Yapılan Ödeme", "GENELTOPLAM", 143, 168, Column::Money},
-        {"Bakiye", "KALAN", 169, 190, Column::Money},
-    };
-    Band& header = r.band(BandKind::ColumnHeader).setHeight(6).setEdges({false, false, false, true});
-    Band& detail = r.band(BandKind::Detail).setHeight(5);
-    for (const Column& c : columns) {
-        const QString column = QString::fromLatin1(c.column);
-        ValueFn value;
-        switch (c.kind) {
-        case Column::Text:
-            value = Values::text(column);
-            break;
-        case Column::DateTime:
-            value = Values::dateTime(column);
-            break;
-        case Column::Number:
-            value = numberOrBlank(column);
-            break;
-        case Column::Money:
-            value = moneyOrBlank(column);
-            break;
-        }
-        ReportElement h = label(0, 0.5, QString::fromUtf8(c.heading)).between(c.from, c.to).bold();
-        ReportElement v = ReportElement::value(0, 0.5, value).between(c.from, c.to);
-        if (c.kind == Column::Number || c.kind == Column::Money) {
-            h.right();
-            v.right().shrinkToFit();
-        }
-        header.add(h);
-        detail.add(v);
-    }
+    addColumns(r, {{u"Tarih"_s, Values::dateTime(u"TARIH"_s), 0, 28},
+                   {u"Ürün Adı"_s, Values::text(u"ADI"_s), 29, 70},
+                   {u"Adedi"_s, numberOrBlank(u"ADEDI"_s), 71, 82, true},
+                   {u"Fiyatı"_s, moneyOrBlank(u"FIYATI"_s), 83, 99, true},
+                   {u"Tutarı"_s, moneyOrBlank(u"TUTARI"_s), 100, 117, true},
+                   {u"Fatura No"_s, Values::text(u"FATURANO"_s), 119, 142},
+                   {u"Yapılan Ödeme"_s, moneyOrBlank(u"GENELTOPLAM"_s), 143, 168, true},
+                   {u"Bakiye"_s, moneyOrBlank(u"KALAN"_s), 169, 190, true}});
     r.band(BandKind::PageFooter)
         .setHeight(7)
         .setEdges({false, true, false, false})

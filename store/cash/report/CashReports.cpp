@@ -1,10 +1,13 @@
 #include "CashReports.h"
 
 #include "common/database/Database.h"
+#include "common/report/ReportColumns.h"
 #include "common/report/ReportData.h"
 #include "common/report/ReportFormat.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace CashReports {
 
@@ -63,34 +66,13 @@ ReportDocument cashDetail(const QList<Row>& rows, const QDateTime& printedAt)
         .add(ReportElement::centred(1, QStringLiteral("KASA DETAYI"))
                  .font({QStringLiteral("Arial"), 14, true}))
         .add(ReportElement::value(150, 8, Values::printedAt()));
-    struct Column {
-        const char* heading;
-        const char* column;
-        double from, to;
-        bool money;
-    };
-    const Column columns[] = {
-        {"Tarih", "TARIH", 0, 20, false},           {"Kasiyer", "KASIYER", 21, 45, false},
-        {"İşlem şekli", "ISLEMSEK", 46, 66, false}, {"İşlem türü", "ISLEMTUR", 67, 100, false},
-        {"Firma adı", "FIRADI", 101, 130, false},   {"Müşteri adı", "MUSADI", 131, 165, false},
-        {"Tutar", "TUTAR", 166, 190, true}};
-    Band& header = r.band(BandKind::ColumnHeader).setHeight(6).setEdges({false, false, false, true});
-    Band& detail = r.band(BandKind::Detail).setHeight(5);
-    for (const Column& c : columns) {
-        ReportElement h = label(0, 0.5, QString::fromUtf8(c.heading)).between(c.from, c.to).bold();
-        const QString column = QString::fromLatin1(c.column);
-        ReportElement v = ReportElement::value(0, 0.5,
-                                               c.money                 ? Values::money(column)
-                                               : column == u"TARIH"_qs ? Values::date(column)
-                                                                       : Values::text(column))
-                              .between(c.from, c.to);
-        if (c.money) {
-            h.right();
-            v.right().shrinkToFit();
-        }
-        header.add(h);
-        detail.add(v);
-    }
+    addColumns(r, {{u"Tarih"_s, Values::date(u"TARIH"_s), 0, 20},
+                   {u"Kasiyer"_s, Values::text(u"KASIYER"_s), 21, 45},
+                   {u"İşlem şekli"_s, Values::text(u"ISLEMSEK"_s), 46, 66},
+                   {u"İşlem türü"_s, Values::text(u"ISLEMTUR"_s), 67, 100},
+                   {u"Firma adı"_s, Values::text(u"FIRADI"_s), 101, 130},
+                   {u"Müşteri adı"_s, Values::text(u"MUSADI"_s), 131, 165},
+                   {u"Tutar"_s, Values::money(u"TUTAR"_s), 166, 190, true}});
     r.band(BandKind::PageFooter)
         .setHeight(7)
         .add(label(0, 1, QStringLiteral("Sayfa no")))
@@ -145,32 +127,19 @@ ReportDocument dailySales(const QList<Row>& rows, const QDateTime& printedAt)
         .setHeight(10)
         .add(ReportElement::centred(1, QStringLiteral("GÜN GÜN SATIŞ"))
                  .font({QStringLiteral("Arial"), 14, true}));
-    struct Column {
-        const char* heading;
-        const char* column;
-    };
-    const Column columns[] = {
-        {"TARİH", "TARIH"},    {"TOPLAM", "TUTAR"},       {"ÇARİ", "CARI"}, {"KREDİ KARTI", "KREDIKARTI"},
-        {"NAKİT", "NAKIT"},    {"EVE GİDEN", "EVEGIDEN"}, {"İADE", "IADE"}, {"ÖD TOP", "ODTOP"},
-        {"TAH TOP", "TAHTOP"}, {"GÜN BAŞI", "GUNBASI"},   {"KAR", "KAR"}};
-    Band& header = r.band(BandKind::ColumnHeader).setHeight(6).setEdges({false, false, false, true});
-    Band& detail = r.band(BandKind::Detail).setHeight(5);
-    const double width = 190.0 / std::size(columns);
-    double x = 0;
-    for (const Column& c : columns) {
-        const QString column = QString::fromLatin1(c.column);
-        const bool isDate = column == u"TARIH"_qs;
-        ReportElement h = label(0, 0.5, QString::fromUtf8(c.heading)).between(x, x + width - 1).bold();
-        ReportElement v = ReportElement::value(0, 0.5, isDate ? Values::date(column) : Values::money(column))
-                              .between(x, x + width - 1);
-        if (!isDate) {
-            h.right();
-            v.right().shrinkToFit();
-        }
-        header.add(h);
-        detail.add(v);
-        x += width;
-    }
+    QList<ReportColumn> columns = {{u"TARİH"_s, Values::date(u"TARIH"_s)}};
+    for (const auto& [heading, column] : {std::pair{u"TOPLAM"_s, u"TUTAR"_s},
+                                          {u"ÇARİ"_s, u"CARI"_s},
+                                          {u"KREDİ KARTI"_s, u"KREDIKARTI"_s},
+                                          {u"NAKİT"_s, u"NAKIT"_s},
+                                          {u"EVE GİDEN"_s, u"EVEGIDEN"_s},
+                                          {u"İADE"_s, u"IADE"_s},
+                                          {u"ÖD TOP"_s, u"ODTOP"_s},
+                                          {u"TAH TOP"_s, u"TAHTOP"_s},
+                                          {u"GÜN BAŞI"_s, u"GUNBASI"_s},
+                                          {u"KAR"_s, u"KAR"_s}})
+        columns.append({heading, Values::money(column), 0, 0, true});
+    addColumns(r, evenColumns(columns, 190));
     r.band(BandKind::Summary)
         .setHeight(8)
         .add(label(0, 2, QStringLiteral("Basılma Tarihi Saatı")))

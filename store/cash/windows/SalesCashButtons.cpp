@@ -5,23 +5,11 @@
 #include "common/database/Database.h"
 #include "common/report/windows/PreviewViewer.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/windows/Buttons.h"
 #include "store/cash/DayEnd.h"
 #include "store/users/ManagerPassword.h"
 
 #include <QPushButton>
-
-namespace {
-
-QPushButton* salesButton(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 SalesCashButtons::SalesCashButtons(Database& db, const Clock& clock, Dialogs& dialogs, SignedInUser user,
                                    ReportOutput& output, QWidget* salesWindow)
@@ -29,11 +17,14 @@ SalesCashButtons::SalesCashButtons(Database& db, const Clock& clock, Dialogs& di
       m_output(output), m_preview(std::make_unique<PreviewViewer>(output, salesWindow)), m_sales(salesWindow)
 {
     m_output.setViewer(m_preview.get());
-    Btn_KasaIslemleri = salesButton(QStringLiteral("&Kasa İşlemleri"), "Btn_KasaIslemleri", salesWindow);
-    Btn_GunSonu = salesButton(QStringLiteral("&Gün Sonu  yeni gün başlat"), "Btn_GunSonu", salesWindow);
-    Btn_GunSonuYeniGun =
-        salesButton(QStringLiteral("Gün Sonu Yap Yeni Gün Başlat"), "Btn_GunSonuYeniGun", salesWindow);
-    Btn_GunGun = salesButton(QStringLiteral("Gün gün şatışları    incele"), "Btn_GunGun", salesWindow);
+    Btn_KasaIslemleri = namedButton(QStringLiteral("&Kasa İşlemleri"), QStringLiteral("Btn_KasaIslemleri"),
+                                    salesWindow, ButtonKeys::Scanner);
+    Btn_GunSonu = namedButton(QStringLiteral("&Gün Sonu  yeni gün başlat"), QStringLiteral("Btn_GunSonu"),
+                              salesWindow, ButtonKeys::Scanner);
+    Btn_GunSonuYeniGun = namedButton(QStringLiteral("Gün Sonu Yap Yeni Gün Başlat"),
+                                     QStringLiteral("Btn_GunSonuYeniGun"), salesWindow, ButtonKeys::Scanner);
+    Btn_GunGun = namedButton(QStringLiteral("Gün gün şatışları    incele"), QStringLiteral("Btn_GunGun"),
+                             salesWindow, ButtonKeys::Scanner);
     connect(Btn_KasaIslemleri, &QPushButton::clicked, this, &SalesCashButtons::openCashWindow);
     connect(Btn_GunSonu, &QPushButton::clicked, this, &SalesCashButtons::startDayEnd);
     connect(Btn_GunSonuYeniGun, &QPushButton::clicked, Btn_GunSonu, &QPushButton::click);

@@ -1,7 +1,6 @@
 #include "Tfrmkasa.h"
 #include "common/ui/windows/WindowRole.h"
 
-#include "RowsModel.h"
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
@@ -10,6 +9,7 @@
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "common/ui/windows/RowsModel.h"
 #include "store/cash/DayEnd.h"
 #include "store/cash/report/CashReports.h"
 
@@ -102,14 +102,9 @@ Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const Sig
     auto* groups = new QHBoxLayout;
     for (const char* g : {"Kayıt Bilgileri", "Müşteri Bilgileri", "Firma Bilgileri", "İşlem Bilgileri"})
         groups->addWidget(new QLabel(QString::fromUtf8(g), detailBox), 1, Qt::AlignHCenter);
-    Grd_KasaDetay = new QTableView(detailBox);
-    Grd_KasaDetay->setObjectName(QStringLiteral("Grd_KasaDetay"));
-    Grd_KasaDetay->setAccessibleName(detailBox->title().trimmed());
-    Grd_KasaDetay->setModel(m_model);
-    Grd_KasaDetay->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grd_KasaDetay->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grd_KasaDetay =
+        rowsGrid(QStringLiteral("Grd_KasaDetay"), detailBox->title().trimmed(), m_model, detailBox);
     Grd_KasaDetay->horizontalHeader()->setStretchLastSection(true);
-    Grd_KasaDetay->verticalHeader()->hide();
     Nav_KasaDetay = new RecordNavigator(dialogs, detailBox);
     Nav_KasaDetay->setObjectName(QStringLiteral("Nav_KasaDetay"));
     Nav_KasaDetay->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Refresh);

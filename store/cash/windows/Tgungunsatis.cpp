@@ -1,10 +1,10 @@
 #include "Tgungunsatis.h"
 #include "common/ui/windows/WindowRole.h"
 
-#include "RowsModel.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/windows/Buttons.h"
+#include "common/ui/windows/RowsModel.h"
 #include "store/cash/report/CashReports.h"
 
 #include <QCloseEvent>
@@ -62,14 +62,8 @@ Tgungunsatis::Tgungunsatis(Database& db, const Clock& clock, Dialogs& dialogs, c
                              C{u"TAHTOP"_qs, u"TAHSİLAT"_qs, F::Money}, C{u"GUNBASI"_qs, {}, F::Money},
                              C{u"KAR"_qs, {}, F::Money}},
                             this);
-    Grd_GunGun = new QTableView(this);
-    Grd_GunGun->setObjectName(QStringLiteral("Grd_GunGun"));
-    Grd_GunGun->setAccessibleName(heading->text());
-    Grd_GunGun->setModel(m_model);
-    Grd_GunGun->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grd_GunGun->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grd_GunGun = rowsGrid(QStringLiteral("Grd_GunGun"), heading->text(), m_model, this);
     Grd_GunGun->horizontalHeader()->setStretchLastSection(true);
-    Grd_GunGun->verticalHeader()->hide();
 
     Lbl_Kdv = new QLabel(this);
     Lbl_Kdv->setObjectName(QStringLiteral("Lbl_Kdv"));

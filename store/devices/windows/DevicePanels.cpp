@@ -96,8 +96,7 @@ DevicePanels::DevicePanels(SerialDevices& devices, std::function<void()> focusBa
 QPushButton* DevicePanels::button(const QString& name, const QString& caption, QWidget* owner, bool refocus,
                                   std::function<void()> action)
 {
-    QPushButton* b = namedButton(caption, name, owner);
-    b->setFocusPolicy(Qt::NoFocus);
+    QPushButton* b = namedButton(caption, name, owner, ButtonKeys::Scanner);
     connect(b, &QPushButton::clicked, this, [this, refocus, action = std::move(action)] {
         action();
         if (refocus && m_focusBarcode)

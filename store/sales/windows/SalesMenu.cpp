@@ -1,6 +1,7 @@
 #include "store/sales/windows/SalesMenu.h"
 
 #include "common/ui/Numbers.h"
+#include "common/ui/windows/Buttons.h"
 #include "store/sales/SaleScreen.h"
 
 #include <QApplication>
@@ -58,11 +59,16 @@ SalesMenu::SalesMenu(SaleScreen& screen, SupervisorBand& band, QLineEdit* barcod
     Btn_StokUrunGir = targetButton(u"Btn_StokUrunGir"_s, u"&Stok Ürün gir"_s, Target::StockWindow);
     Btn_FiyatGor = targetButton(u"Btn_FiyatGor"_s, u"Fiyat Gör"_s, Target::PriceCheck);
     Btn_DepozitoAl = targetButton(u"Btn_DepozitoAl"_s, u"Depozito Al"_s, Target::DepositRefund);
-    Btn_SatislariIncele = makeButton(u"Btn_SatislariIncele"_s, u"Satışları İncele"_s);
-    Btn_StokIslemleri = makeButton(u"Btn_StokIslemleri"_s, u"Stok İşlemleri"_s);
-    Btn_MenuAyarlar = makeButton(u"Btn_MenuAyarlar"_s, u"Ayarlar"_s);
-    Btn_Cariler = makeButton(u"Btn_Cariler"_s, u"Çariler Tedarikçiler"_s);
-    Btn_SatisIslemleri = makeButton(u"Btn_SatisIslemleri"_s, u"Satış İşlemleri"_s);
+    Btn_SatislariIncele =
+        namedButton(u"Satışları İncele"_s, u"Btn_SatislariIncele"_s, this, ButtonKeys::Scanner, buttonHeight);
+    Btn_StokIslemleri =
+        namedButton(u"Stok İşlemleri"_s, u"Btn_StokIslemleri"_s, this, ButtonKeys::Scanner, buttonHeight);
+    Btn_MenuAyarlar =
+        namedButton(u"Ayarlar"_s, u"Btn_MenuAyarlar"_s, this, ButtonKeys::Scanner, buttonHeight);
+    Btn_Cariler =
+        namedButton(u"Çariler Tedarikçiler"_s, u"Btn_Cariler"_s, this, ButtonKeys::Scanner, buttonHeight);
+    Btn_SatisIslemleri =
+        namedButton(u"Satış İşlemleri"_s, u"Btn_SatisIslemleri"_s, this, ButtonKeys::Scanner, buttonHeight);
     for (QPushButton* b : {Btn_StokUrunGir, Btn_FiyatGor, Btn_DepozitoAl, Btn_SatislariIncele,
                            Btn_StokIslemleri, Btn_MenuAyarlar, Btn_Cariler, Btn_SatisIslemleri})
         m_menu->addWidget(b);
@@ -114,7 +120,7 @@ SalesMenu::SalesMenu(SaleScreen& screen, SupervisorBand& band, QLineEdit* barcod
     m_guarded.append({Btn_UrunAdetleri, Control::GoodsReceiving});
     panelButton(Panel::Stock, targetButton(u"Btn_UrunGrupu"_s, u"Ürün Grupu Gir"_s, Target::Groups));
     const auto keyButton = [this](Panel panel, const QString& name, const QString& caption, int key) {
-        QPushButton* b = makeButton(name, caption);
+        QPushButton* b = namedButton(caption, name, this, ButtonKeys::Scanner, buttonHeight);
         connect(b, &QPushButton::clicked, this, [this, b, key] {
             b->parentWidget()->hide();
             m_screen.functionKey(key);
@@ -148,18 +154,21 @@ SalesMenu::SalesMenu(SaleScreen& screen, SupervisorBand& band, QLineEdit* barcod
     Lbl_IslemSekli->setObjectName(u"Lbl_IslemSekli"_s);
     static_cast<QVBoxLayout*>(settings->layout())->insertWidget(0, Lbl_IslemSekli);
     m_guarded.append({Lbl_IslemSekli, Control::ModeBox});
-    Btn_BantAc = makeButton(u"Btn_BantAc"_s, u"Yetkili girişi bantı aç"_s);
+    Btn_BantAc =
+        namedButton(u"Yetkili girişi bantı aç"_s, u"Btn_BantAc"_s, this, ButtonKeys::Scanner, buttonHeight);
     Img_BantAc = new QToolButton(settings);
     Img_BantAc->setObjectName(u"Img_BantAc"_s);
     Img_BantAc->setText(u"🔑"_s);
     Img_BantAc->setToolTip(Btn_BantAc->text());
     Img_BantAc->setAccessibleName(Btn_BantAc->text());
     Img_BantAc->setFocusPolicy(Qt::NoFocus);
-    Btn_BantKapat = makeButton(u"Btn_BantKapat"_s, u"Yetkili çıkışı bantı kapat"_s);
+    Btn_BantKapat = namedButton(u"Yetkili çıkışı bantı kapat"_s, u"Btn_BantKapat"_s, this,
+                                ButtonKeys::Scanner, buttonHeight);
     Btn_SifreDegistir =
         targetButton(u"Btn_SifreDegistir"_s, u"Yetkili şif değiştir "_s, Target::PasswordChange);
     m_guarded.append({Btn_SifreDegistir, Control::PasswordChange});
-    QPushButton* notes = makeButton(u"Btn_Takvim"_s, u"Takvim not defteri alarm müzik"_s);
+    QPushButton* notes = namedButton(u"Takvim not defteri alarm müzik"_s, u"Btn_Takvim"_s, this,
+                                     ButtonKeys::Scanner, buttonHeight);
     auto* bandRow = new QHBoxLayout;
     bandRow->addWidget(Btn_BantAc, 1);
     bandRow->addWidget(Img_BantAc);
@@ -182,7 +191,7 @@ SalesMenu::SalesMenu(SaleScreen& screen, SupervisorBand& band, QLineEdit* barcod
     keyButton(Panel::SalesOperations, u"Btn_KrediPanel"_s, u"Kredikartı ile satış F7"_s, Qt::Key_F7);
     keyButton(Panel::SalesOperations, u"Btn_VeresiyePanel"_s, u"Veresiye satış yap (F6)"_s, Qt::Key_F6);
     const auto letterButton = [this](const QString& name, const QString& caption, QChar letter) {
-        QPushButton* b = makeButton(name, caption);
+        QPushButton* b = namedButton(caption, name, this, ButtonKeys::Scanner, buttonHeight);
         connect(b, &QPushButton::clicked, this, [this, b, letter] {
             b->parentWidget()->hide();
             m_screen.letterButton(letter);
@@ -221,20 +230,9 @@ SalesMenu::SalesMenu(SaleScreen& screen, SupervisorBand& band, QLineEdit* barcod
     showBand();
 }
 
-QPushButton* SalesMenu::makeButton(const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    // The scanner's input must always land in the barcode box.
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    b->setFixedHeight(buttonHeight);
-    return b;
-}
-
 QPushButton* SalesMenu::targetButton(const QString& name, const QString& caption, Target target)
 {
-    QPushButton* b = makeButton(name, caption);
+    QPushButton* b = namedButton(caption, name, this, ButtonKeys::Scanner, buttonHeight);
     b->setEnabled(false);
     m_targets.insert(target, b);
     connect(b, &QPushButton::clicked, this, [this, b, target] {
@@ -256,11 +254,8 @@ QFrame* SalesMenu::makePanel(Panel panel, const QString& name)
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(1);
-    auto* close = new QPushButton(u"Paneli Kapat"_s, frame);
-    close->setObjectName(name + u"Kapat"_s);
-    close->setFixedHeight(buttonHeight);
-    close->setFocusPolicy(Qt::NoFocus);
-    close->setAutoDefault(false);
+    QPushButton* close =
+        namedButton(u"Paneli Kapat"_s, name + u"Kapat"_s, frame, ButtonKeys::Scanner, buttonHeight);
     layout->addWidget(close);
     connect(close, &QPushButton::clicked, this, [this, frame] {
         frame->hide();

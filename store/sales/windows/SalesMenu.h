@@ -80,7 +80,6 @@ public:
     QLabel* Lbl_OdemeTop;
 
 private:
-    QPushButton* makeButton(const QString& name, const QString& caption);
     QPushButton* targetButton(const QString& name, const QString& caption, Target target);
     QFrame* makePanel(Panel panel, const QString& name);
     void panelButton(Panel panel, QPushButton* button);

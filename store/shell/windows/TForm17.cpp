@@ -1,4 +1,5 @@
 #include "store/shell/windows/TForm17.h"
+#include "common/ui/windows/Buttons.h"
 
 #include "store/shell/windows/Pictures.h"
 
@@ -24,16 +25,13 @@ TForm17::TForm17(Database& salesDb, Dialogs& dialogs, QWidget* parent)
         l->setFont(f);
         l->setAlignment(Qt::AlignCenter);
     }
-    Btn_SifreDegistir = new QPushButton(QStringLiteral("Şifre Degiştir"), this);
-    Btn_SifreDegistir->setObjectName(QStringLiteral("Btn_SifreDegistir"));
+    Btn_SifreDegistir =
+        namedButton(QStringLiteral("Şifre Degiştir"), QStringLiteral("Btn_SifreDegistir"), this);
     Img_SifreDegistir = pictureButton(QStyle::SP_DialogApplyButton, QStringLiteral("Img_SifreDegistir"),
                                       Btn_SifreDegistir->text(), this);
-    Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
+    Btn_Kapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
     Img_Kapat =
         pictureButton(QStyle::SP_DialogCloseButton, QStringLiteral("Img_Kapat"), Btn_Kapat->text(), this);
-    Btn_SifreDegistir->setAutoDefault(false);
-    Btn_Kapat->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Lbl_Baslik1, 0, 0, 1, 2);

@@ -1,4 +1,5 @@
 #include "store/shell/windows/TForm25.h"
+#include "common/ui/windows/Buttons.h"
 
 #include "store/shell/windows/Pictures.h"
 
@@ -19,8 +20,7 @@ TForm25::TForm25(QWidget* parent) : QDialog(parent)
     Lbl_Hakkinda->setWordWrap(true);
     Lbl_Hakkinda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Lbl_Hakkinda->setMinimumSize(420, 220);
-    Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
+    Btn_Kapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this, ButtonKeys::Dialog);
     Img_Kapat =
         pictureButton(QStyle::SP_DialogCloseButton, QStringLiteral("Img_Kapat"), Btn_Kapat->text(), this);
 

@@ -2,7 +2,7 @@
 #include "common/ui/windows/Buttons.h"
 
 #include "common/database/RecordList.h"
-#include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/FieldBinding.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/shell/windows/Tform40.h"
 
@@ -35,7 +35,14 @@ TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const Signed
     fields->addWidget(Lbl_KayitSirano, 0, 0);
     fields->addWidget(Lbl_Sirano, 0, 1);
     int row = 1;
-    const auto field = [&](const QString& caption, const QString& name, const QString& column) {
+    static const QStringList columns = {QStringLiteral("SIFID"), QStringLiteral("AD"),
+                                        QStringLiteral("SOYAD"), QStringLiteral("KULLANICIADI"),
+                                        QStringLiteral("SIFRE")};
+    m_fields = new FieldBinding({[&users](int i) { return users.text(columns.at(i)); },
+                                 [this](int i, const QString& t) { m_logic.setField(columns.at(i), t); },
+                                 [this](int) { focusNextChild(); }},
+                                this);
+    const auto field = [&](const QString& caption, const QString& name) {
         auto* label = new QLabel(caption, this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
@@ -43,17 +50,20 @@ TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const Signed
         fields->addWidget(label, row, 0);
         fields->addWidget(edit, row, 1);
         ++row;
-        m_columns.insert(edit, column);
         return edit;
     };
-    Edt_Sifid = field(QStringLiteral("Kullanıcı id"), QStringLiteral("Edt_Sifid"), QStringLiteral("SIFID"));
+    Edt_Sifid = field(QStringLiteral("Kullanıcı id"), QStringLiteral("Edt_Sifid"));
     Edt_Sifid->setReadOnly(true);
-    Edt_Ad = field(QStringLiteral("Ad"), QStringLiteral("Edt_Ad"), QStringLiteral("AD"));
-    Edt_Soyad = field(QStringLiteral("Soyad"), QStringLiteral("Edt_Soyad"), QStringLiteral("SOYAD"));
-    Edt_KullaniciAdi = field(QStringLiteral("Kullanici Adı"), QStringLiteral("Edt_KullaniciAdi"),
-                             QStringLiteral("KULLANICIADI"));
-    Edt_Sifre = field(QStringLiteral("Sifre"), QStringLiteral("Edt_Sifre"), QStringLiteral("SIFRE"));
+    Edt_Ad = field(QStringLiteral("Ad"), QStringLiteral("Edt_Ad"));
+    Edt_Soyad = field(QStringLiteral("Soyad"), QStringLiteral("Edt_Soyad"));
+    Edt_KullaniciAdi = field(QStringLiteral("Kullanici Adı"), QStringLiteral("Edt_KullaniciAdi"));
+    Edt_Sifre = field(QStringLiteral("Sifre"), QStringLiteral("Edt_Sifre"));
     Edt_Sifre->setEchoMode(QLineEdit::Password);
+    int i = 0; // in the order of `columns`
+    for (QLineEdit* e : {Edt_Sifid, Edt_Ad, Edt_Soyad, Edt_KullaniciAdi, Edt_Sifre})
+        m_fields->bind(i++, e);
+    // Leaving the password box has a rule of its own.
+    Edt_Sifre->installEventFilter(this);
 
     auto* rights = new QVBoxLayout;
     for (const UserManagement::RightBox& r : UserManagement::rightBoxes()) {
@@ -89,15 +99,6 @@ TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const Signed
     column->addLayout(body);
     column->addLayout(buttons);
 
-    for (auto it = m_columns.cbegin(); it != m_columns.cend(); ++it) {
-        QLineEdit* edit = it.key();
-        edit->installEventFilter(this);
-        FocusColors::install(edit);
-        if (!edit->isReadOnly())
-            connect(edit, &QLineEdit::textEdited, this,
-                    [this, column = it.value()](const QString& text) { m_logic.setField(column, text); });
-    }
-
     connect(Btn_YeniKayit, &QPushButton::clicked, &m_logic, &UserManagement::newUser);
     connect(Btn_Duzenle, &QPushButton::clicked, &m_logic, &UserManagement::editUser);
     connect(Btn_Sil, &QPushButton::clicked, &m_logic, &UserManagement::removeUser);
@@ -121,11 +122,7 @@ TForm33::TForm33(Database& db, RecordList& users, Dialogs& dialogs, const Signed
 void TForm33::showRow()
 {
     RecordList& users = m_logic.users();
-    for (auto it = m_columns.cbegin(); it != m_columns.cend(); ++it) {
-        const QString text = users.text(it.value());
-        if (it.key()->text() != text)
-            it.key()->setText(text);
-    }
+    m_fields->show();
     Lbl_Sirano->setText(users.text(QStringLiteral("SIFID")));
     for (const auto& [right, box] : m_rightBoxes)
         box->setChecked(m_logic.right(right));

@@ -3,10 +3,10 @@
 #include "store/shell/UserManagement.h"
 
 #include <QDialog>
-#include <QHash>
 
 class Database;
 class Dialogs;
+class FieldBinding;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -56,5 +56,5 @@ private:
     UserManagement m_logic;
     Dialogs& m_dialogs;
     QList<std::pair<Right, QCheckBox*>> m_rightBoxes;
-    QHash<QLineEdit*, QString> m_columns;
+    FieldBinding* m_fields;
 };

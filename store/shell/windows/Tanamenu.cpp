@@ -1,5 +1,6 @@
 #include "store/shell/windows/Tanamenu.h"
 
+#include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/shell/LoginScreen.h"
 #include "store/shell/MainMenu.h"
@@ -21,20 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QPushButton* menuButton(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumHeight(44);
-    QFont f = b->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    b->setFont(f);
-    return b;
-}
-} // namespace
-
 Tanamenu::Tanamenu(MainMenu& menu, LoginScreen& login, Dialogs& dialogs, TForm22* splash, QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
@@ -48,7 +35,12 @@ Tanamenu::Tanamenu(MainMenu& menu, LoginScreen& login, Dialogs& dialogs, TForm22
     int row = 0;
     const auto add = [&](QPushButton*& button, QToolButton*& picture, const QString& caption,
                          const QString& name, QStyle::StandardPixmap icon, const QString& hint) {
-        button = menuButton(caption, QStringLiteral("Btn_") + name, central);
+        button = namedButton(caption, QStringLiteral("Btn_") + name, central);
+        button->setMinimumHeight(44);
+        QFont f = button->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 2);
+        button->setFont(f);
         button->setToolTip(hint);
         picture = pictureButton(icon, QStringLiteral("Img_") + name, caption, central);
         buttons->addWidget(picture, row, 0);
@@ -89,10 +81,10 @@ Tanamenu::Tanamenu(MainMenu& menu, LoginScreen& login, Dialogs& dialogs, TForm22
     Nav_Veri = new RecordNavigator(dialogs, Pnl_Veriyolu);
     Nav_Veri->setObjectName(QStringLiteral("Nav_Veri"));
     Nav_Veri->setList(&menu.dataPaths());
-    Btn_VeriyoluDuzenle = new QPushButton(QStringLiteral("Veriyolu Düzenle"), Pnl_Veriyolu);
-    Btn_VeriyoluDuzenle->setObjectName(QStringLiteral("Btn_VeriyoluDuzenle"));
-    Btn_AgIpucu = new QPushButton(QStringLiteral("Ağ da kullanım için ipuçu"), Pnl_Veriyolu);
-    Btn_AgIpucu->setObjectName(QStringLiteral("Btn_AgIpucu"));
+    Btn_VeriyoluDuzenle =
+        namedButton(QStringLiteral("Veriyolu Düzenle"), QStringLiteral("Btn_VeriyoluDuzenle"), Pnl_Veriyolu);
+    Btn_AgIpucu =
+        namedButton(QStringLiteral("Ağ da kullanım için ipuçu"), QStringLiteral("Btn_AgIpucu"), Pnl_Veriyolu);
     auto* panel = new QGridLayout(Pnl_Veriyolu);
     panel->addWidget(Lbl_Yol, 0, 0);
     panel->addWidget(Edt_Yol, 0, 1, 1, 2);

@@ -1,4 +1,5 @@
 #include "store/shell/windows/Tform40.h"
+#include "common/ui/windows/Buttons.h"
 
 #include "store/shell/windows/Pictures.h"
 
@@ -13,17 +14,15 @@ Tform40::Tform40(Dialogs& dialogs, LanAddress::LookUp lookUp, QWidget* parent)
     setObjectName(QStringLiteral("Tform40"));
     setWindowTitle(QStringLiteral("lanipögren"));
 
-    Btn_LanIp = new QPushButton(QStringLiteral("Lan ip ögren"), this);
-    Btn_LanIp->setObjectName(QStringLiteral("Btn_LanIp"));
+    Btn_LanIp =
+        namedButton(QStringLiteral("Lan ip ögren"), QStringLiteral("Btn_LanIp"), this, ButtonKeys::Dialog);
     Lbl_LanIp = new QLabel(QStringLiteral("lan ip"), this);
     Lbl_LanIp->setObjectName(QStringLiteral("Lbl_LanIp"));
     Lbl_Adres = new QLabel(this);
     Lbl_Adres->setObjectName(QStringLiteral("Lbl_Adres"));
     Lbl_Adres->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Lbl_Adres->setMinimumWidth(180);
-    Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
-    Btn_Kapat->setAutoDefault(false);
+    Btn_Kapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
     Img_Kapat =
         pictureButton(QStyle::SP_DialogCloseButton, QStringLiteral("Img_Kapat"), Btn_Kapat->text(), this);
 

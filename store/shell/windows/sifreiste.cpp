@@ -1,5 +1,6 @@
 #include "store/shell/windows/sifreiste.h"
 
+#include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/shell/LoginScreen.h"
 #include "store/shell/windows/Pictures.h"
@@ -35,22 +36,15 @@ TPasswordDlg::TPasswordDlg(LoginScreen& login, Dialogs& dialogs, QWidget* parent
     Edt_Sifre->setObjectName(QStringLiteral("Edt_Sifre"));
     Edt_Sifre->setEchoMode(QLineEdit::Password);
     Lbl_Sifre->setBuddy(Edt_Sifre);
-    Btn_Onceki = new QPushButton(QStringLiteral("Önceki Kullanıcı"), this);
-    Btn_Onceki->setObjectName(QStringLiteral("Btn_Onceki"));
-    Btn_Sonraki = new QPushButton(QStringLiteral("Sonraki Kullanıcı"), this);
-    Btn_Sonraki->setObjectName(QStringLiteral("Btn_Sonraki"));
+    Btn_Onceki = namedButton(QStringLiteral("Önceki Kullanıcı"), QStringLiteral("Btn_Onceki"), this);
+    Btn_Sonraki = namedButton(QStringLiteral("Sonraki Kullanıcı"), QStringLiteral("Btn_Sonraki"), this);
     Nav_Kullanici = new RecordNavigator(dialogs, this);
     Nav_Kullanici->setObjectName(QStringLiteral("Nav_Kullanici"));
     Nav_Kullanici->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Refresh);
     Nav_Kullanici->setList(&login.users());
-    Btn_Tamam = new QPushButton(QStringLiteral("TAMAM"), this);
-    Btn_Tamam->setObjectName(QStringLiteral("Btn_Tamam"));
+    Btn_Tamam = namedButton(QStringLiteral("TAMAM"), QStringLiteral("Btn_Tamam"), this, ButtonKeys::Dialog);
     Btn_Tamam->setDefault(true);
-    Btn_Cikis = new QPushButton(QStringLiteral("CIKIS"), this);
-    Btn_Cikis->setObjectName(QStringLiteral("Btn_Cikis"));
-    Btn_Cikis->setAutoDefault(false);
-    Btn_Onceki->setAutoDefault(false);
-    Btn_Sonraki->setAutoDefault(false);
+    Btn_Cikis = namedButton(QStringLiteral("CIKIS"), QStringLiteral("Btn_Cikis"), this);
     Lbl_Ipucu = new QLabel(LoginScreen::noticeHint(), this);
     Lbl_Ipucu->setObjectName(QStringLiteral("Lbl_Ipucu"));
     Lbl_Ipucu->setWordWrap(true);

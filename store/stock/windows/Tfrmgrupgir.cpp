@@ -6,6 +6,7 @@
 #include "common/ui/windows/ColumnWidth.h"
 #include "common/ui/windows/FocusColors.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "common/ui/windows/RowsModel.h"
 #include "store/stock/GroupList.h"
 
 #include <QCloseEvent>
@@ -14,7 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,14 +33,11 @@ Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
     nameLabel->setBuddy(Edt_GrupAdi);
     FocusColors::install(Edt_GrupAdi);
     auto* gridLabel = new QLabel(u"Gruplar"_s, this);
-    Grd_Gruplar = new QTableWidget(0, 1, this);
-    Grd_Gruplar->setObjectName(u"Grd_Gruplar"_s);
-    Grd_Gruplar->setHorizontalHeaderLabels({u"GRUP ADI"_s});
-    Grd_Gruplar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grd_Gruplar->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_rows = new RowsModel({{u"GRUP_ADI"_s, u"GRUP ADI"_s}}, this);
+    Grd_Gruplar = rowsGrid(u"Grd_Gruplar"_s, u"Gruplar"_s, m_rows, this);
+    Grd_Gruplar->verticalHeader()->show();
     Grd_Gruplar->setSelectionMode(QAbstractItemView::SingleSelection);
     Grd_Gruplar->horizontalHeader()->setStretchLastSection(true);
-    Grd_Gruplar->setAccessibleName(u"Gruplar"_s);
     Nav_Gruplar = new RecordNavigator(dialogs, this);
     Nav_Gruplar->setObjectName(u"Nav_Gruplar"_s);
     Nav_Gruplar->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Refresh);
@@ -65,10 +63,11 @@ Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
     connect(m_groups, &GroupList::currentChanged, this, &Tfrmgrupgir::showCurrent);
     connect(m_groups, &GroupList::changed, Nav_Gruplar, &RecordNavigator::rowsChanged);
     connect(m_groups, &GroupList::currentChanged, Nav_Gruplar, &RecordNavigator::rowsChanged);
-    connect(Grd_Gruplar, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row != m_groups->current())
-            m_groups->setCurrent(row);
-    });
+    connect(Grd_Gruplar->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) {
+                if (now.row() != m_groups->current())
+                    m_groups->setCurrent(now.row());
+            });
     connect(Edt_GrupAdi, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int pos = Edt_GrupAdi->cursorPosition();
         Edt_GrupAdi->setText(upperTurkish(text));
@@ -89,10 +88,13 @@ Tfrmgrupgir::Tfrmgrupgir(Database& db, Dialogs& dialogs, QWidget* parent)
 
 void Tfrmgrupgir::fill()
 {
-    const auto& list = m_groups->groups();
-    Grd_Gruplar->setRowCount(int(list.size()));
-    for (int i = 0; i < list.size(); ++i)
-        Grd_Gruplar->setItem(i, 0, new QTableWidgetItem(list[i].name));
+    QList<QStringList> names;
+    for (const GroupList::Group& g : m_groups->groups())
+        names.append({g.name});
+    m_rows->setTexts(names);
+    // Filled anew, the grid keeps its cursor on the current group.
+    if (m_groups->current() >= 0)
+        Grd_Gruplar->setCurrentIndex(m_rows->index(m_groups->current(), 0));
 }
 
 void Tfrmgrupgir::showCurrent(int row)
@@ -100,8 +102,8 @@ void Tfrmgrupgir::showCurrent(int row)
     const auto& list = m_groups->groups();
     Edt_GrupAdi->setText(row >= 0 && row < list.size() ? list[row].name : QString());
     Edt_GrupAdi->setModified(false);
-    if (Grd_Gruplar->currentRow() != row)
-        Grd_Gruplar->setCurrentCell(row, 0);
+    if (Grd_Gruplar->currentIndex().row() != row)
+        Grd_Gruplar->setCurrentIndex(m_rows->index(row, 0));
 }
 
 void Tfrmgrupgir::showEvent(QShowEvent* event)

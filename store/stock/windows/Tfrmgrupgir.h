@@ -8,7 +8,8 @@ class GroupList;
 class RecordNavigator;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class RowsModel;
 
 // The group window "Grup Gir".
 class Tfrmgrupgir : public QWidget {
@@ -20,7 +21,7 @@ public:
     GroupList& groups() { return *m_groups; }
 
     QLineEdit* Edt_GrupAdi;
-    QTableWidget* Grd_Gruplar;
+    QTableView* Grd_Gruplar;
     RecordNavigator* Nav_Gruplar;
     QPushButton* Btn_GrupGir;
     QPushButton* Btn_GrupSil;
@@ -37,4 +38,5 @@ private:
     void fill();
     void showCurrent(int row);
     GroupList* m_groups;
+    RowsModel* m_rows;
 };

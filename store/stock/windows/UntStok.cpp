@@ -4,7 +4,7 @@
 #include "common/report/ReportOutput.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/ColumnWidth.h"
-#include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/FieldBinding.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "labels/layout/LabelForm.h"
 #include "store/cash/export/StockExport.h"
@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -39,6 +38,13 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     setObjectName(u"TFrmStok"_s);
     setWindowTitle(u"Yeni ürün girişi ve  ürünlerde degişiklik yapmak için (Yeni Ürün Girişi ve "
                    "Düzenleme)tuşunu kullanın"_s);
+    m_fields = new FieldBinding({[this](int f) { return m_form->field(F(f)); },
+                                 [this](int f, const QString& t) { m_form->setField(F(f), t); },
+                                 [this](int f) {
+                                     m_form->setField(F(f), m_fields->text(f));
+                                     m_form->leaveField(F(f));
+                                 }},
+                                this);
     auto* fields = new QGridLayout;
     auto* digits = new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), this);
     const auto place = [&](QWidget* w, F f, const QString& name) {
@@ -48,16 +54,13 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
         const int row = fields->rowCount();
         fields->addWidget(label, row, 0);
         fields->addWidget(w, row, 1);
-        m_widgets[f] = w;
-        FocusColors::install(w);
-        w->installEventFilter(this);
     };
     const auto edit = [&](QLineEdit*& e, F f, const QString& name) {
         e = new QLineEdit(this);
         if (StockItemForm::digitsOnly(f))
             e->setValidator(digits);
         place(e, f, name);
-        connect(e, &QLineEdit::textEdited, this, [this, f](const QString& t) { m_form->setField(f, t); });
+        m_fields->bind(f, e);
     };
     const auto combo = [&](QComboBox*& c, F f, const QString& name, const QStringList& items) {
         c = new QComboBox(this);
@@ -69,10 +72,7 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
         place(c, f, name);
         // What is typed goes into the box's own line, which a screen reader announces apart.
         c->lineEdit()->setAccessibleName(StockItemForm::caption(f));
-        connect(c, &QComboBox::currentTextChanged, this, [this, f](const QString& t) {
-            if (!m_showing)
-                m_form->setField(f, t);
-        });
+        m_fields->bind(f, c);
     };
     edit(Edt_Barkod, F::Barcode, u"Edt_Barkod"_s);
     edit(Edt_Adi, F::Name, u"Edt_Adi"_s);
@@ -263,44 +263,26 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
     showState();
 }
 
-QString TFrmStok::text(F f) const
+QWidget* TFrmStok::fieldWidget(F f) const
 {
-    if (auto* c = qobject_cast<QComboBox*>(m_widgets[f]))
-        return c->currentText();
-    return static_cast<QLineEdit*>(m_widgets[f])->text();
+    return m_fields->widget(f);
 }
 
 void TFrmStok::readGroups()
 {
     GroupList groups(m_db, m_dialogs);
     groups.reread();
-    m_showing = true;
-    const QString kept = Cmb_Grup->currentText();
-    Cmb_Grup->clear();
+    QStringList names;
     for (const auto& g : groups.groups())
-        Cmb_Grup->addItem(g.name);
-    Cmb_Grup->setCurrentIndex(Cmb_Grup->findText(kept));
-    m_showing = false;
+        names.append(g.name);
+    m_fields->setItems(F::Group, names);
 }
 
 void TFrmStok::showFields()
 {
-    m_showing = true;
-    for (int i = 0; i < StockItemForm::fieldCount; ++i) {
-        const QString t = m_form->field(F(i));
-        if (auto* c = qobject_cast<QComboBox*>(m_widgets[i])) {
-            if (c->findText(t) < 0 && !t.isEmpty())
-                c->addItem(t);
-            c->setCurrentIndex(c->findText(t));
-            if (c->isEditable())
-                c->setEditText(t);
-        } else {
-            static_cast<QLineEdit*>(m_widgets[i])->setText(t);
-        }
-    }
+    m_fields->show();
     Edt_StokNo->setText(m_form->currentId() ? QString::number(m_form->currentId()) : QString());
     Btn_EtiketBas->setVisible(m_labels && m_form->currentId() > 0);
-    m_showing = false;
 }
 
 TFrmStok::~TFrmStok() = default;
@@ -322,7 +304,7 @@ void TFrmStok::showState()
 
 void TFrmStok::focusField(F f)
 {
-    m_widgets[f]->setFocus();
+    m_fields->focus(f);
 }
 
 void TFrmStok::focusTarget(StockItemForm::Target t)
@@ -347,23 +329,6 @@ void TFrmStok::showProgress(int done, int total)
     Prg_Islem->setVisible(done < total);
     // Between two slices of the work the window repaints; the user's keys wait.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-bool TFrmStok::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (int i = 0; i < StockItemForm::fieldCount; ++i) {
-                if (m_widgets[i] == watched) {
-                    m_form->setField(F(i), text(F(i)));
-                    m_form->leaveField(F(i));
-                    return true;
-                }
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFrmStok::showEvent(QShowEvent* event)

@@ -5,13 +5,13 @@
 #include "labels/layout/LabelSettingsFile.h"
 
 #include <QDialog>
-#include <array>
 #include <memory>
 
 class CapsLock;
 class Clock;
 class Database;
 class Dialogs;
+class FieldBinding;
 class LabelForm;
 class ReportOutput;
 class QComboBox;
@@ -35,7 +35,7 @@ public:
     StockItemForm& form() { return *m_form; }
     // "Etiket bas": the current item's shelf label, laid out as the label program does.
     void offerLabels(ReportOutput& output, LabelSettingsFile settings);
-    QWidget* fieldWidget(StockItemForm::Field f) const { return m_widgets[f]; }
+    QWidget* fieldWidget(StockItemForm::Field f) const;
 
     QLineEdit* Edt_Barkod;
     QLineEdit* Edt_Adi;
@@ -82,7 +82,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showFields();
@@ -91,15 +90,13 @@ private:
     void focusTarget(StockItemForm::Target t);
     void readGroups();
     void showProgress(int done, int total);
-    QString text(StockItemForm::Field f) const;
 
     StockItemForm* m_form;
     Database& m_db;
     Dialogs& m_dialogs;
     CapsLock& m_caps;
     const Clock& m_clock;
-    std::array<QWidget*, StockItemForm::fieldCount> m_widgets{};
+    FieldBinding* m_fields;
     TForm15* m_list = nullptr;
-    bool m_showing = false;
     std::unique_ptr<LabelForm> m_labels;
 };

@@ -1,8 +1,9 @@
 #include "store/accounts/company/windows/TForm26.h"
 #include "common/ui/windows/WindowRole.h"
 
+#include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/ColumnWidth.h"
-#include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/FieldBinding.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/accounts/company/OwnCompanyForm.h"
 
@@ -28,6 +29,12 @@ TForm26::TForm26(Database& db, Dialogs& dialogs, QWidget* returnTo, QWidget* par
     heading.setPointSizeF(heading.pointSizeF() * 1.5);
     Lbl_Duzenle->setFont(heading);
 
+    const QStringList& columns = OwnCompanyForm::fields();
+    m_fields =
+        new FieldBinding({[this, columns](int i) { return m_form->field(columns.at(i)); },
+                          [this, columns](int i, const QString& t) { m_form->setField(columns.at(i), t); },
+                          [this, columns](int i) { m_form->enter(columns.at(i)); }},
+                         this);
     auto* fields = new QFormLayout;
     const auto edit = [&](QLineEdit*& member, const char* name, const QString& caption,
                           const QString& column) {
@@ -35,15 +42,7 @@ TForm26::TForm26(Database& db, Dialogs& dialogs, QWidget* returnTo, QWidget* par
         member->setObjectName(QLatin1String(name));
         fitToColumn(member, QStringLiteral("TBL_TABLO1"), column);
         fields->addRow(caption, member);
-        m_edits.insert(column, member);
-        FocusColors::install(member);
-        connect(member, &QLineEdit::textEdited, this, [this, column](const QString& text) {
-            // Entering edit state re-shows the row; the text being typed must survive it.
-            m_typing = true;
-            m_form->setField(column, text);
-            m_typing = false;
-        });
-        connect(member, &QLineEdit::returnPressed, this, [this, column] { m_form->enter(column); });
+        m_fields->bind(int(columns.indexOf(column)), member);
     };
     edit(Edt_Adi, "Edt_Adi", QStringLiteral("Adı"), QStringLiteral("ADI"));
     edit(Edt_Telefon, "Edt_Telefon", QStringLiteral("Telefon"), QStringLiteral("TEL1"));
@@ -57,12 +56,9 @@ TForm26::TForm26(Database& db, Dialogs& dialogs, QWidget* returnTo, QWidget* par
                                  RecordNavigator::Refresh);
     Nav_Firma->setList(&m_form->list());
 
-    Btn_Duzenle = new QPushButton(QStringLiteral("Firma bilgilerinizi Düzenleyin"), this);
-    Btn_Duzenle->setObjectName(QStringLiteral("Btn_Duzenle"));
-    Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
-    for (QPushButton* b : {Btn_Duzenle, Btn_Kapat})
-        b->setAutoDefault(false);
+    Btn_Duzenle =
+        namedButton(QStringLiteral("Firma bilgilerinizi Düzenleyin"), QStringLiteral("Btn_Duzenle"), this);
+    Btn_Kapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Btn_Duzenle);
@@ -75,9 +71,9 @@ TForm26::TForm26(Database& db, Dialogs& dialogs, QWidget* returnTo, QWidget* par
     layout->addLayout(buttons);
 
     RecordList& list = m_form->list();
-    connect(&list, &RecordList::rowsChanged, this, &TForm26::showRow);
-    connect(&list, &RecordList::currentChanged, this, &TForm26::showRow);
-    connect(&list, &RecordList::stateChanged, this, &TForm26::showRow);
+    connect(&list, &RecordList::rowsChanged, m_fields, &FieldBinding::show);
+    connect(&list, &RecordList::currentChanged, m_fields, &FieldBinding::show);
+    connect(&list, &RecordList::stateChanged, m_fields, &FieldBinding::show);
     connect(m_form, &OwnCompanyForm::focusField, this, &TForm26::focusField);
     // The navigator's post keeps the change pending; here it is written at once.
     connect(Nav_Firma, &RecordNavigator::clicked, this, [this](RecordNavigator::Button b) {
@@ -88,24 +84,13 @@ TForm26::TForm26(Database& db, Dialogs& dialogs, QWidget* returnTo, QWidget* par
     connect(Btn_Kapat, &QPushButton::clicked, this, &QWidget::close);
 
     m_form->open();
-    showRow();
-}
-
-void TForm26::showRow()
-{
-    if (m_typing)
-        return;
-    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        const QString text = m_form->field(it.key());
-        if (it.value()->text() != text)
-            it.value()->setText(text);
-    }
+    m_fields->show();
 }
 
 void TForm26::focusField(const QString& column)
 {
-    if (QLineEdit* e = m_edits.value(column))
-        e->setFocus();
+    if (const qsizetype i = OwnCompanyForm::fields().indexOf(column); i >= 0)
+        m_fields->focus(int(i));
     else
         Btn_Duzenle->setFocus();
 }
@@ -113,14 +98,14 @@ void TForm26::focusField(const QString& column)
 void TForm26::showEvent(QShowEvent* event)
 {
     m_form->open();
-    showRow();
+    m_fields->show();
     QWidget::showEvent(event);
 }
 
 void TForm26::closeEvent(QCloseEvent* event)
 {
     m_form->close();
-    showRow();
+    m_fields->show();
     QWidget::closeEvent(event);
     if (m_returnTo) {
         m_returnTo->show();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
 class Database;
 class Dialogs;
+class FieldBinding;
 class OwnCompanyForm;
 class QLabel;
 class QLineEdit;
@@ -36,11 +36,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showRow();
     void focusField(const QString& column);
 
     OwnCompanyForm* m_form;
-    QHash<QString, QLineEdit*> m_edits; // column -> edit
+    FieldBinding* m_fields;
     QPointer<QWidget> m_returnTo;
-    bool m_typing = false;
 };

@@ -5,6 +5,7 @@
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Numbers.h"
+#include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "common/ui/windows/RecordTableModel.h"
 #include "store/accounts/customers/CustomerAccounts.h"
@@ -49,16 +50,12 @@ TForm16::TForm16(Database& db, Dialogs& dialogs, QWidget* parent)
     Nav_Musteri->setVisibleButtons(RecordNavigator::moveButtons() | RecordNavigator::Cancel |
                                    RecordNavigator::Refresh);
     Nav_Musteri->setList(m_list);
-    Btn_ToplamCari = new QPushButton(QStringLiteral("Toplam Cari"), this);
-    Btn_ToplamCari->setObjectName(QStringLiteral("Btn_ToplamCari"));
+    Btn_ToplamCari = namedButton(QStringLiteral("Toplam Cari"), QStringLiteral("Btn_ToplamCari"), this);
     Lbl_ToplamCari = new QLabel(QStringLiteral("Toplam çari"), this);
     Lbl_ToplamCari->setObjectName(QStringLiteral("Lbl_ToplamCari"));
     Lbl_Toplam = new QLabel(this);
     Lbl_Toplam->setObjectName(QStringLiteral("Lbl_Toplam"));
-    Btn_Kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    Btn_Kapat->setObjectName(QStringLiteral("Btn_Kapat"));
-    for (QPushButton* b : {Btn_ToplamCari, Btn_Kapat})
-        b->setAutoDefault(false);
+    Btn_Kapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
 
     auto* total = new QHBoxLayout;
     total->addWidget(Btn_ToplamCari);

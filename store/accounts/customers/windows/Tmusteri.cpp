@@ -2,69 +2,42 @@
 
 #include "common/platform/Clock.h"
 #include "common/ui/Numbers.h"
+#include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/ColumnWidth.h"
-#include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/FieldBinding.h"
 #include "common/ui/windows/RecordNavigator.h"
+#include "common/ui/windows/RowsModel.h"
 #include "store/accounts/customers/CustomerBook.h"
 
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-QPushButton* button(QWidget* parent, QPushButton*& member, const char* name, const QString& text)
-{
-    member = new QPushButton(text, parent);
-    member->setObjectName(QLatin1String(name));
-    member->setAutoDefault(false);
-    return member;
-}
-
-QTableWidget* grid(QWidget* parent, const char* name, const QString& caption, const QStringList& headings)
-{
-    auto* g = new QTableWidget(0, int(headings.size()), parent);
-    g->setObjectName(QLatin1String(name));
-    g->setAccessibleName(caption);
-    g->setHorizontalHeaderLabels(headings);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->hide();
-    return g;
-}
-
-// Each row's columns as the grids show them: money in "0.00", times with the date.
-void fillGrid(QTableWidget* g, const QList<Row>& rows, const QStringList& columns)
+// The columns as the grids show them: money in "0.00", times with the date.
+RowsModel* rowsOf(const QStringList& columns, const QStringList& titles, QObject* parent)
 {
     static const QStringList money{
         QStringLiteral("BAKIYE"),  QStringLiteral("LIMIT"),  QStringLiteral("FIYATI"),
         QStringLiteral("KDV"),     QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"),
         QStringLiteral("KALAN"),   QStringLiteral("TUTAR"),  QStringLiteral("KREDIKARTI"),
         QStringLiteral("HMIKTAR"), QStringLiteral("BORCVER")};
-    const QSignalBlocker quiet(g);
-    g->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < columns.size(); ++c) {
-            const Row& r = rows.at(i);
-            const QString& col = columns.at(c);
-            QString text;
-            if (r.isNull(col))
-                text = QString();
-            else if (money.contains(col))
-                text = formatMoney(r.number(col));
-            else if (col == u"TARIH"_qs)
-                text = r.dateTime(col).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-            else
-                text = r.text(col);
-            g->setItem(i, c, new QTableWidgetItem(text));
-        }
+    QList<RowsModel::Column> shown;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString& c = columns.at(i);
+        shown.append({c, titles.at(i),
+                      money.contains(c)  ? CellFormat::Money
+                      : c == u"TARIH"_qs ? CellFormat::DateTime
+                                         : CellFormat::Text});
+    }
+    return new RowsModel(shown, parent);
 }
 
 } // namespace
@@ -88,23 +61,23 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         {"Edt_Isyeri", QStringLiteral("İşyeri")},
         {"Edt_Aciklama", QStringLiteral("ACIKLAMA")}};
     const QStringList& columns = CustomerBook::fields();
+    m_fields =
+        new FieldBinding({[this, columns](int i) { return m_book->field(columns.at(i)); },
+                          [this, columns](int i, const QString& t) { m_book->setField(columns.at(i), t); },
+                          [this, columns](int i) {
+                              if (i + 1 < columns.size())
+                                  m_fields->focus(i + 1);
+                              else if (m_book->isEditing() && m_book->save())
+                                  Btn_MusteriGir->setFocus();
+                          }},
+                         this);
     for (int i = 0; i < columns.size(); ++i) {
-        const QString column = columns.at(i);
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(captions.at(i).first));
-        fitToColumn(e, QStringLiteral("CARILER"), column);
-        FocusColors::install(e);
+        fitToColumn(e, QStringLiteral("CARILER"), columns.at(i));
         fields->addRow(captions.at(i).second, e);
-        edits.insert(column, e);
-        connect(e, &QLineEdit::textEdited, this,
-                [this, column](const QString& t) { m_book->setField(column, t); });
-        connect(e, &QLineEdit::returnPressed, this, [this, i, columns] {
-            if (i + 1 < columns.size()) {
-                edits.value(columns.at(i + 1))->setFocus();
-            } else if (m_book->isEditing() && m_book->save()) {
-                Btn_MusteriGir->setFocus();
-            }
-        });
+        m_fields->bind(i, e);
+        edits.insert(columns.at(i), e);
     }
     Lbl_Bakiye = new QLabel(this);
     Lbl_Bakiye->setObjectName(QStringLiteral("Lbl_Bakiye"));
@@ -113,32 +86,44 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     fields->addRow(QStringLiteral("Bakiye"), Lbl_Bakiye);
     fields->addRow(QString(), Lbl_Durum);
 
-    Grd_Musteri = grid(this, "Grd_Musteri", QStringLiteral("Müşteriler"),
-                       {QStringLiteral("MUSNO"), QStringLiteral("MUS_ADI/Barkod"),
-                        QStringLiteral("MUS_TEL/Müs Adı"), QStringLiteral("MUS TEL CEP"),
-                        QStringLiteral("ISYERI"), QStringLiteral("MUS_EMAIL"), QStringLiteral("TELIS"),
-                        QStringLiteral("LIMIT"), QStringLiteral("İşlem Tarihi"), QStringLiteral("BAKIYE")});
+    m_customerRows = rowsOf(
+        {QStringLiteral("MUSNO"), QStringLiteral("MUS_ADI"), QStringLiteral("MUS_TEL"),
+         QStringLiteral("MUS_CEP"), QStringLiteral("ISYERI"), QStringLiteral("MUS_EMAIL"),
+         QStringLiteral("TELIS"), QStringLiteral("LIMIT"), QStringLiteral("TARIH"), QStringLiteral("BAKIYE")},
+        {QStringLiteral("MUSNO"), QStringLiteral("MUS_ADI/Barkod"), QStringLiteral("MUS_TEL/Müs Adı"),
+         QStringLiteral("MUS TEL CEP"), QStringLiteral("ISYERI"), QStringLiteral("MUS_EMAIL"),
+         QStringLiteral("TELIS"), QStringLiteral("LIMIT"), QStringLiteral("İşlem Tarihi"),
+         QStringLiteral("BAKIYE")},
+        this);
+    Grd_Musteri = rowsGrid(QStringLiteral("Grd_Musteri"), QStringLiteral("Müşteriler"), m_customerRows, this);
 
     Nav_Musteri = customerNavigator(dialogs, this, "Nav_Musteri", true);
 
     auto* records = new QHBoxLayout;
-    for (QPushButton* b : {button(this, Btn_KayitKaydet, "Btn_KayitKaydet", QStringLiteral("KAYDET")),
-                           button(this, Btn_Duzenle, "Btn_Duzenle", QStringLiteral("DÜZENLE")),
-                           button(this, Btn_Onceki, "Btn_Onceki", QStringLiteral("ÖNCEKİ")),
-                           button(this, Btn_Sonraki, "Btn_Sonraki", QStringLiteral("SONRAKİ")),
-                           button(this, Btn_SonKayit, "Btn_SonKayit", QStringLiteral("SON KAYIT")),
-                           button(this, Btn_Guncelle, "Btn_Guncelle", QStringLiteral("GÜNCELLE"))})
+    Btn_KayitKaydet = namedButton(QStringLiteral("KAYDET"), QStringLiteral("Btn_KayitKaydet"), this);
+    Btn_Duzenle = namedButton(QStringLiteral("DÜZENLE"), QStringLiteral("Btn_Duzenle"), this);
+    Btn_Onceki = namedButton(QStringLiteral("ÖNCEKİ"), QStringLiteral("Btn_Onceki"), this);
+    Btn_Sonraki = namedButton(QStringLiteral("SONRAKİ"), QStringLiteral("Btn_Sonraki"), this);
+    Btn_SonKayit = namedButton(QStringLiteral("SON KAYIT"), QStringLiteral("Btn_SonKayit"), this);
+    Btn_Guncelle = namedButton(QStringLiteral("GÜNCELLE"), QStringLiteral("Btn_Guncelle"), this);
+    for (QPushButton* b : {Btn_KayitKaydet, Btn_Duzenle, Btn_Onceki, Btn_Sonraki, Btn_SonKayit, Btn_Guncelle})
         records->addWidget(b);
 
     auto* actions = new QHBoxLayout;
-    actions->addWidget(button(this, Btn_MusteriGir, "Btn_MusteriGir", QStringLiteral("Müşteri GİR")));
-    actions->addWidget(button(this, Btn_Kaydet, "Btn_Kaydet", QStringLiteral("Kaydet")));
-    actions->addWidget(button(this, Btn_MusteriSil, "Btn_MusteriSil", QStringLiteral("Müşteri Sil")));
-    actions->addWidget(button(this, Btn_CariIslemler, "Btn_CariIslemler",
-                              QStringLiteral("Cari İşlemler Tahsilat Yap  işlemleri incele")));
-    actions->addWidget(button(this, Btn_Bayiler, "Btn_Bayiler", QStringLiteral("Bayiler")));
+    Btn_MusteriGir = namedButton(QStringLiteral("Müşteri GİR"), QStringLiteral("Btn_MusteriGir"), this);
+    actions->addWidget(Btn_MusteriGir);
+    Btn_Kaydet = namedButton(QStringLiteral("Kaydet"), QStringLiteral("Btn_Kaydet"), this);
+    actions->addWidget(Btn_Kaydet);
+    Btn_MusteriSil = namedButton(QStringLiteral("Müşteri Sil"), QStringLiteral("Btn_MusteriSil"), this);
+    actions->addWidget(Btn_MusteriSil);
+    Btn_CariIslemler = namedButton(QStringLiteral("Cari İşlemler Tahsilat Yap  işlemleri incele"),
+                                   QStringLiteral("Btn_CariIslemler"), this);
+    actions->addWidget(Btn_CariIslemler);
+    Btn_Bayiler = namedButton(QStringLiteral("Bayiler"), QStringLiteral("Btn_Bayiler"), this);
+    actions->addWidget(Btn_Bayiler);
     actions->addStretch();
-    actions->addWidget(button(this, Btn_Kapat, "Btn_Kapat", QStringLiteral("Kapat")));
+    Btn_Kapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_Kapat"), this);
+    actions->addWidget(Btn_Kapat);
     Btn_Kaydet->hide();
 
     auto* searches = new QHBoxLayout;
@@ -153,11 +138,13 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     Edt_TelAra->setAccessibleName(phoneLabel->text());
     searches->addWidget(nameLabel);
     searches->addWidget(Edt_AdaGoreAra);
-    searches->addWidget(
-        button(this, Btn_AdaGoreAra, "Btn_AdaGoreAra", QStringLiteral("Ada Göre /barkoda ara")));
+    Btn_AdaGoreAra =
+        namedButton(QStringLiteral("Ada Göre /barkoda ara"), QStringLiteral("Btn_AdaGoreAra"), this);
+    searches->addWidget(Btn_AdaGoreAra);
     searches->addWidget(phoneLabel);
     searches->addWidget(Edt_TelAra);
-    searches->addWidget(button(this, Btn_TelAra, "Btn_TelAra", QStringLiteral("Müs Tel/Ada Göre ARA")));
+    Btn_TelAra = namedButton(QStringLiteral("Müs Tel/Ada Göre ARA"), QStringLiteral("Btn_TelAra"), this);
+    searches->addWidget(Btn_TelAra);
 
     // Account panel.
     Pnl_Cari = new QFrame(this);
@@ -168,38 +155,53 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     Lbl_CariDurum = new QLabel(Pnl_Cari);
     Lbl_CariDurum->setObjectName(QStringLiteral("Lbl_CariDurum"));
     auto* saleHeading = new QLabel(QStringLiteral("Müşteriye Şatışı Yapılan Ürünler"), Pnl_Cari);
-    Grd_Alisveris = grid(Pnl_Cari, "Grd_Alisveris", saleHeading->text(),
-                         {QStringLiteral("Müş No"), QStringLiteral("Ürün Adı"), QStringLiteral("Tarih  Saat"),
-                          QStringLiteral("Fiyatı"), QStringLiteral("Adedi"), QStringLiteral("Kdv"),
-                          QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("Bakiye")});
-    Grd_Odeme =
-        grid(Pnl_Cari, "Grd_Odeme", QStringLiteral("Ödeme Detayı"),
-             {QStringLiteral("Müşteri No"), QStringLiteral("TARIH  SAAT"), QStringLiteral("Kasiyer"),
-              QStringLiteral("Yapılan Alışveriş"), QStringLiteral("Nakit"), QStringLiteral("Kredikartı"),
-              QStringLiteral("Alınan Ödeme"), QStringLiteral("Bakiye")});
+    RowsModel* purchaseRows =
+        rowsOf({QStringLiteral("MUSNO"), QStringLiteral("ADI"), QStringLiteral("TARIH"),
+                QStringLiteral("FIYATI"), QStringLiteral("ADEDI"), QStringLiteral("KDV"),
+                QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("KALAN")},
+               {QStringLiteral("Müş No"), QStringLiteral("Ürün Adı"), QStringLiteral("Tarih  Saat"),
+                QStringLiteral("Fiyatı"), QStringLiteral("Adedi"), QStringLiteral("Kdv"),
+                QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("Bakiye")},
+               this);
+    Grd_Alisveris = rowsGrid(QStringLiteral("Grd_Alisveris"), saleHeading->text(), purchaseRows, Pnl_Cari);
+    RowsModel* paymentRows =
+        rowsOf({QStringLiteral("MUSNO"), QStringLiteral("TARIH"), QStringLiteral("KASIYER"),
+                QStringLiteral("TUTARI"), QStringLiteral("TUTAR"), QStringLiteral("KREDIKARTI"),
+                QStringLiteral("GENELTOPLAM"), QStringLiteral("KALAN")},
+               {QStringLiteral("Müşteri No"), QStringLiteral("TARIH  SAAT"), QStringLiteral("Kasiyer"),
+                QStringLiteral("Yapılan Alışveriş"), QStringLiteral("Nakit"), QStringLiteral("Kredikartı"),
+                QStringLiteral("Alınan Ödeme"), QStringLiteral("Bakiye")},
+               this);
+    Grd_Odeme = rowsGrid(QStringLiteral("Grd_Odeme"), QStringLiteral("Ödeme Detayı"), paymentRows, Pnl_Cari);
     Grd_Odeme->hide();
     Edt_Tarih = new QDateTimeEdit(Pnl_Cari);
     Edt_Tarih->setObjectName(QStringLiteral("Edt_Tarih"));
     Edt_Tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     Edt_Tarih->setAccessibleName(QStringLiteral("Tarihten sonra"));
     auto* cariButtons = new QHBoxLayout;
+    Btn_AlisverisDetayi =
+        namedButton(QStringLiteral("Alışveriş Detayı"), QStringLiteral("Btn_AlisverisDetayi"), Pnl_Cari);
+    Btn_OdemeDetayi =
+        namedButton(QStringLiteral("Ödeme Detayı"), QStringLiteral("Btn_OdemeDetayi"), Pnl_Cari);
+    Btn_Tahsilat = namedButton(QStringLiteral("&Tahsilat"), QStringLiteral("Btn_Tahsilat"), Pnl_Cari);
+    Btn_BorcuSifirla =
+        namedButton(QStringLiteral("Borcu sıfırla"), QStringLiteral("Btn_BorcuSifirla"), Pnl_Cari);
+    Btn_Yazdir = namedButton(QStringLiteral("Yazdır"), QStringLiteral("Btn_Yazdir"), Pnl_Cari);
+    Btn_MalAlislari = namedButton(QStringLiteral("&Mal Alısları raporunu hazırla"),
+                                  QStringLiteral("Btn_MalAlislari"), Pnl_Cari);
     for (QPushButton* b :
-         {button(Pnl_Cari, Btn_AlisverisDetayi, "Btn_AlisverisDetayi", QStringLiteral("Alışveriş Detayı")),
-          button(Pnl_Cari, Btn_OdemeDetayi, "Btn_OdemeDetayi", QStringLiteral("Ödeme Detayı")),
-          button(Pnl_Cari, Btn_Tahsilat, "Btn_Tahsilat", QStringLiteral("&Tahsilat")),
-          button(Pnl_Cari, Btn_BorcuSifirla, "Btn_BorcuSifirla", QStringLiteral("Borcu sıfırla")),
-          button(Pnl_Cari, Btn_Yazdir, "Btn_Yazdir", QStringLiteral("Yazdır")),
-          button(Pnl_Cari, Btn_MalAlislari, "Btn_MalAlislari",
-                 QStringLiteral("&Mal Alısları raporunu hazırla"))})
+         {Btn_AlisverisDetayi, Btn_OdemeDetayi, Btn_Tahsilat, Btn_BorcuSifirla, Btn_Yazdir, Btn_MalAlislari})
         cariButtons->addWidget(b);
     auto* cariMove = new QHBoxLayout;
     cariMove->addWidget(Edt_Tarih);
-    cariMove->addWidget(
-        button(Pnl_Cari, Btn_TarihtenSonra, "Btn_TarihtenSonra", QStringLiteral("Tarihten sonra")));
+    Btn_TarihtenSonra =
+        namedButton(QStringLiteral("Tarihten sonra"), QStringLiteral("Btn_TarihtenSonra"), Pnl_Cari);
+    cariMove->addWidget(Btn_TarihtenSonra);
     Nav_Cari = customerNavigator(dialogs, Pnl_Cari, "Nav_Cari", false);
     cariMove->addWidget(Nav_Cari);
     cariMove->addStretch();
-    cariMove->addWidget(button(Pnl_Cari, Btn_CariKapat, "Btn_CariKapat", QStringLiteral("Kapat")));
+    Btn_CariKapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_CariKapat"), Pnl_Cari);
+    cariMove->addWidget(Btn_CariKapat);
     auto* cari = new QVBoxLayout(Pnl_Cari);
     cari->addWidget(Lbl_CariBilgi);
     cari->addWidget(Lbl_CariDurum);
@@ -221,23 +223,30 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     Edt_CariBak->setObjectName(QStringLiteral("Edt_CariBak"));
     dealerLabel->setBuddy(Edt_CariBak);
     Edt_CariBak->setAccessibleName(dealerLabel->text());
-    Grd_Bayi =
-        grid(Pnl_Bayi, "Grd_Bayi", QStringLiteral("Bayiler"),
-             {QStringLiteral("Müş No"), QStringLiteral("Ürün Adı"), QStringLiteral("Tarih  Saat"),
-              QStringLiteral("Fiyatı"), QStringLiteral("Adedi"), QStringLiteral("Kdv"),
-              QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("Harcanan Miktar"),
-              QStringLiteral("Elden Verilen"), QStringLiteral("Bakiye")});
+    RowsModel* dealerRows =
+        rowsOf({QStringLiteral("MUSNO"), QStringLiteral("ADI"), QStringLiteral("TARIH"),
+                QStringLiteral("FIYATI"), QStringLiteral("ADEDI"), QStringLiteral("KDV"),
+                QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("HMIKTAR"),
+                QStringLiteral("BORCVER"), QStringLiteral("KALAN")},
+               {QStringLiteral("Müş No"), QStringLiteral("Ürün Adı"), QStringLiteral("Tarih  Saat"),
+                QStringLiteral("Fiyatı"), QStringLiteral("Adedi"), QStringLiteral("Kdv"),
+                QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("Harcanan Miktar"),
+                QStringLiteral("Elden Verilen"), QStringLiteral("Bakiye")},
+               this);
+    Grd_Bayi = rowsGrid(QStringLiteral("Grd_Bayi"), QStringLiteral("Bayiler"), dealerRows, Pnl_Bayi);
     auto* dealerRow = new QHBoxLayout;
     dealerRow->addWidget(dealerLabel);
     dealerRow->addWidget(Edt_CariBak);
-    for (QPushButton* b : {button(Pnl_Bayi, Btn_ParaVer, "Btn_ParaVer", QStringLiteral("Para Ver")),
-                           button(Pnl_Bayi, Btn_CaridenTah, "Btn_CaridenTah", QStringLiteral("caridentah")),
-                           button(Pnl_Bayi, Btn_Masraf, "Btn_Masraf", QStringLiteral("masraf"))})
+    Btn_ParaVer = namedButton(QStringLiteral("Para Ver"), QStringLiteral("Btn_ParaVer"), Pnl_Bayi);
+    Btn_CaridenTah = namedButton(QStringLiteral("caridentah"), QStringLiteral("Btn_CaridenTah"), Pnl_Bayi);
+    Btn_Masraf = namedButton(QStringLiteral("masraf"), QStringLiteral("Btn_Masraf"), Pnl_Bayi);
+    for (QPushButton* b : {Btn_ParaVer, Btn_CaridenTah, Btn_Masraf})
         dealerRow->addWidget(b);
     Nav_Bayi = customerNavigator(dialogs, Pnl_Bayi, "Nav_Bayi", false);
     dealerRow->addWidget(Nav_Bayi);
     dealerRow->addStretch();
-    dealerRow->addWidget(button(Pnl_Bayi, Btn_BayiKapat, "Btn_BayiKapat", QStringLiteral("Kapat")));
+    Btn_BayiKapat = namedButton(QStringLiteral("Kapat"), QStringLiteral("Btn_BayiKapat"), Pnl_Bayi);
+    dealerRow->addWidget(Btn_BayiKapat);
     auto* dealer = new QVBoxLayout(Pnl_Bayi);
     dealer->addWidget(Lbl_BayiBilgi);
     dealer->addWidget(Grd_Bayi, 1);
@@ -264,12 +273,13 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         Btn_Kaydet->setVisible(editing);
         showCustomer();
     });
-    connect(m_book, &CustomerBook::focusField, this, [this](const QString& column) {
-        if (QLineEdit* e = edits.value(column))
-            e->setFocus();
-    });
-    connect(Grd_Musteri, &QTableWidget::currentCellChanged, this,
-            [this](int row) { m_book->setCurrent(row); });
+    connect(m_book, &CustomerBook::focusField, this, &Tmusteri::focusField);
+    connect(Grd_Musteri->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) {
+                // Showing the current customer puts the grid's cursor on it: nothing to tell the book.
+                if (now.row() != m_book->current())
+                    m_book->setCurrent(now.row());
+            });
     connect(Btn_Onceki, &QPushButton::clicked, this, [this] { moveBy(-1); });
     connect(Btn_Sonraki, &QPushButton::clicked, this, [this] { moveBy(1); });
     connect(Btn_SonKayit, &QPushButton::clicked, this,
@@ -280,7 +290,7 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         if (focus.isEmpty())
             Btn_MusteriGir->setFocus();
         else
-            edits.value(focus)->setFocus();
+            focusField(focus);
     });
     connect(Btn_Kaydet, &QPushButton::clicked, this, [this] {
         if (m_book->save())
@@ -288,7 +298,7 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
     });
     connect(Btn_Duzenle, &QPushButton::clicked, this, [this] {
         m_book->editCurrent();
-        edits.value(u"MUS_ADI"_qs)->setFocus();
+        focusField(u"MUS_ADI"_qs);
     });
     connect(Btn_KayitKaydet, &QPushButton::clicked, m_book, &CustomerBook::save);
     connect(Btn_MusteriSil, &QPushButton::clicked, m_book, &CustomerBook::deleteCurrent);
@@ -381,6 +391,12 @@ RecordNavigator* Tmusteri::customerNavigator(Dialogs& dialogs, QWidget* parent, 
     return nav;
 }
 
+void Tmusteri::focusField(const QString& column)
+{
+    if (const qsizetype i = CustomerBook::fields().indexOf(column); i >= 0)
+        m_fields->focus(int(i));
+}
+
 void Tmusteri::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
@@ -396,22 +412,14 @@ void Tmusteri::changeEvent(QEvent* event)
 
 void Tmusteri::fillCustomers()
 {
-    fillGrid(Grd_Musteri, m_book->customers(),
-             {QStringLiteral("MUSNO"), QStringLiteral("MUS_ADI"), QStringLiteral("MUS_TEL"),
-              QStringLiteral("MUS_CEP"), QStringLiteral("ISYERI"), QStringLiteral("MUS_EMAIL"),
-              QStringLiteral("TELIS"), QStringLiteral("LIMIT"), QStringLiteral("TARIH"),
-              QStringLiteral("BAKIYE")});
+    m_customerRows->setRows(m_book->customers());
 }
 
 void Tmusteri::showCustomer()
 {
-    for (auto it = edits.cbegin(); it != edits.cend(); ++it)
-        it.value()->setText(m_book->field(it.key()));
-    {
-        const QSignalBlocker quiet(Grd_Musteri);
-        if (m_book->current() >= 0)
-            Grd_Musteri->setCurrentCell(m_book->current(), 1);
-    }
+    m_fields->show();
+    if (m_book->current() >= 0)
+        Grd_Musteri->setCurrentIndex(m_customerRows->index(m_book->current(), 1));
     const auto c = m_book->currentCustomer();
     const QString balance = c ? formatMoney(c->balance) : QString();
     Lbl_Bakiye->setText(balance);
@@ -435,22 +443,12 @@ void Tmusteri::showCustomer()
 void Tmusteri::fillMovements()
 {
     const QList<Row>& rows = m_book->movements();
-    fillGrid(Grd_Alisveris, rows,
-             {QStringLiteral("MUSNO"), QStringLiteral("ADI"), QStringLiteral("TARIH"),
-              QStringLiteral("FIYATI"), QStringLiteral("ADEDI"), QStringLiteral("KDV"),
-              QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("KALAN")});
-    fillGrid(Grd_Odeme, rows,
-             {QStringLiteral("MUSNO"), QStringLiteral("TARIH"), QStringLiteral("KASIYER"),
-              QStringLiteral("TUTARI"), QStringLiteral("TUTAR"), QStringLiteral("KREDIKARTI"),
-              QStringLiteral("GENELTOPLAM"), QStringLiteral("KALAN")});
-    fillGrid(Grd_Bayi, rows,
-             {QStringLiteral("MUSNO"), QStringLiteral("ADI"), QStringLiteral("TARIH"),
-              QStringLiteral("FIYATI"), QStringLiteral("ADEDI"), QStringLiteral("KDV"),
-              QStringLiteral("TUTARI"), QStringLiteral("GENELTOPLAM"), QStringLiteral("HMIKTAR"),
-              QStringLiteral("BORCVER"), QStringLiteral("KALAN")});
     // The cursor stands on the newest movement.
-    for (QTableWidget* g : {Grd_Alisveris, Grd_Odeme, Grd_Bayi})
-        if (g->rowCount() > 0)
-            g->setCurrentCell(g->rowCount() - 1, 0);
+    for (QTableView* g : {Grd_Alisveris, Grd_Odeme, Grd_Bayi}) {
+        auto* model = static_cast<RowsModel*>(g->model());
+        model->setRows(rows);
+        if (model->rowCount() > 0)
+            g->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+    }
     showCustomer();
 }

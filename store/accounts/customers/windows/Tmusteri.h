@@ -7,13 +7,15 @@ class Clock;
 class CustomerBook;
 class Database;
 class Dialogs;
+class FieldBinding;
 class QDateTimeEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class RecordNavigator;
+class RowsModel;
 class ReportOutput;
 
 // "Müşteriler": the customer fields and list, the two searches, and the
@@ -27,7 +29,7 @@ public:
     CustomerBook& book() { return *m_book; }
 
     QHash<QString, QLineEdit*> edits; // by column
-    QTableWidget* Grd_Musteri = nullptr;
+    QTableView* Grd_Musteri = nullptr;
     RecordNavigator* Nav_Musteri = nullptr;
     QLabel* Lbl_Bakiye = nullptr;
     QLabel* Lbl_Durum = nullptr;
@@ -52,8 +54,8 @@ public:
     QFrame* Pnl_Cari = nullptr;
     QLabel* Lbl_CariBilgi = nullptr;
     QLabel* Lbl_CariDurum = nullptr;
-    QTableWidget* Grd_Alisveris = nullptr;
-    QTableWidget* Grd_Odeme = nullptr;
+    QTableView* Grd_Alisveris = nullptr;
+    QTableView* Grd_Odeme = nullptr;
     QPushButton* Btn_AlisverisDetayi = nullptr;
     QPushButton* Btn_OdemeDetayi = nullptr;
     QPushButton* Btn_Tahsilat = nullptr;
@@ -69,7 +71,7 @@ public:
     QFrame* Pnl_Bayi = nullptr;
     QLabel* Lbl_BayiBilgi = nullptr;
     QLineEdit* Edt_CariBak = nullptr;
-    QTableWidget* Grd_Bayi = nullptr;
+    QTableView* Grd_Bayi = nullptr;
     QPushButton* Btn_ParaVer = nullptr;
     QPushButton* Btn_CaridenTah = nullptr;
     QPushButton* Btn_Masraf = nullptr;
@@ -85,9 +87,12 @@ private:
     void fillMovements();
     void moveBy(int step);
     void moveTo(int row);
+    void focusField(const QString& column);
     RecordNavigator* customerNavigator(Dialogs& dialogs, QWidget* parent, const char* name, bool refresh);
 
     CustomerBook* m_book;
+    FieldBinding* m_fields;
+    RowsModel* m_customerRows;
     const Clock& m_clock;
     bool m_moved = false;
 };

@@ -3,9 +3,10 @@
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/ColumnWidth.h"
-#include "common/ui/windows/FocusColors.h"
+#include "common/ui/windows/FieldBinding.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "common/ui/windows/RecordTableModel.h"
+#include "common/ui/windows/RowsModel.h"
 #include "store/accounts/company/windows/TForm26.h"
 
 #include <QEvent>
@@ -23,20 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QTableView* grid(const char* name, const QString& accessibleName, QWidget* parent)
-{
-    auto* g = new QTableView(parent);
-    g->setObjectName(QLatin1String(name));
-    g->setAccessibleName(accessibleName);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->setStretchLastSection(true);
-    g->verticalHeader()->hide();
-    g->setWordWrap(false);
-    return g;
-}
 
 QLineEdit* shownValue(const char* name, const QString& caption, QWidget* parent)
 {
@@ -87,22 +74,20 @@ Tfirma::Tfirma(Database& db, Dialogs& dialogs, const Clock& clock, const SignedI
         {&Edt_Sehir, "Edt_Sehir"},
         {&Edt_Fax, "Edt_Fax"},
     }};
+    using Field = SupplierForm::Field;
+    m_fields = new FieldBinding({[this](int f) { return m_form->field(Field(f)); },
+                                 [this](int f, const QString& t) { m_form->setField(Field(f), t); },
+                                 [this](int f) { m_form->enter(Field(f)); }},
+                                this);
     for (int i = 0; i < SupplierForm::fieldCount; ++i) {
-        const auto f = SupplierForm::Field(i);
+        const auto f = Field(i);
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(members[i].second));
         fitToColumn(e, QStringLiteral("FIRMA"), SupplierForm::column(f), SupplierForm::maxLength(f));
         e->setAccessibleName(SupplierForm::caption(f));
-        FocusColors::install(e);
         *members[i].first = e;
-        m_edits[i] = e;
+        m_fields->bind(f, e);
         addRow(SupplierForm::caption(f), e);
-        connect(e, &QLineEdit::textEdited, this, [this, f](const QString& text) {
-            m_typing = f;
-            m_form->setField(f, text);
-            m_typing = -1;
-        });
-        connect(e, &QLineEdit::returnPressed, this, [this, f] { m_form->enter(f); });
     }
 
     Edt_Bakiye = shownValue("Edt_Bakiye", QStringLiteral("BAKİYE"), this);
@@ -171,18 +156,24 @@ Tfirma::Tfirma(Database& db, Dialogs& dialogs, const Clock& clock, const SignedI
     auto* purchasesPage = new QWidget(Stk_Hareketler);
     auto* purchasesHeading = new QLabel(QStringLiteral("FİRMADAN YAPILAN MAL ALIŞLARI"), purchasesPage);
     purchasesHeading->setFont(status);
-    Grd_MalAlis = grid("Grd_MalAlis", QStringLiteral("Mal Alışlar"), purchasesPage);
+    Grd_MalAlis =
+        rowsGrid(QStringLiteral("Grd_MalAlis"), QStringLiteral("Mal Alışlar"), nullptr, purchasesPage);
     auto* purchasesLayout = new QVBoxLayout(purchasesPage);
     purchasesLayout->setContentsMargins(0, 0, 0, 0);
     purchasesLayout->addWidget(purchasesHeading);
     purchasesLayout->addWidget(Grd_MalAlis);
-    Grd_Odeme = grid("Grd_Odeme", QStringLiteral("Ödeme Detayı"), Stk_Hareketler);
+    Grd_Odeme =
+        rowsGrid(QStringLiteral("Grd_Odeme"), QStringLiteral("Ödeme Detayı"), nullptr, Stk_Hareketler);
     Stk_Hareketler->addWidget(purchasesPage);
     Stk_Hareketler->addWidget(Grd_Odeme);
     purchases->attach(Grd_MalAlis);
     payments->attach(Grd_Odeme);
-    for (QTableView* g : {Grd_MalAlis, Grd_Odeme})
+    for (QTableView* g : {Grd_MalAlis, Grd_Odeme}) {
+        g->setSelectionMode(QAbstractItemView::SingleSelection);
+        g->horizontalHeader()->setStretchLastSection(true);
+        g->setWordWrap(false);
         g->setColumnWidth(1, g->fontMetrics().horizontalAdvance(u"00.00.0000 00:00:00"_qs) + 12);
+    }
     Nav_Hareket = new RecordNavigator(dialogs, this);
     Nav_Hareket->setObjectName(QStringLiteral("Nav_Hareket"));
     Nav_Hareket->setVisibleButtons(RecordNavigator::moveButtons());
@@ -234,16 +225,7 @@ Tfirma::Tfirma(Database& db, Dialogs& dialogs, const Clock& clock, const SignedI
 
 void Tfirma::showFields()
 {
-    for (int i = 0; i < SupplierForm::fieldCount; ++i) {
-        QLineEdit* e = m_edits[i];
-        const QString text = m_form->field(SupplierForm::Field(i));
-        if (e->text() == text)
-            continue;
-        const int cursor = e->cursorPosition();
-        e->setText(text);
-        if (i == m_typing)
-            e->setCursorPosition(cursor);
-    }
+    m_fields->show();
     const int no = m_form->supplierNo();
     Edt_FirmaNo->setText(no ? QString::number(no) : QString());
     const bool shown = m_form->hasSupplier();
@@ -252,6 +234,11 @@ void Tfirma::showFields()
     Edt_SonIslem->setText(last.isValid() ? last.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QString());
     Lbl_Durum->setText(m_form->status());
     Lbl_Baslik->setText(m_form->title());
+}
+
+QLineEdit* Tfirma::fieldEdit(SupplierForm::Field f) const
+{
+    return static_cast<QLineEdit*>(m_fields->widget(f));
 }
 
 void Tfirma::showState()
@@ -265,8 +252,8 @@ void Tfirma::showState()
 
 void Tfirma::focusField(SupplierForm::Field f)
 {
-    m_edits[f]->setFocus();
-    m_edits[f]->selectAll();
+    m_fields->focus(f);
+    fieldEdit(f)->selectAll();
 }
 
 void Tfirma::focusTarget(SupplierForm::Target t)

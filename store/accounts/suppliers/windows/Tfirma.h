@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <array>
 
+class FieldBinding;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,7 +25,7 @@ public:
            QWidget* parent = nullptr);
 
     SupplierForm& form() { return *m_form; }
-    QLineEdit* fieldEdit(SupplierForm::Field f) const { return m_edits[f]; }
+    QLineEdit* fieldEdit(SupplierForm::Field f) const;
 
     QLabel* Lbl_Baslik;
     QLineEdit* Edt_FirmaNo;
@@ -79,7 +80,6 @@ private:
     Database& m_db;
     Dialogs& m_dialogs;
     SupplierForm* m_form;
-    std::array<QLineEdit*, SupplierForm::fieldCount> m_edits{};
+    FieldBinding* m_fields;
     QPointer<TForm26> m_ownCompany;
-    int m_typing = -1; // the field whose text is being typed
 };

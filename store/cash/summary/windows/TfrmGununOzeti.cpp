@@ -5,6 +5,7 @@
 #include "common/report/windows/WindowPrint.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
+#include "common/ui/windows/RowsModel.h"
 #include "common/ui/windows/WindowRole.h"
 
 #include <QBarCategoryAxis>
@@ -23,7 +24,7 @@
 #include <QPieSeries>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -46,15 +47,13 @@ QChartView* chartView(const char* name, const QString& title, QWidget* parent)
     return view;
 }
 
-QTableWidget* table(const char* name, const QString& caption, const QStringList& headers, QWidget* parent)
+// A name, then its figures to the right.
+QTableView* table(const char* name, const QString& caption, const QStringList& headers, QWidget* parent)
 {
-    auto* t = new QTableWidget(0, int(headers.size()), parent);
-    t->setObjectName(QLatin1String(name));
-    t->setAccessibleName(caption);
-    t->setHorizontalHeaderLabels(headers);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->verticalHeader()->hide();
+    QList<RowsModel::Column> columns;
+    for (const QString& h : headers)
+        columns.append({h, h, columns.isEmpty() ? CellFormat::Text : CellFormat::Number});
+    QTableView* t = rowsGrid(QLatin1String(name), caption, new RowsModel(columns, parent), parent);
     t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < headers.size(); ++c)
         t->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -88,16 +87,9 @@ private:
     QPixmap m_picture;
 };
 
-void fill(QTableWidget* t, const QList<QStringList>& rows)
+void fill(QTableView* t, const QList<QStringList>& rows)
 {
-    t->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c) {
-            auto* item = new QTableWidgetItem(rows.at(r).at(c));
-            if (c > 0)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            t->setItem(r, c, item);
-        }
+    static_cast<RowsModel*>(t->model())->setTexts(rows);
 }
 
 // Empties a chart for its next drawing: its series and the axes it gives back.

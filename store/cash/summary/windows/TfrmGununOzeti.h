@@ -17,7 +17,7 @@ class QLabel;
 class QLineSeries;
 class QPieSeries;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QTimer;
 
 // "Günün Özeti": the day at a glance, drawn from DaySummary and read again every minute
@@ -46,10 +46,10 @@ public:
     QBarSeries* hours = nullptr;
     QPieSeries* payments = nullptr;
     QLineSeries* days = nullptr;
-    QTableWidget* Grd_EnCokTutar;
-    QTableWidget* Grd_EnCokMiktar;
-    QTableWidget* Grd_Siparis;
-    QTableWidget* Grd_LimitAsan;
+    QTableView* Grd_EnCokTutar;
+    QTableView* Grd_EnCokMiktar;
+    QTableView* Grd_Siparis;
+    QTableView* Grd_LimitAsan;
     QLabel* Lbl_Alacak;
     QLabel* Lbl_Baslik;
     QLabel* Lbl_Guncelleme;

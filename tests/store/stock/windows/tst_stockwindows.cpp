@@ -100,15 +100,15 @@ private slots:
         window.show();
         checkNames(&window);
         QCOMPARE(window.windowTitle(), u"Grup Gir"_s);
-        const int before = window.Grd_Gruplar->rowCount();
+        const int before = window.Grd_Gruplar->model()->rowCount();
         dialogs.answerText(u"şarküteri"_s);
         QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
-        QCOMPARE(window.Grd_Gruplar->rowCount(), before + 1);
-        QCOMPARE(window.Grd_Gruplar->item(before, 0)->text(), u"ŞARKÜTERİ"_s);
+        QCOMPARE(window.Grd_Gruplar->model()->rowCount(), before + 1);
+        QCOMPARE(window.Grd_Gruplar->model()->index(before, 0).data().toString(), u"ŞARKÜTERİ"_s);
         QCOMPARE(window.Edt_GrupAdi->text(), u"ŞARKÜTERİ"_s);
         dialogs.answerText(u"ŞARKÜTERİ"_s);
         QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
-        QCOMPARE(window.Grd_Gruplar->rowCount(), before + 1);
+        QCOMPARE(window.Grd_Gruplar->model()->rowCount(), before + 1);
         QCOMPARE(dialogs.lastMessage(), u"BU GRUP ZATEN KAYITLI"_s);
     }
 
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         dialogs.answerText(u"MEZE"_s);
         QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
-        const int meze = window.Grd_Gruplar->currentRow();
+        const int meze = window.Grd_Gruplar->currentIndex().row();
         dialogs.answerText(u"ZEYTİN"_s);
         QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
         window.groups().setCurrent(meze);
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(db->queryOne(u"SELECT GRUP_ADI FROM GRUB WHERE GRUP_ADI STARTING WITH 'MEZE'"_s)
                      ->text(u"GRUP_ADI"_s),
                  u"MEZELER"_s);
-        QCOMPARE(window.Grd_Gruplar->item(meze, 0)->text(), u"MEZELER"_s);
+        QCOMPARE(window.Grd_Gruplar->model()->index(meze, 0).data().toString(), u"MEZELER"_s);
     }
 
     void groupNavigator()
@@ -160,24 +160,25 @@ private slots:
             QTest::mouseClick(window.Btn_GrupGir, Qt::LeftButton);
         }
         window.show();
-        const int rows = window.Grd_Gruplar->rowCount();
+        const int rows = window.Grd_Gruplar->model()->rowCount();
         QVERIFY(rows >= 2);
         RecordNavigator* nav = window.Nav_Gruplar;
         nav->press(RecordNavigator::First);
-        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->item(0, 0)->text());
+        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->model()->index(0, 0).data().toString());
         QVERIFY(!nav->button(RecordNavigator::Prior)->isEnabled());
         nav->press(RecordNavigator::Next);
-        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->item(1, 0)->text());
+        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->model()->index(1, 0).data().toString());
         nav->press(RecordNavigator::Last);
-        QCOMPARE(window.Grd_Gruplar->currentRow(), rows - 1);
-        QCOMPARE(window.Edt_GrupAdi->text(), window.Grd_Gruplar->item(rows - 1, 0)->text());
+        QCOMPARE(window.Grd_Gruplar->currentIndex().row(), rows - 1);
+        QCOMPARE(window.Edt_GrupAdi->text(),
+                 window.Grd_Gruplar->model()->index(rows - 1, 0).data().toString());
         QVERIFY(!nav->button(RecordNavigator::Next)->isEnabled());
         // A group another till added shows once the list is read again.
         db->execute(u"INSERT INTO GRUB (GRUBIDN, GRUP_ADI) VALUES (?, 'ZZZ')"_s,
                     {db->nextKey(u"GRUB_GRUBIDN_GEN"_s)});
         db->commit();
         nav->press(RecordNavigator::Refresh);
-        QCOMPARE(window.Grd_Gruplar->rowCount(), rows + 1);
+        QCOMPARE(window.Grd_Gruplar->model()->rowCount(), rows + 1);
     }
 
     void goodsReceivingNavigator()

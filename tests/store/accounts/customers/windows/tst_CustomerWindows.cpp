@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 // The customers window and the customer list window, driven as a cashier would.
@@ -24,6 +24,11 @@ class tst_CustomerWindows : public SalesTest {
     static QStringList faults(QWidget* w)
     {
         return widgetcheck::unnamedControls(w) + widgetcheck::cutCaptions(w);
+    }
+
+    static QString cell(const QTableView* g, int row, int column)
+    {
+        return g->model()->index(row, column).data().toString();
     }
 
     void addMovement(int musno, const QString& item)
@@ -73,11 +78,11 @@ private slots:
         f->dialogs.answerNo();
         QTest::mouseClick(w.Btn_Tahsilat, Qt::LeftButton);
         QCOMPARE(w.Lbl_CariDurum->text(), u"HESAP NÖTR"_qs);
-        QCOMPARE(w.Grd_Alisveris->rowCount(), 1);
-        QCOMPARE(w.Grd_Alisveris->currentRow(), 0);
+        QCOMPARE(w.Grd_Alisveris->model()->rowCount(), 1);
+        QCOMPARE(w.Grd_Alisveris->currentIndex().row(), 0);
         QTest::mouseClick(w.Btn_OdemeDetayi, Qt::LeftButton);
         QVERIFY(w.Grd_Odeme->isVisible() && !w.Grd_Alisveris->isVisible());
-        QCOMPARE(w.Grd_Odeme->item(0, 6)->text(), u"150,00"_qs);
+        QCOMPARE(cell(w.Grd_Odeme, 0, 6), u"150,00"_qs);
         QTest::mouseClick(w.Btn_CariKapat, Qt::LeftButton);
         QVERIFY(!w.Pnl_Cari->isVisible());
     }
@@ -142,15 +147,15 @@ private slots:
         }
 
         QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), customer);
-        QCOMPARE(w.Grd_Musteri->item(w.Grd_Musteri->currentRow(), 1)->text(), customer);
+        QCOMPARE(cell(w.Grd_Musteri, w.Grd_Musteri->currentIndex().row(), 1), customer);
         QCOMPARE(w.windowTitle(), customer + u" ADLI MÜSTERİNİN CARİ HESAP HAREKETLERİ"_qs);
         QCOMPARE(w.Lbl_CariDurum->text(), status);
-        for (QTableWidget* g : {w.Grd_Alisveris, w.Grd_Bayi}) {
+        for (QTableView* g : {w.Grd_Alisveris, w.Grd_Bayi}) {
             QStringList items;
-            for (int r = 0; r < g->rowCount(); ++r)
-                items << g->item(r, 1)->text();
+            for (int r = 0; r < g->model()->rowCount(); ++r)
+                items << cell(g, r, 1);
             QCOMPARE(items, movements);
-            QCOMPARE(g->currentRow(), int(movements.size()) - 1);
+            QCOMPARE(g->currentIndex().row(), int(movements.size()) - 1);
         }
         const bool atEnd = customer == u"CEMAL"_qs;
         QCOMPARE(nav->button(RecordNavigator::Next)->isEnabled(), !atEnd);
@@ -171,7 +176,7 @@ private slots:
         QVERIFY(!w.Nav_Musteri->button(RecordNavigator::Next)->isEnabled());
         addCustomer(f->db, u"DURSUN"_qs, 0, 0);
         QTest::mouseClick(w.Nav_Musteri->button(RecordNavigator::Refresh), Qt::LeftButton);
-        QCOMPARE(w.Grd_Musteri->rowCount(), 3);
+        QCOMPARE(w.Grd_Musteri->model()->rowCount(), 3);
         QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"CEMAL"_qs);
         QVERIFY(w.Nav_Musteri->button(RecordNavigator::Next)->isEnabled());
         QTest::mouseClick(w.Nav_Musteri->button(RecordNavigator::Next), Qt::LeftButton);

@@ -13,7 +13,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -27,11 +27,11 @@ class TestGununOzeti : public QObject {
     ScriptedDialogs dialogs;
     ReportOutput output{dialogs};
 
-    static QStringList column(const QTableWidget* t, int c)
+    static QStringList column(const QTableView* t, int c)
     {
         QStringList out;
-        for (int r = 0; r < t->rowCount(); ++r)
-            out << t->item(r, c)->text();
+        for (int r = 0; r < t->model()->rowCount(); ++r)
+            out << t->model()->index(r, c).data().toString();
         return out;
     }
 

@@ -5,8 +5,13 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QStringList>
 
-// A read-only grid over rows a logic object has listed.
+class QTableView;
+class QWidget;
+
+// A read-only grid over rows a logic object has listed: the one way such rows
+// reach a grid. A RecordList with its current row has RecordTableModel instead.
 class RowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -18,7 +23,11 @@ public:
     };
 
     RowsModel(QList<Column> columns, QObject* parent = nullptr);
+    // Each row's columns through their formats.
     void setRows(const QList<Row>& rows);
+    // Texts the logic has already formed, one per column; the formats only align them.
+    void setTexts(const QList<QStringList>& rows);
+    QString text(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -27,5 +36,9 @@ public:
 
 private:
     QList<Column> m_columns;
-    QList<Row> m_rows;
+    QList<QStringList> m_texts;
 };
+
+// A grid that shows a read-only model: named, with the caption a screen reader
+// reads, whole rows selected, no row numbers.
+QTableView* rowsGrid(const QString& name, const QString& caption, QAbstractItemModel* model, QWidget* parent);
