@@ -128,7 +128,9 @@ class TestSaleLayout : public QObject {
         if (!quick)
             return sales->window();
         if (!sales->quickWindow()->isVisible()) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            // To the sales window itself: under load the window manager may not have
+            // handed it the keyboard yet, and no widget has the focus.
+            QTest::keyClick(sales->window()->Edt_Barkod, Qt::Key_F2);
             [&] { QTRY_VERIFY(sales->quickWindow()->isVisible()); }();
         }
         return sales->quickWindow();
