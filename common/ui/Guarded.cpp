@@ -16,5 +16,5 @@ void showDatabaseError(Dialogs& dialogs, LogCategory category, const char* what,
                        const QString& lead)
 {
     logDatabaseError(category, what, e);
-    dialogs.error(lead.isEmpty() ? e.text() : lead + QLatin1Char('\n') + e.text());
+    dialogs.error(lead + e.text());
 }

@@ -16,8 +16,9 @@ using LogCategory = const QLoggingCategory& (*)();
 // `what` the action was doing ("saving the supplier") for the maintainer.
 //
 // The box shows the error's text (Turkish first, the engine's text after it),
-// under `lead` where the action has a sentence of its own ("Etiket basıldı,
-// ama ..."); the log line holds the SQLSTATE and the gds codes too.
+// after `lead` where the action has a sentence of its own; the lead brings its
+// own separator ("Etiket basıldı, ama ... kalır.\n", "Yedekleme yapılamadı: ").
+// The log line holds the SQLSTATE and the gds codes too.
 void showDatabaseError(Dialogs& dialogs, LogCategory category, const char* what, const DatabaseError& e,
                        const QString& lead = {});
 

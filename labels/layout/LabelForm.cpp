@@ -384,7 +384,7 @@ bool LabelForm::print()
         return true;
     guarded(m_dialogs, lcLabels, "recording the printed label",
             QStringLiteral(
-                "Etiket basıldı, ama basıldığı kaydedilemedi; ürün fiyatı değişenler listesinde kalır."),
+                "Etiket basıldı, ama basıldığı kaydedilemedi; ürün fiyatı değişenler listesinde kalır.\n"),
             [&] { m_changedPrices.printedOne(m_labelItem, m_labelPrice, QDateTime::currentDateTime()); });
     readChanged();
     return true;
@@ -426,7 +426,7 @@ void LabelForm::readChanged()
     guarded(
         m_dialogs, lcLabels, "reading the changed prices",
         QStringLiteral("Fiyatı değişen ürünler okunamadı. Mağaza veritabanı bu sürümden eskiyse \"tezvan-db "
-                       "upgrade\" ile güncelleyin; bağlantı koptuysa listeyi yenileyin."),
+                       "upgrade\" ile güncelleyin; bağlantı koptuysa listeyi yenileyin.\n"),
         [&] { m_changed = m_changedPrices.items(saleTypeOf(m_mode)); });
     emit changedItemsRead();
 }
@@ -482,7 +482,7 @@ void LabelForm::printChanged()
     if (!document || !m_output.print(*document))
         return;
     guarded(m_dialogs, lcLabels, "recording the printed labels",
-            QStringLiteral("Etiketler basıldı, ama basıldıkları kaydedilemedi; ürünler listede kalır."),
+            QStringLiteral("Etiketler basıldı, ama basıldıkları kaydedilemedi; ürünler listede kalır.\n"),
             [&] { m_changedPrices.printed(made, QDateTime::currentDateTime()); });
     readChanged();
 }

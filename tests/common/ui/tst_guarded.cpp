@@ -96,7 +96,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         const QtMessageHandler previous = qInstallMessageHandler(capture);
-        const bool ran = guarded(dialogs, lcGuardedTest, "reading the list", u"Liste okunamadı."_s,
+        const bool ran = guarded(dialogs, lcGuardedTest, "reading the list", u"Liste okunamadı.\n"_s,
                                  [&] { m_db.query(u"SELECT * FROM NO_SUCH_TABLE"_s); });
         qInstallMessageHandler(previous);
         QVERIFY(!ran);
