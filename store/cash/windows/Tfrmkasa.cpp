@@ -7,10 +7,12 @@
 #include "common/report/ReportOutput.h"
 #include "common/report/windows/WindowPrint.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/cash/DayEnd.h"
+#include "store/cash/Logging.h"
 #include "store/cash/report/CashReports.h"
 
 #include <QCloseEvent>
@@ -237,12 +239,9 @@ void Tfrmkasa::setLinesDatabase(Database* lines)
 
 bool Tfrmkasa::dayEndMayStart(Database& lines, Dialogs& dialogs)
 {
-    try {
-        return DayEnd::mayStart(lines, dialogs);
-    } catch (const DatabaseError& e) {
-        dialogs.error(e.text());
-        return false;
-    }
+    return guarded(dialogs, lcCash, "checking the open receipt before the day end",
+                   [&] { return DayEnd::mayStart(lines, dialogs); })
+        .value_or(false);
 }
 
 void Tfrmkasa::runDayEnd()
@@ -255,12 +254,10 @@ void Tfrmkasa::runDayEnd()
 
 void Tfrmkasa::printListing()
 {
-    try {
+    guarded(m_dialogs, lcCash, "printing the cash listing", [&] {
         m_output.preview(CashReports::cashListing(m_desk.balances(), m_desk.balancesDate(),
                                                   OwnCompany::read(m_db), m_clock.now()));
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
 }
 
 void Tfrmkasa::printDetail()
