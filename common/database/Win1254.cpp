@@ -68,3 +68,10 @@ QString fromWin1254(const char* data, qsizetype size)
         *p++ = QChar(t.toUnicode[uchar(data[i])]);
     return out;
 }
+
+QString fromEngineText(const char* text)
+{
+    const QByteArray bytes(text);
+    const QString utf8 = QString::fromUtf8(bytes);
+    return utf8.contains(QChar::ReplacementCharacter) ? fromWin1254(bytes) : utf8;
+}

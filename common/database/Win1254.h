@@ -12,3 +12,7 @@ inline QString fromWin1254(const QByteArray& bytes)
 {
     return fromWin1254(bytes.constData(), bytes.size());
 }
+
+// A message or a name from the engine: UTF-8 where the server or the client
+// library speaks it, else the code page of the database.
+QString fromEngineText(const char* text);

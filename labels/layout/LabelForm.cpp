@@ -5,6 +5,7 @@
 #include "common/database/RecordList.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "labels/Logging.h"
 
@@ -166,13 +167,11 @@ void LabelForm::setMode(const QString& text)
     m_mode = text;
     const QString sql = queryOf(text);
     if (!sql.isEmpty()) {
-        try {
+        guarded(m_dialogs, lcLabels, "changing the label list", [&] {
             replaceList(sql);
             emit stockListReplaced(m_stock.get());
             m_stock->open();
-        } catch (const DatabaseError& e) {
-            m_dialogs.error(e.text());
-        }
+        });
     }
     readChanged();
     emit changed();
@@ -383,13 +382,10 @@ bool LabelForm::print()
         return false;
     if (m_labelItem == 0)
         return true;
-    try {
-        m_changedPrices.printedOne(m_labelItem, m_labelPrice, QDateTime::currentDateTime());
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QStringLiteral("Etiket basıldı, ama basıldığı kaydedilemedi; ürün fiyatı değişenler "
-                                       "listesinde kalır.\n") +
-                        e.text());
-    }
+    guarded(m_dialogs, lcLabels, "recording the printed label",
+            QStringLiteral(
+                "Etiket basıldı, ama basıldığı kaydedilemedi; ürün fiyatı değişenler listesinde kalır.\n"),
+            [&] { m_changedPrices.printedOne(m_labelItem, m_labelPrice, QDateTime::currentDateTime()); });
     readChanged();
     return true;
 }
@@ -426,15 +422,12 @@ bool LabelForm::printItem(const QString& barcode)
 
 void LabelForm::readChanged()
 {
-    try {
-        m_changed = m_changedPrices.items(saleTypeOf(m_mode));
-    } catch (const DatabaseError& e) {
-        m_changed.clear();
-        m_dialogs.error(QStringLiteral("Fiyatı değişen ürünler okunamadı. Mağaza veritabanı bu sürümden "
-                                       "eskiyse \"tezvan-db upgrade\" ile güncelleyin; bağlantı koptuysa "
-                                       "listeyi yenileyin.\n") +
-                        e.text());
-    }
+    m_changed.clear();
+    guarded(
+        m_dialogs, lcLabels, "reading the changed prices",
+        QStringLiteral("Fiyatı değişen ürünler okunamadı. Mağaza veritabanı bu sürümden eskiyse \"tezvan-db "
+                       "upgrade\" ile güncelleyin; bağlantı koptuysa listeyi yenileyin.\n"),
+        [&] { m_changed = m_changedPrices.items(saleTypeOf(m_mode)); });
     emit changedItemsRead();
 }
 
@@ -488,12 +481,8 @@ void LabelForm::printChanged()
     const auto document = laidOut(c);
     if (!document || !m_output.print(*document))
         return;
-    try {
-        m_changedPrices.printed(made, QDateTime::currentDateTime());
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QStringLiteral("Etiketler basıldı, ama basıldıkları kaydedilemedi; ürünler listede "
-                                       "kalır.\n") +
-                        e.text());
-    }
+    guarded(m_dialogs, lcLabels, "recording the printed labels",
+            QStringLiteral("Etiketler basıldı, ama basıldıkları kaydedilemedi; ürünler listede kalır.\n"),
+            [&] { m_changedPrices.printed(made, QDateTime::currentDateTime()); });
     readChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "common/database/Database.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "labels/Logging.h"
 #include "labels/layout/LabelForm.h"
 #include "labels/layout/LabelSettingsForm.h"
@@ -30,14 +31,11 @@ bool LabelProgram::start()
     m_giris = std::make_unique<TfrmGiris>(*m_start);
     const LabelSettingsFile settings = LabelSettingsFile::of(m_s.installation);
     m_form = std::make_unique<LabelForm>(LabelForm::Services{*m_db, m_s.dialogs, m_output, settings});
-    try {
-        m_db->open(m_s.installation.storeDatabase(), m_s.databasePassword);
-        m_form->open();
-    } catch (const DatabaseError& e) {
-        qCWarning(lcLabels, "the store database did not open: %s", qPrintable(e.text()));
-        m_s.dialogs.error(e.text());
+    if (!guarded(m_s.dialogs, lcLabels, "opening the store database", [&] {
+            m_db->open(m_s.installation.storeDatabase(), m_s.databasePassword);
+            m_form->open();
+        }))
         return false;
-    }
     m_barkod = std::make_unique<TfrmBarkod>(*m_form, m_s.dialogs);
     m_viewer = std::make_unique<PreviewViewer>(m_output, m_barkod.get());
     m_output.setViewer(m_viewer.get());

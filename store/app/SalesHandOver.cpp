@@ -5,6 +5,7 @@
 #include "common/platform/Keyboard.h"
 #include "common/platform/SystemSounds.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/windows/Buttons.h"
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/devices/windows/DevicePanels.h"
@@ -133,7 +134,7 @@ bool SalesHandOver::openLocal(const QString& dataPath)
 bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
 {
     QString resolved;
-    try {
+    const auto opened = guarded(m_dialogs, lcSales, "opening the data path", [&] {
         if (m_local.isOpen())
             m_local.close();
         if (m_db.isOpen())
@@ -145,10 +146,10 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
             m_db.close();
             return false;
         }
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
+        return true;
+    });
+    if (!opened.value_or(false))
         return false;
-    }
     if (!m_screen) {
         m_user = user;
         // The screen's boxes hold a scan made while they are open for the barcode box.
@@ -297,11 +298,7 @@ void SalesHandOver::takeKeyboardBack()
 
 void SalesHandOver::commitOpenWork()
 {
-    try {
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    guarded(m_dialogs, lcSales, "committing the open work", [&] { m_db.commit(); });
 }
 
 void SalesHandOver::setOpener(SalesMenu::Target target, std::function<void(QWidget*)> opener)

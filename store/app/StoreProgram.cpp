@@ -4,6 +4,7 @@
 #include "common/database/Database.h"
 #include "common/platform/SingleInstance.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/windows/PasswordCapsLock.h"
 #include "store/app/BackOffice.h"
 #include "store/app/SalesHandOver.h"
@@ -148,6 +149,7 @@ bool StoreProgram::start()
     try {
         m_menuDb->open(m_s.installation.storeDatabase(), m_s.databasePassword);
     } catch (const DatabaseError& e) {
+        logDatabaseError(lcShell, "opening the main menu's database", e);
         return fail(e.text());
     }
     SalesScreens* sales = m_s.sales;

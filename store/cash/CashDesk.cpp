@@ -5,6 +5,7 @@
 #include "common/database/Schema.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "store/users/ManagerPassword.h"
 
@@ -56,21 +57,9 @@ QDate CashDesk::balancesDate()
     return row ? row->dateTime(QStringLiteral("TARIH")).date() : m_clock.today();
 }
 
-template <typename F> bool CashDesk::guarded(F&& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const DatabaseError& e) {
-        qCWarning(lcCash) << "cash window:" << e.text();
-        m_dialogs.error(e.text());
-        return false;
-    }
-}
-
 void CashDesk::open(int receiptNo)
 {
-    guarded([&] {
+    guarded(m_dialogs, lcCash, "marking the receipt in the cash book", [&] {
         CashBook(m_db, m_clock).append(CashMovement::marker(receiptNo));
         m_db.commit();
     });
@@ -82,7 +71,7 @@ void CashDesk::open(int receiptNo)
 
 void CashDesk::reread()
 {
-    guarded([&] {
+    guarded(m_dialogs, lcCash, "reading the cash book", [&] {
         m_balances = CashBook(m_db, m_clock).newest();
         if (m_mode == ListMode::ByDate)
             m_detail = m_db.query(QStringLiteral("SELECT * FROM KASASETAY WHERE TARIH = ? ORDER BY KASDID"),
@@ -120,7 +109,7 @@ bool CashDesk::book(InPlaceOperation operation, double amount, const QString& re
     detail.reason = reason;
     detail.cashier = m_user.userName;
     detail.payerName = name;
-    const bool done = guarded([&] {
+    const bool done = guarded(m_dialogs, lcCash, "booking a cash movement", [&] {
         CashBook(m_db, m_clock).change(InPlaceChange::of(operation, amount), detail);
         m_db.commit();
     });
@@ -178,7 +167,7 @@ bool CashDesk::deleteDetail()
         return false;
     if (m_detail.isEmpty())
         return false;
-    const bool done = guarded([&] {
+    const bool done = guarded(m_dialogs, lcCash, "deleting the cash book's detail", [&] {
         m_db.execute(QStringLiteral("delete from KASASETAY"));
         m_db.commit();
     });

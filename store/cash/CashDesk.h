@@ -60,7 +60,6 @@ signals:
 
 private:
     bool book(InPlaceOperation operation, double amount, const QString& reason, const QString& name);
-    template <typename F> bool guarded(F&& f);
 
     Database& m_db;
     const Clock& m_clock;

@@ -5,6 +5,7 @@
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "store/users/ManagerPassword.h"
 
 #include <algorithm>
@@ -125,14 +126,16 @@ DayEnd::Outcome DayEnd::run()
             printZReport)
             printZReport(b, VatByRate::ofDays(m_db, day.date(), day.date()), at);
     } catch (const DatabaseError& e) {
-        qCWarning(lcCash) << "day end refused:" << e.text();
         // Another till closed the same day a moment before: its day row won.
-        if (e.isDuplicateKey())
+        if (e.isDuplicateKey()) {
+            logDatabaseError(lcCash, "closing the day", e);
             m_dialogs.error(QStringLiteral("Gün sonu aynı anda başka bir kasada yapıldı; bu kasada hiçbir "
                                            "şey değişmedi. ") +
                             closedText);
-        else
-            m_dialogs.error(QStringLiteral("Gün sonu yapılmadı, hiçbir şey değişmedi: ") + e.text());
+        } else {
+            showDatabaseError(m_dialogs, lcCash, "closing the day", e,
+                              QStringLiteral("Gün sonu yapılmadı, hiçbir şey değişmedi: "));
+        }
         m_desk.reread();
         return Outcome::Refused;
     }
@@ -192,7 +195,7 @@ void DailySales::listBetween()
 
 void DailySales::reread()
 {
-    try {
+    guarded(m_dialogs, lcCash, "listing the days", [&] {
         m_vat.clear();
         const QDate from = m_mode == ListMode::ByDate ? m_to : m_from;
         if (m_mode == ListMode::ByDate)
@@ -204,9 +207,7 @@ void DailySales::reread()
                 {QDateTime(m_from, QTime(0, 0)), QDateTime(m_to, QTime(0, 0))});
         if (!m_rows.isEmpty())
             m_vat = VatByRate::ofDays(m_db, from, m_to);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
     emit changed();
 }
 
@@ -216,13 +217,11 @@ bool DailySales::deleteAll()
         return false;
     if (m_rows.isEmpty())
         return false;
-    try {
-        m_db.execute(QStringLiteral("delete from GUNGUNSATIS"));
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
+    if (!guarded(m_dialogs, lcCash, "deleting the day rows", [&] {
+            m_db.execute(QStringLiteral("delete from GUNGUNSATIS"));
+            m_db.commit();
+        }))
         return false;
-    }
     listByDate();
     return true;
 }

@@ -1,9 +1,9 @@
 #include "SerialDevices.h"
 
 #include "Logging.h"
-#include "common/database/DatabaseError.h"
 #include "common/platform/Settings.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 
 namespace {
 
@@ -215,18 +215,13 @@ bool SerialDevices::saveSettings(const ScaleSettingsTable::Entry& entry)
         m_dialogs.message(portTooLongText(entry.port.trimmed().size()));
         return false;
     }
-    try {
-        if (!m_settings.save(entry)) {
-            m_dialogs.error(QStringLiteral("Terazi ayarı kaydedilemedi: bu kasanın ayar dosyasına "
-                                           "yazılamadı. Dosyanın yazılabilir olduğunu denetleyip yeniden "
-                                           "deneyin."));
-            return false;
-        }
-        return true;
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-        return false;
-    }
+    const auto saved =
+        guarded(m_dialogs, lcDevices, "saving the scale setting", [&] { return m_settings.save(entry); });
+    if (saved && !*saved)
+        m_dialogs.error(
+            QStringLiteral("Terazi ayarı kaydedilemedi: bu kasanın ayar dosyasına yazılamadı. Dosyanın "
+                           "yazılabilir olduğunu denetleyip yeniden deneyin."));
+    return saved.value_or(false);
 }
 
 void SerialDevices::scaleOpened()

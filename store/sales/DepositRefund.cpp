@@ -1,8 +1,11 @@
 #include "DepositRefund.h"
 
+#include "Logging.h"
+
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "store/cash/CashBook.h"
 
@@ -21,7 +24,7 @@ bool DepositRefund::run(int receiptNo)
         m_dialogs.message(QStringLiteral("gecersiz bir deger girdiniz işlem iptal edilecek"));
         return false;
     }
-    try {
+    return guarded(m_dialogs, lcSales, "booking a deposit refund", [&] {
         Savepoint together(m_db);
         CashBook(m_db, m_clock)
             .change(InPlaceChange::of(InPlaceOperation::DepositRefund, *amount),
@@ -33,9 +36,5 @@ bool DepositRefund::run(int receiptNo)
              QStringLiteral("cikis"), *amount, QStringLiteral("depozito alımı"), m_cashier});
         together.release();
         m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-        return false;
-    }
-    return true;
+    });
 }

@@ -1,9 +1,12 @@
 #include "PictureKeys.h"
 
+#include "Logging.h"
+
 #include "common/database/Schema.h"
 #include "common/platform/FileLookup.h"
 #include "common/platform/Installation.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 
 #include <QDir>
@@ -21,13 +24,11 @@ QList<PictureKeys::Key> PictureKeys::keys(int last)
     for (int n = 1; n <= last; ++n)
         result.append(Key{n, {}, {}, picturePath({})});
     QList<Row> rows;
-    try {
+    guarded(m_dialogs, lcSales, "reading the picture keys", [&] {
         rows = m_db.query(
             QStringLiteral("SELECT TUSNO, TUSISMI, TBARKOD, VERIYOLU FROM HTUS WHERE TUSNO BETWEEN 1 AND ?"),
             {last});
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
     for (const Row& row : rows) {
         const int n = row.integer(QStringLiteral("TUSNO"));
         result[n - 1] = Key{n, row.text(QStringLiteral("TUSISMI")), row.text(QStringLiteral("TBARKOD")),
@@ -39,12 +40,10 @@ QList<PictureKeys::Key> PictureKeys::keys(int last)
 std::optional<PictureKeys::Key> PictureKeys::key(int number)
 {
     std::optional<Row> row;
-    try {
+    guarded(m_dialogs, lcSales, "reading a picture key", [&] {
         row = m_db.queryOne(
             QStringLiteral("SELECT TUSNO, TUSISMI, TBARKOD, VERIYOLU FROM HTUS WHERE TUSNO = ?"), {number});
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
     if (!row)
         return std::nullopt;
     return Key{number, row->text(QStringLiteral("TUSISMI")), row->text(QStringLiteral("TBARKOD")),
@@ -104,12 +103,10 @@ std::optional<int> PictureKeys::changePicture()
         return std::nullopt;
     }
     m_dialogs.message(*file);
-    try {
-        m_db.execute(QStringLiteral("UPDATE HTUS SET VERIYOLU = ? WHERE TUSNO = ?"), {stored, number});
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
+    if (!guarded(m_dialogs, lcSales, "giving a picture key its picture", [&] {
+            m_db.execute(QStringLiteral("UPDATE HTUS SET VERIYOLU = ? WHERE TUSNO = ?"), {stored, number});
+            m_db.commit();
+        }))
         return std::nullopt;
-    }
     return number;
 }

@@ -6,6 +6,7 @@
 #include "common/database/ConflictRetry.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "store/devices/Devices.h"
 
@@ -46,9 +47,13 @@ void SaleCompletion::complete(Kind kind)
     try {
         amounts = s.m_lines.totals();
     } catch (const DatabaseError& e) {
-        s.m_dialogs.error(failureText.isEmpty()
-                              ? QStringLiteral("Fişin toplamı okunamadı, satış kaydedilmedi.\n") + e.text()
-                              : failureText);
+        if (failureText.isEmpty()) {
+            showDatabaseError(s.m_dialogs, lcSales, "reading the receipt's total", e,
+                              QStringLiteral("Fişin toplamı okunamadı, satış kaydedilmedi.\n"));
+        } else {
+            logDatabaseError(lcSales, "reading the receipt's total", e);
+            s.m_dialogs.error(failureText);
+        }
         s.clearBarcode();
         return;
     }
@@ -152,8 +157,12 @@ bool SaleCompletion::finish(int next, bool scaleDropped, const QString& failureT
     if (receipt) {
         try {
             receipt();
+        } catch (const DatabaseError& e) {
+            showDatabaseError(s.m_dialogs, lcSales, "printing the receipt", e);
         } catch (const std::exception& e) {
-            s.m_dialogs.error(QString::fromLocal8Bit(e.what()));
+            qCWarning(lcSales, "printing the receipt failed: %s", e.what());
+            s.m_dialogs.error(QStringLiteral("Satış kaydedildi, ama fiş basılamadı. Yazıcıyı denetleyin.\n") +
+                              QString::fromLocal8Bit(e.what()));
         }
     }
     tail(next);

@@ -1,7 +1,10 @@
 #include "SaleScreen.h"
 
+#include "Logging.h"
+
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/TurkishText.h"
 
 #include <algorithm>
@@ -286,7 +289,13 @@ bool SaleScreen::guarded(const std::function<void()>& f, const QString& errorTex
         f();
         return true;
     } catch (const DatabaseError& e) {
-        m_dialogs.error(errorText.isEmpty() ? e.text() : errorText);
+        if (errorText.isEmpty()) {
+            showDatabaseError(m_dialogs, lcSales, "a step of the sale", e);
+        } else {
+            logDatabaseError(lcSales, "a step of the sale", e);
+            m_dialogs.error(errorText);
+        }
+        // What the screen shows must be what the books hold.
         if (undoneUnits() != undone)
             reread();
         return false;

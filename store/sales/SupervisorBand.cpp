@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "common/database/Database.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "store/users/ManagerPassword.h"
 
 SupervisorBand::SupervisorBand(Database& db, Dialogs& dialogs, const Clock& clock, Rights rights,
@@ -17,14 +18,9 @@ void SupervisorBand::screenShown()
     m_open = false;
     m_gate.setUnlocked(false);
     m_modeBoxShown = m_rights.testFlag(Right::Alis);
-    try {
-        m_password = ManagerPassword::read(m_db);
-    } catch (const DatabaseError& e) {
-        // Unread is not empty: an empty password would let a cancelled box in.
-        m_password.reset();
-        qCWarning(lcSales) << "manager password not read:" << e.text();
-        m_dialogs.error(e.text());
-    }
+    // Unread is not empty: an empty password would let a cancelled box in.
+    m_password = guarded(m_dialogs, lcSales, "reading the manager password",
+                         [&] { return ManagerPassword::read(m_db); });
     emit changed();
 }
 
@@ -53,11 +49,8 @@ void SupervisorBand::close()
 
 void SupervisorBand::readTotals()
 {
-    try {
-        m_totals = CashBook(m_db, m_clock).newest();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    guarded(m_dialogs, lcSales, "reading the cash totals",
+            [&] { m_totals = CashBook(m_db, m_clock).newest(); });
 }
 
 bool SupervisorBand::visible(Control control) const

@@ -6,6 +6,7 @@
 #include "common/platform/Installation.h"
 #include "common/platform/Launcher.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -58,7 +59,7 @@ void LoginScreen::openConnection(const QString& path)
 bool LoginScreen::create()
 {
     m_failed = 0;
-    try {
+    const bool opened = guarded(m_dialogs, lcShell, "opening the store database at the start", [&] {
         // The connection's own failure is not reported; the list's second
         // attempt is, and it stops the start.
         try {
@@ -68,12 +69,10 @@ bool LoginScreen::create()
         if (!m_db.isOpen())
             openConnection(m_installation.storeDatabase());
         m_users.open();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
+    });
+    if (!opened)
         m_end.endProcess(1);
-        return false;
-    }
-    return true;
+    return opened;
 }
 
 bool LoginScreen::firstShown()
@@ -102,6 +101,7 @@ bool LoginScreen::firstActivated()
         openConnection(m_installation.localDatabase());
         m_users.open();
     } catch (const DatabaseError& e) {
+        logDatabaseError(lcShell, "opening the till's own database", e);
         installerCase(e.text());
         return false;
     }

@@ -1,9 +1,12 @@
 #include "MainMenu.h"
 
+#include "Logging.h"
+
 #include "common/database/Database.h"
 #include "common/platform/Installation.h"
 #include "common/platform/Launcher.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "store/sales/SalesScreens.h"
 
 namespace {
@@ -37,11 +40,7 @@ void MainMenu::openPaths()
 {
     if (m_veri.isOpen())
         return;
-    try {
-        m_veri.open();
-    } catch (const DatabaseError& e) {
-        m_s.dialogs.error(e.text());
-    }
+    guarded(m_s.dialogs, lcShell, "opening the data paths", [&] { m_veri.open(); });
 }
 
 void MainMenu::shown()
@@ -99,15 +98,13 @@ void MainMenu::editDataPath()
     if (!m_s.dialogs.confirm(QStringLiteral("seçtiginiz veri yolunu onaylıyormusunuz"),
                              QStringLiteral("veri yolu onaylama"), Dialogs::Icon::Question))
         return;
-    try {
-        if (!m_veri.isOpen())
-            m_veri.open();
-        m_veri.storePath(path);
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_s.dialogs.error(e.text());
+    if (!guarded(m_s.dialogs, lcShell, "storing the data path", [&] {
+            if (!m_veri.isOpen())
+                m_veri.open();
+            m_veri.storePath(path);
+            m_db.commit();
+        }))
         return;
-    }
     syncPathText();
     m_dataPathEditVisible = false;
     emit dataPathEditVisibleChanged(false);

@@ -1,8 +1,10 @@
 #include "ManagerPasswordChange.h"
 
-#include "common/database/DatabaseError.h"
+#include "Logging.h"
+
 #include "common/database/Schema.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 
 namespace {
 const QString kPass = QStringLiteral("PASS");
@@ -16,23 +18,17 @@ ManagerPasswordChange::ManagerPasswordChange(Database& salesDb, Dialogs& dialogs
 
 void ManagerPasswordChange::opened()
 {
-    try {
-        m_users.open();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    guarded(m_dialogs, lcShell, "opening the manager password", [&] { m_users.open(); });
 }
 
 void ManagerPasswordChange::applyAndRefresh()
 {
     if (!m_users.isOpen())
         return;
-    try {
+    guarded(m_dialogs, lcShell, "storing the manager password", [&] {
         m_users.applyUpdates();
         m_users.refresh();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
 }
 
 void ManagerPasswordChange::shown()
@@ -52,21 +48,21 @@ void ManagerPasswordChange::change()
         return m_dialogs.input(caption, QStringLiteral("sifre"), QString(), Dialogs::Echo::Password)
             .value_or(QString());
     };
-    try {
+    const auto changed = guarded(m_dialogs, lcShell, "changing the manager password", [&] {
         if (!m_users.isOpen())
             m_users.open();
         m_users.first();
         const QString current = m_users.isEmpty() ? QString() : m_users.text(kPass);
         if (ask(QStringLiteral("gecerli sifre")) != current) {
             emit focusCloseButton();
-            return;
+            return false;
         }
         const QString first = ask(QStringLiteral("yeni sifre"));
         const QString second = ask(QStringLiteral("yeni sifre"));
         if (first != second) {
             m_dialogs.message(QStringLiteral("iki sifre aynı degil"));
             emit focusCloseButton();
-            return;
+            return false;
         }
         // A table without a row has an empty manager password; changing it
         // creates the first row.
@@ -80,10 +76,10 @@ void ManagerPasswordChange::change()
         m_users.post();
         m_users.applyUpdates();
         m_users.refresh();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
+        return true;
+    });
+    if (!changed.value_or(false))
         return;
-    }
     emit focusCloseButton();
     m_dialogs.message(QStringLiteral(" Sifrenizin gecerli olması\n icin programı kapatın tekrar acın"));
 }

@@ -1,9 +1,12 @@
 #include "ProgramExit.h"
 
+#include "Logging.h"
+
 #include "ProcessEnd.h"
 #include "common/database/Database.h"
 #include "common/database/RecordList.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 
 ProgramExit::ProgramExit(Database& loginDb, RecordList& users, Dialogs& dialogs, ProcessEnd& end,
                          QObject* parent)
@@ -19,7 +22,7 @@ void ProgramExit::run()
     m_running = true;
     // A change the database refuses is shown, and the program ends all the
     // same: staying would leave a process with no window to return to.
-    try {
+    guarded(m_dialogs, lcShell, "storing the work at the exit", [&] {
         if (m_db.isOpen()) {
             m_db.commit();
             if (m_users.isOpen()) {
@@ -30,15 +33,9 @@ void ProgramExit::run()
                 m_users.refresh();
             }
         }
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
     m_users.close();
-    try {
-        m_db.close();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    guarded(m_dialogs, lcShell, "closing the database at the exit", [&] { m_db.close(); });
     emit closingWindows();
     m_end.endProcess(0);
 }

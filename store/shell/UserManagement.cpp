@@ -1,9 +1,12 @@
 #include "UserManagement.h"
 
+#include "Logging.h"
+
 #include "common/database/Database.h"
 #include "common/database/RecordList.h"
 #include "common/database/Schema.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 
 #include <algorithm>
 
@@ -70,14 +73,14 @@ void UserManagement::newUser()
     // Compared as it will be stored, so that a long name cannot slip past the check.
     if (const int width = storeSchema().width(QStringLiteral("SIFRE"), kUserName); width > 0)
         name.truncate(width);
-    try {
+    const auto added = guarded(m_dialogs, lcShell, "adding a user", [&] {
         if (!m_users.isOpen())
             m_users.open();
         for (int i = 0; i < m_users.count(); ++i) {
             if (m_users.row(i).text(kUserName) == name) {
                 m_dialogs.message(QStringLiteral("Aynı isimde kullanıcı var"));
                 emit focusNewUserButton();
-                return;
+                return false;
             }
         }
         m_users.last();
@@ -85,24 +88,22 @@ void UserManagement::newUser()
         m_users.append();
         m_users.setValue(kSifid, number);
         m_users.setValue(kUserName, name);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
+        return true;
+    });
+    if (!added.value_or(false))
         return;
-    }
     emit focusFirstName();
 }
 
 void UserManagement::editUser()
 {
-    try {
-        if (!m_users.isOpen())
-            m_users.open();
-        if (!m_users.isEmpty())
-            m_users.edit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
+    if (!guarded(m_dialogs, lcShell, "editing a user", [&] {
+            if (!m_users.isOpen())
+                m_users.open();
+            if (!m_users.isEmpty())
+                m_users.edit();
+        }))
         return;
-    }
     emit focusFirstName();
 }
 
@@ -118,7 +119,7 @@ void UserManagement::removeUser()
 
 void UserManagement::save()
 {
-    try {
+    guarded(m_dialogs, lcShell, "saving the users", [&] {
         if (!m_users.isOpen())
             m_users.open();
         if (m_users.state() == RecordList::State::Edit || m_users.state() == RecordList::State::Insert) {
@@ -134,9 +135,7 @@ void UserManagement::save()
         m_users.refresh();
         m_users.close();
         m_users.open();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
 }
 
 void UserManagement::passwordLeft()

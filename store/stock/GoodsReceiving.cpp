@@ -1,10 +1,13 @@
 #include "GoodsReceiving.h"
 
+#include "Logging.h"
+
 #include "StockCatalog.h"
 
 #include "common/database/Database.h"
 #include "common/database/Schema.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -70,12 +73,9 @@ void GoodsReceiving::move(const QString& caption, const QString& prompt, int sig
     const QString typed = m_dialogs.input(caption, prompt).value_or(QString());
     // Decimals and text count as 0: a level is kept in whole pieces or grams.
     const int n = integerOrZero(typed.trimmed());
-    try {
-        StockCatalog(m_db).moveLevel(m_id, sign * n);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "changing the stock level",
+                 [&] { StockCatalog(m_db).moveLevel(m_id, sign * n); }))
         return;
-    }
     emit currentChanged(m_id);
     clearBarcode();
 }
@@ -94,12 +94,8 @@ void GoodsReceiving::zero()
 {
     if (!m_id)
         return;
-    try {
-        StockCatalog(m_db).zeroLevel(m_id);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "zeroing the stock level", [&] { StockCatalog(m_db).zeroLevel(m_id); }))
         return;
-    }
     emit currentChanged(m_id);
 }
 
@@ -113,12 +109,10 @@ void GoodsReceiving::rename(const QString& name)
         emit currentChanged(m_id);
         return;
     }
-    try {
+    guarded(m_dialogs, lcStock, "renaming the item", [&] {
         m_db.execute(u"UPDATE STOK SET STK_ADI = ? WHERE STK_IDN = ?"_s, {name, m_id});
         m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
-    }
+    });
     emit currentChanged(m_id);
 }
 

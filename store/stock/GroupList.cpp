@@ -1,7 +1,10 @@
 #include "GroupList.h"
 
+#include "Logging.h"
+
 #include "common/database/Database.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/TurkishText.h"
 
 using namespace Qt::StringLiterals;
@@ -52,14 +55,12 @@ void GroupList::add()
         m_dialogs.message(u"BU GRUP ZATEN KAYITLI"_s);
         return;
     }
-    try {
-        m_db.execute(u"INSERT INTO GRUB (GRUBIDN, GRUP_ADI) VALUES (?, ?)"_s,
-                     {m_db.nextKey(u"GRUB_GRUBIDN_GEN"_s), name});
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "adding a group", [&] {
+            m_db.execute(u"INSERT INTO GRUB (GRUBIDN, GRUP_ADI) VALUES (?, ?)"_s,
+                         {m_db.nextKey(u"GRUB_GRUBIDN_GEN"_s), name});
+            m_db.commit();
+        }))
         return;
-    }
     reread();
     setCurrent(int(m_groups.size()) - 1);
 }
@@ -75,13 +76,11 @@ void GroupList::rename(const QString& typed)
         m_dialogs.message(u"Grup adı en çok %1 karakter olabilir"_s.arg(maxTyped()));
         return;
     }
-    try {
-        m_db.execute(u"UPDATE GRUB SET GRUP_ADI = ? WHERE GRUBIDN = ?"_s, {name, m_groups[m_current].id});
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "renaming a group", [&] {
+            m_db.execute(u"UPDATE GRUB SET GRUP_ADI = ? WHERE GRUBIDN = ?"_s, {name, m_groups[m_current].id});
+            m_db.commit();
+        }))
         return;
-    }
     reread();
     setCurrent(int(m_groups.size()) - 1);
 }
@@ -90,12 +89,10 @@ void GroupList::removeCurrent()
 {
     if (m_current < 0 || m_current >= m_groups.size())
         return;
-    try {
-        m_db.execute(u"DELETE FROM GRUB WHERE GRUBIDN = ?"_s, {m_groups[m_current].id});
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "deleting a group", [&] {
+            m_db.execute(u"DELETE FROM GRUB WHERE GRUBIDN = ?"_s, {m_groups[m_current].id});
+            m_db.commit();
+        }))
         return;
-    }
     reread();
 }

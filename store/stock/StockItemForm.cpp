@@ -6,6 +6,7 @@
 #include "common/database/Schema.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "store/users/ManagerPassword.h"
 
@@ -339,12 +340,13 @@ bool StockItemForm::saveItem(SaveTrigger trigger)
             return false;
         }
     } catch (const DatabaseError& e) {
-        qCWarning(lcStock) << "item not saved:" << e.what();
         // The unique code index refuses a code another till stored (or is storing) meanwhile.
-        if (e.sqlState() == u"23000"_s || e.sqlState() == u"40001"_s)
+        if (e.sqlState() == u"23000"_s || e.sqlState() == u"40001"_s) {
+            logDatabaseError(lcStock, "saving the item", e);
             m_dialogs.error(u"BU ÜRÜN ZATEN KAYITLI YANLIZCA DÜZELTME YABABİLİRSİNİZ "_s);
-        else
-            m_dialogs.error(QString::fromUtf8(e.what()));
+        } else {
+            showDatabaseError(m_dialogs, lcStock, "saving the item", e);
+        }
         m_saveVisible = true;
         emit stateChanged();
         return false;
@@ -403,12 +405,8 @@ void StockItemForm::deleteCurrent()
 {
     if (!m_id)
         return;
-    try {
-        m_catalog.remove(m_id);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "deleting the item", [&] { m_catalog.remove(m_id); }))
         return;
-    }
     emit countChanged(--m_count);
     show(0);
     reread();
@@ -423,13 +421,11 @@ void StockItemForm::deleteAll()
 {
     if (!managerAllows())
         return;
-    try {
-        m_catalog.removeAll([this](int done, int total) { emit progress(done, total); });
-        m_count = m_catalog.count(); // what another till added meanwhile
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "deleting every item", [&] {
+            m_catalog.removeAll([this](int done, int total) { emit progress(done, total); });
+            m_count = m_catalog.count(); // what another till added meanwhile
+        }))
         return;
-    }
     emit countChanged(m_count);
     show(0);
     reread();
@@ -444,12 +440,9 @@ void StockItemForm::resetLevels()
         emit focusTarget(Target::CloseButton);
         return;
     }
-    try {
-        m_catalog.resetLevels([this](int done, int total) { emit progress(done, total); });
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "zeroing every level",
+                 [&] { m_catalog.resetLevels([this](int done, int total) { emit progress(done, total); }); }))
         return;
-    }
     if (m_id)
         show(m_id);
     reread();
@@ -465,12 +458,9 @@ void StockItemForm::resetNegatives()
         return;
     }
     std::optional<int> stop;
-    try {
-        stop = m_catalog.resetNegativesUntilBelowCost();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "zeroing the negative levels",
+                 [&] { stop = m_catalog.resetNegativesUntilBelowCost(); }))
         return;
-    }
     reread();
     if (!stop) {
         if (m_id)
@@ -519,16 +509,14 @@ void StockItemForm::assignPictureKey()
             return;
         }
     }
-    try {
-        // A missing key row is written, so that every key 1 to 43 can be given an item.
-        m_db.execute(
-            u"UPDATE OR INSERT INTO HTUS (TUSNO, TUSISMI, TBARKOD) VALUES (?, ?, ?) MATCHING (TUSNO)"_s,
-            {*key, name, code});
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "naming a picture key", [&] {
+            // A missing key row is written, so that every key 1 to 43 can be given an item.
+            m_db.execute(
+                u"UPDATE OR INSERT INTO HTUS (TUSNO, TUSISMI, TBARKOD) VALUES (?, ?, ?) MATCHING (TUSNO)"_s,
+                {*key, name, code});
+            m_db.commit();
+        }))
         return;
-    }
     emit pictureKeyNamed(*key, name);
     if (code.isEmpty()) {
         emit focusTarget(Target::PictureKeyButton);
@@ -559,12 +547,10 @@ void StockItemForm::pictureStep()
         return;
     }
     m_dialogs.message(path);
-    try {
-        m_db.execute(u"UPDATE HTUS SET VERIYOLU = ? WHERE TUSNO = ?"_s, {path, *key});
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(QString::fromUtf8(e.what()));
+    if (!guarded(m_dialogs, lcStock, "giving a picture key its picture", [&] {
+            m_db.execute(u"UPDATE HTUS SET VERIYOLU = ? WHERE TUSNO = ?"_s, {path, *key});
+            m_db.commit();
+        }))
         return;
-    }
     emit pictureKeyPicture(*key, path);
 }

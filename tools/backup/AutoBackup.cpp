@@ -1,11 +1,13 @@
 #include "AutoBackup.h"
 
 #include "DatabaseBackup.h"
+#include "Logging.h"
 #include "common/database/Database.h"
 #include "common/database/DatabasePath.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Settings.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,12 +106,9 @@ std::optional<QString> AutoBackup::run(const Plan& plan)
     QString path = QDir(plan.folder).filePath(dated + u".fbk"_s);
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(plan.folder).filePath(u"%1_%2.fbk"_s.arg(dated).arg(n));
-    try {
-        backup::backupDatabase(plan.database, path, plan.password);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(u"Yedekleme yapılamadı: %1"_s.arg(e.text()));
+    if (!guarded(m_dialogs, lcBackup, "backing up", u"Yedekleme yapılamadı: "_s,
+                 [&] { backup::backupDatabase(plan.database, path, plan.password); }))
         return std::nullopt;
-    }
     removeUnfinished(plan.folder, plan.database);
     QStringList old = backups(plan.folder, plan.database);
     while (old.size() > plan.keep)

@@ -1,8 +1,9 @@
 #include "common/ui/windows/RecordNavigator.h"
 
-#include "common/database/DatabaseError.h"
 #include "common/database/RecordList.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
+#include "common/ui/Logging.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -204,16 +205,12 @@ void RecordNavigator::press(Button b)
 // One press: a refusal of the database is shown; false from the action means nothing was done.
 void RecordNavigator::act(Button b, const std::function<bool()>& action)
 {
-    try {
-        if (!action())
-            return;
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-        updateButtons();
+    const auto acted = guarded(m_dialogs, lcUi, "a record button", action);
+    if (acted && !*acted)
         return;
-    }
     updateButtons();
-    emit clicked(b);
+    if (acted)
+        emit clicked(b);
 }
 
 void RecordNavigator::updateButtons()

@@ -1,8 +1,9 @@
 #include "common/ui/windows/RecordTableModel.h"
 
-#include "common/database/DatabaseError.h"
 #include "common/database/RecordList.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
+#include "common/ui/Logging.h"
 #include "common/ui/Numbers.h"
 
 #include <QAbstractItemView>
@@ -48,11 +49,7 @@ void RecordTableModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent))
         return;
-    try {
-        m_list.fetchMore();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    guarded(m_dialogs, lcUi, "reading more rows", [&] { m_list.fetchMore(); });
 }
 
 QList<RecordTableModel::Column> RecordTableModel::effectiveColumns() const
@@ -140,14 +137,12 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
             return false;
         stored = n ? QVariant(*n) : QVariant();
     }
-    try {
-        if (m_list.currentIndex() != index.row())
-            m_list.moveTo(index.row());
-        m_list.setValue(c.name, stored);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
+    if (!guarded(m_dialogs, lcUi, "writing a cell", [&] {
+            if (m_list.currentIndex() != index.row())
+                m_list.moveTo(index.row());
+            m_list.setValue(c.name, stored);
+        }))
         return false;
-    }
     emit dataChanged(index, index);
     return true;
 }
@@ -160,12 +155,8 @@ void RecordTableModel::attach(QAbstractItemView* view)
             [this](const QModelIndex& current) {
                 if (m_syncing || !current.isValid() || current.row() == m_list.currentIndex())
                     return;
-                try {
-                    m_list.moveTo(current.row());
-                } catch (const DatabaseError& e) {
-                    m_dialogs.error(e.text());
+                if (!guarded(m_dialogs, lcUi, "moving to a row", [&] { m_list.moveTo(current.row()); }))
                     syncView();
-                }
             });
     syncView();
 }

@@ -2,6 +2,8 @@
 
 #include "common/database/Database.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
+#include "store/accounts/Logging.h"
 
 OwnCompanyForm::OwnCompanyForm(Database& db, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_db(db), m_dialogs(dialogs),
@@ -17,22 +19,11 @@ const QStringList& OwnCompanyForm::fields()
     return f;
 }
 
-bool OwnCompanyForm::guarded(const std::function<void()>& step)
-{
-    try {
-        step();
-        return true;
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-        return false;
-    }
-}
-
 void OwnCompanyForm::open()
 {
     if (!m_db.isOpen())
         return;
-    guarded([this] {
+    guarded(m_dialogs, lcAccounts, "opening the company's record", [this] {
         if (m_list.isOpen())
             m_list.refresh();
         else
@@ -44,7 +35,7 @@ void OwnCompanyForm::startEditing()
 {
     if (!m_list.isOpen())
         return;
-    guarded([this] {
+    guarded(m_dialogs, lcAccounts, "editing the company's record", [this] {
         if (m_list.isEmpty()) {
             m_list.append();
             m_list.setValue(QStringLiteral("KODU"), 1);
@@ -60,7 +51,8 @@ void OwnCompanyForm::setField(const QString& column, const QString& text)
 {
     if (!m_list.isOpen() || m_list.isEmpty() || m_list.text(column) == text)
         return;
-    guarded([&] { m_list.setValue(column, text); });
+    guarded(m_dialogs, lcAccounts, "writing a field of the company's record",
+            [&] { m_list.setValue(column, text); });
 }
 
 void OwnCompanyForm::enter(const QString& column)
@@ -80,7 +72,7 @@ bool OwnCompanyForm::post()
 {
     if (!m_list.isOpen())
         return false;
-    const bool ok = guarded([this] {
+    const bool ok = guarded(m_dialogs, lcAccounts, "saving the company's record", [this] {
         m_list.post();
         if (m_list.hasPendingChanges())
             m_list.applyUpdates();
@@ -89,7 +81,8 @@ bool OwnCompanyForm::post()
     if (!ok) {
         // The row stays as stored; what was typed is given up rather than
         // applied later behind the user's back.
-        guarded([this] { m_list.cancelUpdates(); });
+        guarded(m_dialogs, lcAccounts, "dropping the company's unsaved changes",
+                [this] { m_list.cancelUpdates(); });
     }
     return ok;
 }
@@ -97,14 +90,14 @@ bool OwnCompanyForm::post()
 void OwnCompanyForm::cancel()
 {
     if (m_list.isOpen())
-        guarded([this] { m_list.cancel(); });
+        guarded(m_dialogs, lcAccounts, "cancelling the company's edit", [this] { m_list.cancel(); });
 }
 
 void OwnCompanyForm::close()
 {
     if (!m_list.isOpen())
         return;
-    guarded([this] {
+    guarded(m_dialogs, lcAccounts, "closing the company's record", [this] {
         m_list.cancel();
         if (m_list.hasPendingChanges())
             m_list.cancelUpdates();

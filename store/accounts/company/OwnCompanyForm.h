@@ -40,8 +40,6 @@ signals:
     void focusField(const QString& column); // empty: past the last field
 
 private:
-    bool guarded(const std::function<void()>& step);
-
     Database& m_db;
     Dialogs& m_dialogs;
     RecordList m_list;

@@ -7,8 +7,10 @@
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/TurkishText.h"
+#include "store/accounts/Logging.h"
 #include "store/accounts/company/OwnCompany.h"
 
 CustomerBook::CustomerBook(Database& db, Dialogs& dialogs, const Clock& clock, ReportOutput& output,
@@ -27,23 +29,12 @@ const QStringList& CustomerBook::fields()
     return order;
 }
 
-bool CustomerBook::guarded(const std::function<void()>& step)
-{
-    try {
-        step();
-        return true;
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-        return false;
-    }
-}
-
 void CustomerBook::reload()
 {
     const int keep = m_current >= 0 && m_current < m_customers.size()
                          ? m_customers.at(m_current).integer(QStringLiteral("MUSNO"))
                          : 0;
-    guarded([&] { m_customers = m_accounts.customers(); });
+    guarded(m_dialogs, lcAccounts, "reading the customers", [&] { m_customers = m_accounts.customers(); });
     emit customersChanged();
     int row = m_customers.isEmpty() ? -1 : 0;
     for (qsizetype i = 0; i < m_customers.size(); ++i)
@@ -90,7 +81,8 @@ void CustomerBook::loadMovements(const std::optional<QDateTime>& after)
     const auto c = currentCustomer();
     m_movements.clear();
     if (c)
-        guarded([&] { m_movements = m_accounts.movements(c->musno, after); });
+        guarded(m_dialogs, lcAccounts, "reading the customer's movements",
+                [&] { m_movements = m_accounts.movements(c->musno, after); });
     emit movementsChanged();
 }
 
@@ -202,7 +194,7 @@ bool CustomerBook::save()
     for (const QString& f : fields())
         values << (f == u"LIMIT"_qs ? QVariant(*limit) : QVariant(m_fields.value(f)));
     int saved = m_editedNo;
-    const bool ok = guarded([&] {
+    const bool ok = guarded(m_dialogs, lcAccounts, "saving the customer", [&] {
         if (saved == 0) {
             saved = m_db.nextKey(QStringLiteral("CARILER_MUSNO_GEN2"));
             m_db.execute(
@@ -241,7 +233,7 @@ void CustomerBook::deleteCurrent()
         m_dialogs.message(QStringLiteral("kaydın silinmesi iptal edildi"));
         return;
     }
-    if (!guarded([&] {
+    if (!guarded(m_dialogs, lcAccounts, "deleting the customer", [&] {
             m_db.execute(QStringLiteral("DELETE FROM CARILER WHERE MUSNO = ?"), {c->musno});
             m_db.commit();
         }))
@@ -288,14 +280,14 @@ void CustomerBook::collect()
         return;
     }
     int id = 0;
-    if (!guarded([&] {
+    if (!guarded(m_dialogs, lcAccounts, "collecting from the customer", [&] {
             id = m_accounts.collect(c->musno, *cash, *card, m_cashier);
             m_db.commit();
         }))
         return;
     if (m_dialogs.confirm(QStringLiteral("tahsilat fişi yazdırılsınmı"),
                           QStringLiteral("tahsilat fişi yazdır"))) {
-        guarded([&] {
+        guarded(m_dialogs, lcAccounts, "reading the customer after a collection", [&] {
             const auto movement =
                 m_db.queryOne(QStringLiteral("SELECT * FROM CARIDETAY WHERE CARIID = ?"), {id});
             const auto paid = m_accounts.customer(c->musno);
@@ -311,7 +303,7 @@ void CustomerBook::closeAccount()
     const auto c = currentCustomer();
     if (!c)
         return;
-    if (guarded([&] {
+    if (guarded(m_dialogs, lcAccounts, "closing the customer's account", [&] {
             m_accounts.closeAccount(c->musno, m_cashier);
             m_db.commit();
         }))
@@ -324,7 +316,7 @@ void CustomerBook::giveCash()
     if (!c)
         return;
     const auto amount = askAmount(QStringLiteral("Verilen Miktar"), QStringLiteral("Ödenen Miktar"));
-    if (amount && guarded([&] {
+    if (amount && guarded(m_dialogs, lcAccounts, "giving the customer cash", [&] {
             m_accounts.giveToDealer(c->musno, *amount);
             m_db.commit();
         }))
@@ -337,7 +329,7 @@ void CustomerBook::collectFromDealerBalance()
     if (!c)
         return;
     const auto amount = askAmount(QStringLiteral("Cariden tahsil edilen "), QStringLiteral("Nakit miktar "));
-    if (amount && guarded([&] {
+    if (amount && guarded(m_dialogs, lcAccounts, "collecting from the dealer balance", [&] {
             m_accounts.collectFromDealer(c->musno, *amount);
             m_db.commit();
         }))
@@ -361,7 +353,7 @@ void CustomerBook::expense()
         m_dialogs.message(refusal);
         return;
     }
-    if (guarded([&] {
+    if (guarded(m_dialogs, lcAccounts, "booking an expense", [&] {
             m_accounts.recordExpense(c->musno, *amount, reason);
             m_db.commit();
         }))
@@ -385,7 +377,7 @@ void CustomerBook::setDealerBalance(const QString& typed)
     }
     if (negative)
         *value = -*value;
-    if (guarded([&] {
+    if (guarded(m_dialogs, lcAccounts, "setting the dealer balance", [&] {
             m_accounts.setDealerBalance(c->musno, *value);
             m_db.commit();
         }))

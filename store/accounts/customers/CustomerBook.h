@@ -63,7 +63,6 @@ signals:
 
 private:
     std::optional<double> askAmount(const QString& caption, const QString& prompt);
-    bool guarded(const std::function<void()>& step);
     void afterMoney();
 
     Database& m_db;

@@ -9,6 +9,7 @@
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/TurkishText.h"
 
@@ -82,18 +83,6 @@ SupplierForm::SupplierForm(Database& db, Dialogs& dialogs, const Clock& clock, S
     });
 }
 
-bool SupplierForm::guarded(const std::function<void()>& step)
-{
-    try {
-        step();
-        return true;
-    } catch (const DatabaseError& e) {
-        qCWarning(lcAccounts) << "suppliers window:" << e.text();
-        m_dialogs.error(e.text());
-        return false;
-    }
-}
-
 // ---- what is shown ------------------------------------------------------------------------------------
 
 int SupplierForm::supplierNo() const
@@ -134,7 +123,7 @@ void SupplierForm::showCard()
 void SupplierForm::loadMovements()
 {
     const int no = m_suppliers.value(QStringLiteral("FIRMAID")).toInt();
-    guarded([&] {
+    guarded(m_dialogs, lcAccounts, "reading the supplier's movements", [&] {
         m_movements.setParams({no});
         m_movements.open();
         m_movements.last();
@@ -160,7 +149,7 @@ void SupplierForm::moved()
 void SupplierForm::reread(int standOn)
 {
     m_rereading = true;
-    guarded([&] {
+    guarded(m_dialogs, lcAccounts, "rereading the suppliers", [&] {
         m_suppliers.refresh();
         if (standOn != 0)
             m_suppliers.locate(QStringLiteral("FIRMAID"), QString::number(standOn));
@@ -172,7 +161,7 @@ void SupplierForm::reread(int standOn)
 void SupplierForm::open()
 {
     m_rereading = true;
-    guarded([&] {
+    guarded(m_dialogs, lcAccounts, "opening the suppliers", [&] {
         m_db.commit();
         m_suppliers.open();
     });
@@ -226,7 +215,7 @@ void SupplierForm::enter(Field f)
 std::optional<int> SupplierForm::findByName(const QString& name)
 {
     std::optional<int> found;
-    guarded([&] {
+    guarded(m_dialogs, lcAccounts, "finding a supplier by name", [&] {
         // A name stored by an older rule of upper case is the same name.
         if (const auto row = m_db.queryOne(
                 QStringLiteral("SELECT FIRST 1 FIRMAID FROM FIRMA WHERE %1 = ? ORDER BY FIRMAID")
@@ -308,7 +297,7 @@ bool SupplierForm::save()
         values << m_fields[f];
     }
     int key = supplierNo();
-    const bool saved = guarded([&] {
+    const bool saved = guarded(m_dialogs, lcAccounts, "saving the supplier", [&] {
         if (m_mode == Mode::Inserting) {
             key = m_db.nextKey(QStringLiteral("FIRMA_FIRMAID_GEN"));
             m_db.execute(
@@ -349,7 +338,8 @@ bool SupplierForm::remove()
     if (m_suppliers.current().isEmpty())
         return false;
     int count = 0;
-    if (!guarded([&] { count = m_db.queryOne(QStringLiteral("SELECT COUNT(*) FROM FIRMA"))->at(0).toInt(); }))
+    if (!guarded(m_dialogs, lcAccounts, "counting the suppliers",
+                 [&] { count = m_db.queryOne(QStringLiteral("SELECT COUNT(*) FROM FIRMA"))->at(0).toInt(); }))
         return false;
     if (count <= 1) {
         m_dialogs.message(QStringLiteral("Son Kaydı Silemezsiniz"));
@@ -361,13 +351,13 @@ bool SupplierForm::remove()
         return false;
     }
     const int key = m_suppliers.value(QStringLiteral("FIRMAID")).toInt();
-    const bool deleted = guarded([&] {
+    const bool deleted = guarded(m_dialogs, lcAccounts, "deleting the supplier", [&] {
         m_db.execute(QStringLiteral("DELETE FROM FIRMA WHERE FIRMAID = ?"), {key});
         m_db.commit();
     });
     setMode(Mode::Browsing);
     m_rereading = true;
-    guarded([&] { m_suppliers.refresh(); });
+    guarded(m_dialogs, lcAccounts, "rereading the suppliers", [&] { m_suppliers.refresh(); });
     m_rereading = false;
     moved();
     return deleted;
@@ -421,7 +411,7 @@ bool SupplierForm::pay()
     const int key = m_suppliers.value(QStringLiteral("FIRMAID")).toInt();
     const QString name = m_suppliers.text(QStringLiteral("ADI"));
     int movement = 0;
-    const bool paid = guarded([&] {
+    const bool paid = guarded(m_dialogs, lcAccounts, "paying the supplier", [&] {
         movement = SupplierAccount(m_db, m_clock, m_user.userName).pay(key, name, p);
         m_db.commit();
     });
@@ -460,7 +450,7 @@ bool SupplierForm::purchase()
         return false;
     }
     const int key = m_suppliers.value(QStringLiteral("FIRMAID")).toInt();
-    const bool bought = guarded([&] {
+    const bool bought = guarded(m_dialogs, lcAccounts, "booking a purchase", [&] {
         SupplierAccount(m_db, m_clock, m_user.userName).purchase(key, *amount, invoice);
         m_db.commit();
     });
@@ -482,7 +472,7 @@ void SupplierForm::statement()
     const int key = m_suppliers.value(QStringLiteral("FIRMAID")).toInt();
     loadMovements();
     std::optional<ReportDocument> doc;
-    guarded([&] {
+    guarded(m_dialogs, lcAccounts, "printing the supplier's statement", [&] {
         const auto supplier = m_db.queryOne(QStringLiteral("SELECT * FROM FIRMA WHERE FIRMAID = ?"), {key});
         if (!supplier)
             throw DatabaseError(QStringLiteral("Firma bulunamadı: başka bir kasada silinmiş olabilir."));
@@ -498,7 +488,7 @@ void SupplierForm::statement()
 void SupplierForm::printReceipt(int movementKey)
 {
     std::optional<ReportDocument> doc;
-    guarded([&] {
+    guarded(m_dialogs, lcAccounts, "printing a supplier receipt", [&] {
         const auto payment =
             m_db.queryOne(QStringLiteral("SELECT * FROM FCARIDETAY WHERE FCARIID = ?"), {movementKey});
         const auto supplier = payment ? m_db.queryOne(QStringLiteral("SELECT * FROM FIRMA WHERE FIRMAID = ?"),

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <array>
-#include <functional>
 #include <optional>
 
 class Clock;
@@ -103,7 +102,6 @@ private:
     // An amount typed into a prompt: text that is no number is 0; a number the
     // table of ranges refuses is shown with its rule (nullopt).
     std::optional<double> askAmount(const QString& caption, const QString& prompt, Target refocus);
-    bool guarded(const std::function<void()>& step);
     void printReceipt(int movementKey);
 
     Database& m_db;

@@ -7,6 +7,7 @@
 #include "common/platform/Clock.h"
 #include "common/platform/Settings.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "store/cash/Logging.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ void StockExport::open()
 void StockExport::choose(StockView view)
 {
     const StockViewDef& def = stockView(view);
-    try {
+    guarded(m_dialogs, lcCash, "choosing the stock view", [&] {
         m_list->close();
         m_list->deleteLater();
         m_list = new RecordList(m_db, def.sql, u"STOK"_s, keyOf(view), {}, this);
@@ -66,9 +67,7 @@ void StockExport::choose(StockView view)
         m_view = view;
         m_list->open();
         m_list->applyUpdates();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
     emit viewChanged(def.key);
 }
 
@@ -128,6 +127,7 @@ std::optional<QString> StockExport::exportList()
                     emit progress(done, total);
             }
         } catch (const DatabaseError& e) {
+            logDatabaseError(lcCash, "writing the spreadsheet", e);
             failure = e.text();
         }
         if (failure.isEmpty() && !sheet.close(&failure) && failure.isEmpty())

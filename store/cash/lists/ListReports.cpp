@@ -5,6 +5,8 @@
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
+#include "store/cash/Logging.h"
 
 ListReports::ListReports(Database& db, Dialogs& dialogs, ReportOutput& output, const Clock& clock,
                          QObject* parent)
@@ -47,13 +49,11 @@ ReportDocument ListReports::document(Kind kind)
 void ListReports::show(Kind kind)
 {
     ReportDocument doc;
-    try {
-        doc = document(kind);
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
+    if (!guarded(m_dialogs, lcCash, "making a list report", [&] {
+            doc = document(kind);
+            m_db.commit();
+        }))
         return;
-    }
     m_output.preview(doc);
 }
 

@@ -3,6 +3,7 @@
 #include "common/database/Database.h"
 #include "common/database/RecordList.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "store/cash/Logging.h"
 #include "store/users/ManagerPassword.h"
@@ -110,12 +111,8 @@ void RecordBrowser::list(RecordList* list, ListMode mode, const QDate& first, co
     const QVariantList params =
         before + QVariantList{QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))} + after;
     list->setParams(params);
-    try {
-        list->open();
-    } catch (const DatabaseError& e) {
+    if (!guarded(m_dialogs, lcCash, "listing the records", [&] { list->open(); }))
         list->close();
-        m_dialogs.error(e.text());
-    }
     emit changed();
 }
 
@@ -129,21 +126,14 @@ bool RecordBrowser::deleteWholeTable(const QString& table, const QString& warnin
         m_dialogs.message(QStringLiteral("Listede kayıt yok, hiçbir kayıt silinmedi."));
         return false;
     }
-    try {
-        Savepoint unit(m_db);
-        m_db.execute(QStringLiteral("delete from ") + table);
-        unit.release();
-        m_db.commit();
-    } catch (const DatabaseError& e) {
-        qCWarning(lcCash, "deleting every row of %s failed: %s", qPrintable(table), qPrintable(e.text()));
-        m_dialogs.error(e.text());
+    if (!guarded(m_dialogs, lcCash, qPrintable(QStringLiteral("deleting every row of ") + table), [&] {
+            Savepoint unit(m_db);
+            m_db.execute(QStringLiteral("delete from ") + table);
+            unit.release();
+            m_db.commit();
+        }))
         return false;
-    }
-    try {
-        m_listing->open();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    guarded(m_dialogs, lcCash, "listing the records", [&] { m_listing->open(); });
     emit changed();
     return true;
 }

@@ -3,7 +3,9 @@
 #include "common/database/Database.h"
 #include "common/database/RecordList.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
+#include "store/cash/Logging.h"
 
 namespace {
 const QString table = QStringLiteral("SATIS");
@@ -69,16 +71,16 @@ double SalesRecords::total() const
     if (!l || !l->isOpen())
         return 0;
     // Over every listed row, not only the pages read so far.
-    try {
-        return m_db
-            .queryOne(QStringLiteral("select coalesce(sum(TUTAR), 0) as TOPLAM from SATIS where ") +
-                          (l == m_kind ? ofAKind : someDays),
-                      l->params())
-            ->number(QStringLiteral("TOPLAM"));
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-        return 0;
-    }
+    return guarded(m_dialogs, lcCash, "adding up the listed sales",
+                   [&] {
+                       return m_db
+                           .queryOne(
+                               QStringLiteral("select coalesce(sum(TUTAR), 0) as TOPLAM from SATIS where ") +
+                                   (l == m_kind ? ofAKind : someDays),
+                               l->params())
+                           ->number(QStringLiteral("TOPLAM"));
+                   })
+        .value_or(0);
 }
 
 QString SalesRecords::totalText() const

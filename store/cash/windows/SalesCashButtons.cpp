@@ -5,8 +5,10 @@
 #include "common/database/Database.h"
 #include "common/report/windows/PreviewViewer.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/windows/Buttons.h"
 #include "store/cash/DayEnd.h"
+#include "store/cash/Logging.h"
 #include "store/users/ManagerPassword.h"
 
 #include <QPushButton>
@@ -50,12 +52,9 @@ Tgungunsatis* SalesCashButtons::dayWindow() const
 
 QString SalesCashButtons::managerPassword()
 {
-    try {
-        return ManagerPassword::read(m_db);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-        return {};
-    }
+    return guarded(m_dialogs, lcCash, "reading the manager password",
+                   [&] { return ManagerPassword::read(m_db); })
+        .value_or(QString());
 }
 
 bool SalesCashButtons::admit(Right right)
@@ -111,13 +110,11 @@ void SalesCashButtons::startDayEnd()
 void SalesCashButtons::atStart()
 {
     bool pending = false;
-    try {
+    guarded(m_dialogs, lcCash, "checking the day at the start", [&] {
         if (const auto warning = DayEnd::clockBehind(m_db, m_clock))
             m_dialogs.message(*warning);
         pending = DayEnd::openingCashPending(m_db, m_clock);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
     if (!pending)
         return;
     Tfrmkasa* w = makeCashWindow();

@@ -6,11 +6,13 @@
 #include "common/report/ReportOutput.h"
 #include "common/report/windows/WindowPrint.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "common/ui/windows/RowsModel.h"
 #include "store/cash/DayEnd.h"
+#include "store/cash/Logging.h"
 #include "store/cash/report/CashReports.h"
 
 #include <QCloseEvent>
@@ -232,12 +234,9 @@ void Tfrmkasa::setLinesDatabase(Database* lines)
 
 bool Tfrmkasa::dayEndMayStart(Database& lines, Dialogs& dialogs)
 {
-    try {
-        return DayEnd::mayStart(lines, dialogs);
-    } catch (const DatabaseError& e) {
-        dialogs.error(e.text());
-        return false;
-    }
+    return guarded(dialogs, lcCash, "checking the open receipt before the day end",
+                   [&] { return DayEnd::mayStart(lines, dialogs); })
+        .value_or(false);
 }
 
 void Tfrmkasa::runDayEnd()
@@ -250,12 +249,10 @@ void Tfrmkasa::runDayEnd()
 
 void Tfrmkasa::printListing()
 {
-    try {
+    guarded(m_dialogs, lcCash, "printing the cash listing", [&] {
         m_output.preview(CashReports::cashListing(m_desk.balances(), m_desk.balancesDate(),
                                                   OwnCompany::read(m_db), m_clock.now()));
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
 }
 
 void Tfrmkasa::printDetail()

@@ -4,8 +4,10 @@
 #include "common/database/StoreSettings.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/TurkishText.h"
+#include "store/accounts/Logging.h"
 #include "store/sales/SaleScreen.h"
 #include "store/stock/StockStore.h"
 #include "store/users/ManagerPassword.h"
@@ -33,12 +35,8 @@ QString CustomerSalePanel::prompt() const
 
 void CustomerSalePanel::reload()
 {
-    try {
-        m_customers = m_accounts.customers();
-    } catch (const DatabaseError& e) {
-        m_customers.clear();
-        m_dialogs.error(e.text());
-    }
+    m_customers.clear();
+    guarded(m_dialogs, lcAccounts, "reading the customers", [&] { m_customers = m_accounts.customers(); });
     emit customersChanged();
     setCurrent(m_customers.isEmpty() ? -1 : 0);
 }
@@ -93,12 +91,9 @@ void CustomerSalePanel::confirm(Path path, const QString& typed)
             return;
         }
         std::optional<Customer> found;
-        try {
-            found = m_accounts.byName(typed);
-        } catch (const DatabaseError& e) {
-            m_dialogs.error(e.text());
+        if (!guarded(m_dialogs, lcAccounts, "finding the customer by name",
+                     [&] { found = m_accounts.byName(typed); }))
             return;
-        }
         if (!found) {
             m_dialogs.message(QStringLiteral("müşteri bulunamadı"));
             return;
@@ -144,26 +139,27 @@ void CustomerSalePanel::confirm(Path path, const QString& typed)
 
 bool CustomerSalePanel::limitAllows(const Customer& customer)
 {
-    try {
-        // The balance as it stands now: another till may have sold to the customer meanwhile.
-        const auto row = m_db.queryOne(QStringLiteral("SELECT BAKIYE, LIMIT FROM CARILER WHERE MUSNO = ?"),
-                                       {customer.musno});
-        if (!row)
-            return true;
-        const double limit = row->number(QStringLiteral("LIMIT"));
-        const double after = row->number(QStringLiteral("BAKIYE")) + m_screen.totals().amount;
-        if (!(limit > 0) || std::llround(after * 100) <= std::llround(limit * 100))
-            return true;
-        if (!StoreSettings::isOn(m_db, StoreSettings::limitNeedsPassword))
-            return true;
-        m_dialogs.message(QStringLiteral("%1 adlı müşterinin borcu bu satışla %2 TL olacak, limiti %3 TL.\n"
-                                         "Satışı veresiye kaydetmek için yönetici şifresini girin.")
-                              .arg(customer.name, formatMoney(after), formatMoney(limit)));
-        return ManagerPassword::check(m_dialogs, ManagerPassword::read(m_db));
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-        return false;
-    }
+    return guarded(m_dialogs, lcAccounts, "checking the customer's limit",
+                   [&] {
+                       // The balance as it stands now: another till may have sold to the customer meanwhile.
+                       const auto row =
+                           m_db.queryOne(QStringLiteral("SELECT BAKIYE, LIMIT FROM CARILER WHERE MUSNO = ?"),
+                                         {customer.musno});
+                       if (!row)
+                           return true;
+                       const double limit = row->number(QStringLiteral("LIMIT"));
+                       const double after = row->number(QStringLiteral("BAKIYE")) + m_screen.totals().amount;
+                       if (!(limit > 0) || std::llround(after * 100) <= std::llround(limit * 100))
+                           return true;
+                       if (!StoreSettings::isOn(m_db, StoreSettings::limitNeedsPassword))
+                           return true;
+                       m_dialogs.message(
+                           QStringLiteral("%1 adlı müşterinin borcu bu satışla %2 TL olacak, limiti %3 TL.\n"
+                                          "Satışı veresiye kaydetmek için yönetici şifresini girin.")
+                               .arg(customer.name, formatMoney(after), formatMoney(limit)));
+                       return ManagerPassword::check(m_dialogs, ManagerPassword::read(m_db));
+                   })
+        .value_or(false);
 }
 
 QList<AccountLine> CustomerSalePanel::accountLines(const QList<OpenLine>& lines)

@@ -2,7 +2,9 @@
 
 #include "common/database/Database.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/TurkishText.h"
+#include "store/accounts/Logging.h"
 #include "store/sales/SaleScreen.h"
 
 ProductPicker::ProductPicker(SaleScreen& screen, Database& db, Dialogs& dialogs, QObject* parent)
@@ -13,13 +15,11 @@ ProductPicker::ProductPicker(SaleScreen& screen, Database& db, Dialogs& dialogs,
 void ProductPicker::open()
 {
     m_items.clear();
-    try {
+    guarded(m_dialogs, lcAccounts, "reading the items", [&] {
         for (const Row& r : m_db.query(QStringLiteral("SELECT %1 FROM STOK ORDER BY STK_ADI COLLATE PXW_TURK")
                                            .arg(StockItem::columns())))
             m_items << StockItem::fromRow(r);
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
     m_open = true;
     emit itemsChanged();
     m_current = -2;

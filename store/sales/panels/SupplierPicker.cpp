@@ -5,6 +5,8 @@
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
+#include "store/accounts/Logging.h"
 #include "store/sales/SaleScreen.h"
 #include "store/stock/StockStore.h"
 
@@ -18,14 +20,12 @@ SupplierPicker::SupplierPicker(Database& db, Dialogs& dialogs, const Clock& cloc
 
 void SupplierPicker::reread()
 {
-    try {
+    guarded(m_dialogs, lcAccounts, "reading the suppliers", [&] {
         if (m_suppliers.isOpen())
             m_suppliers.refresh();
         else
             m_suppliers.open();
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
 }
 
 void SupplierPicker::show()

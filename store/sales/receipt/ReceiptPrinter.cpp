@@ -6,6 +6,8 @@
 #include "common/report/ReportFormat.h"
 #include "common/report/ReportOutput.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
+#include "store/sales/Logging.h"
 
 namespace {
 
@@ -159,11 +161,8 @@ ReportDocument ReceiptPrinter::layout(const Content& content) const
 ReceiptPort::PrintJob ReceiptPrinter::readReceipt(const ReceiptSource& from, int satisId, int userId)
 {
     ReportDocument document;
-    try {
-        document = layout(read(from, satisId, userId));
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
+    if (!guarded(m_dialogs, lcSales, "reading the receipt to print",
+                 [&] { document = layout(read(from, satisId, userId)); }))
         return {};
-    }
     return [this, document = std::move(document)] { m_output.print(document); };
 }

@@ -4,10 +4,12 @@
 #include "common/database/RecordList.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "common/ui/windows/RecordTableModel.h"
+#include "store/accounts/Logging.h"
 #include "store/accounts/customers/CustomerAccounts.h"
 
 #include <QHBoxLayout>
@@ -71,19 +73,13 @@ TForm16::TForm16(Database& db, Dialogs& dialogs, QWidget* parent)
 
     connect(Btn_ToplamCari, &QPushButton::clicked, this, &TForm16::showTotal);
     connect(Btn_Kapat, &QPushButton::clicked, this, &QDialog::accept);
-    try {
-        m_list->open();
-    } catch (const DatabaseError& e) {
-        dialogs.error(e.text());
-    }
+    guarded(dialogs, lcAccounts, "opening the customer list", [&] { m_list->open(); });
 }
 
 void TForm16::showTotal()
 {
-    try {
+    guarded(m_dialogs, lcAccounts, "adding up the balances", [&] {
         SystemClock clock;
         Lbl_Toplam->setText(formatNumber(CustomerAccounts(m_db, clock).totalBalance()));
-    } catch (const DatabaseError& e) {
-        m_dialogs.error(e.text());
-    }
+    });
 }

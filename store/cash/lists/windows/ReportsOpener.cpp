@@ -7,6 +7,8 @@
 #include "common/report/windows/PreviewViewer.h"
 #include "common/report/windows/SystemPrinter.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Guarded.h"
+#include "store/cash/Logging.h"
 
 #include <QPointer>
 
@@ -33,11 +35,9 @@ TForm18* openReportsWindow(const QString& databasePath, const QString& password,
                            const QString& pdfFolderSetting, QWidget* menuWindow, Rights rights)
 {
     auto* session = new Session(dialogs, pdfFolderSetting, nullptr);
-    try {
-        session->db.open(databasePath, password);
-    } catch (const DatabaseError& e) {
+    if (!guarded(dialogs, lcCash, "opening the reports' database",
+                 [&] { session->db.open(databasePath, password); })) {
         delete session;
-        dialogs.error(e.text());
         if (menuWindow)
             menuWindow->show();
         return nullptr;

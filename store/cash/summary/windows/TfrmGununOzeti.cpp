@@ -1,12 +1,13 @@
 #include "TfrmGununOzeti.h"
 
-#include "common/database/DatabaseError.h"
 #include "common/platform/Clock.h"
 #include "common/report/windows/WindowPrint.h"
+#include "common/ui/Guarded.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/windows/Buttons.h"
 #include "common/ui/windows/RowsModel.h"
 #include "common/ui/windows/WindowRole.h"
+#include "store/cash/Logging.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -227,6 +228,7 @@ void TfrmGununOzeti::refresh()
         m_figures = m_summary.read();
     } catch (const DatabaseError& e) {
         // Every minute: a box would stack up over the counter; the line says it instead.
+        logDatabaseError(lcCash, "reading the day's summary", e);
         Lbl_Guncelleme->setText(QStringLiteral("Özet okunamadı, gösterilenler eski. Veritabanı bağlantısını "
                                                "denetleyin; bir dakika sonra yeniden denenecek. ") +
                                 e.text());
