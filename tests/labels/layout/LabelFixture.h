@@ -58,8 +58,8 @@ struct LabelFixture {
         item(u"12345", u"KAŞAR PEYNİRİ", u"KİLO", 12.5, 77);
         item(u"1234", u"SUCUK", u"KİLO", 40, 78);
         item(u"123456", u"PASTIRMA", u"KİLO", 90, 79);
-        item(u"8690000000011", u"SU 0,5 LT", u"ADET", 2.5, 11);
-        item(u"8690000000028", u"İNCE ÇAY", u"ADET", 30, 12);
+        item(u"8690000000111", u"SU 0,5 LT", u"ADET", 2.5, 11);
+        item(u"8690000000128", u"İNCE ÇAY", u"ADET", 30, 12);
         item(u"54321", u"YUMURTA KOLİ", u"SAYIM", 1.5, 5);
         db.commit();
         output.setPdfFolderSetting(QDir(folder).filePath(QStringLiteral("pdf")));

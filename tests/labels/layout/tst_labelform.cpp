@@ -69,8 +69,8 @@ void TestLabelForm::pieceItem()
 {
     QSignalSpy focus(f->form.get(), &LabelForm::focusRequested);
     f->form->setBox(B::Weight, u"500"_s);
-    f->pick(u"8690000000011"_s);
-    QCOMPARE(fields(*f->form), (QStringList{u"8690000000011"_s, u"11"_s, u"SU 0,5 LT"_s, u"2,5"_s, u""_s}));
+    f->pick(u"8690000000111"_s);
+    QCOMPARE(fields(*f->form), (QStringList{u"8690000000111"_s, u"11"_s, u"SU 0,5 LT"_s, u"2,5"_s, u""_s}));
     QCOMPARE(f->form->box(B::Weight), QString());
     QCOMPARE(lastFocus(focus), Focus::Preview);
 }
@@ -236,8 +236,8 @@ void TestLabelForm::searchByBarcode_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("name"); // empty: not found
-    QTest::newRow("found") << u"8690000000028"_s << u"İNCE ÇAY"_s;
-    QTest::newRow("only the whole code") << u"869000000002"_s << u""_s;
+    QTest::newRow("found") << u"8690000000128"_s << u"İNCE ÇAY"_s;
+    QTest::newRow("only the whole code") << u"869000000012"_s << u""_s;
     QTest::newRow("empty") << u""_s << u""_s;
 }
 
@@ -281,7 +281,7 @@ void TestLabelForm::searchByNameIgnoresTurkishCase()
 
 void TestLabelForm::manualEntryAndEmptyBarcode()
 {
-    f->pick(u"8690000000011"_s);
+    f->pick(u"8690000000111"_s);
     f->form->setField(F::Message, u"İNDİRİM"_s);
     QSignalSpy focus(f->form.get(), &LabelForm::focusRequested);
     f->form->manualEntry();
@@ -302,7 +302,7 @@ void TestLabelForm::manualEntryAndEmptyBarcode()
 
 void TestLabelForm::settingsAreReadAtEveryPreview()
 {
-    f->pick(u"8690000000011"_s);
+    f->pick(u"8690000000111"_s);
     const auto barcodeBox = [this] {
         const auto doc = f->form->prepare();
         for (const PlacedElement& e : doc->pages.first().elements)
@@ -337,7 +337,7 @@ void TestLabelForm::partsOutsideTheLabelAreNamed()
     s[LabelSettings::FiyatY] = 40;
     s[LabelSettings::BarkodGenislik] = 60;
     QVERIFY(LabelSettingsFile(f->settingsPath).write(s));
-    f->pick(u"8690000000011"_s);
+    f->pick(u"8690000000111"_s);
     f->form->print();
     QCOMPARE(f->dialogs.messages(), QStringList{u"Etikete sığmayan alanlar: Fiyat, Barkod"_s});
     // What fits still prints.
@@ -353,7 +353,7 @@ void TestLabelForm::changedListFollowsPricesAndPrints_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("listed");
     QTest::addColumn<QString>("told"); // the start of the last message; empty: none
-    const QString water = u"8690000000011"_s;
+    const QString water = u"8690000000111"_s;
     const QString db = LabelForm::databaseMode();
     QTest::newRow("price changed") << db << water << QStringList{u"1=3,5"_s} << true << QString();
     QTest::newRow("printed in the batch")

@@ -51,7 +51,7 @@ QString installationFolder()
         qFatal("cannot copy the store database");
     Database db;
     db.open(store, testdb::password());
-    stockItem(u"8690000000011"_s, u"SU 0,5 LT"_s).type(u"ADET"_s).prices(1, 2.5).number(11).add(db);
+    stockItem(u"8690000000111"_s, u"SU 0,5 LT"_s).type(u"ADET"_s).prices(1, 2.5).number(11).add(db);
     stockItem(u"12345"_s, u"KAŞAR PEYNİRİ"_s).type(u"KİLO"_s).prices(1, 120).number(77).add(db);
     db.commit();
     LabelSettings s;
@@ -313,7 +313,7 @@ void TestLabelWindows::changedPricesListAndPrint()
         ScriptedDialogs dialogs;
         FixedClock clock(QDateTime(QDate(2026, 12, 28), QTime(9, 15)));
         StockItemForm stock(store, dialogs, clock, {});
-        dialogs.answerText(u"8690000000011"_s);
+        dialogs.answerText(u"8690000000111"_s);
         stock.startNewOrEdit();
         stock.setField(StockItemForm::Sale1, u"2,75"_s);
         dialogs.answerNo();
@@ -323,7 +323,7 @@ void TestLabelWindows::changedPricesListAndPrint()
     QCOMPARE(w->Lst_FiyatDegisen->topLevelItemCount(), 1);
     const QTreeWidgetItem* row = w->Lst_FiyatDegisen->topLevelItem(0);
     QCOMPARE((QStringList{row->text(0), row->text(1), row->text(2), row->text(3), row->text(4)}),
-             (QStringList{u"SU 0,5 LT"_s, u"8690000000011"_s, u"2,50"_s, u"2,75"_s, u"28.12.2026 09:15"_s}));
+             (QStringList{u"SU 0,5 LT"_s, u"8690000000111"_s, u"2,50"_s, u"2,75"_s, u"28.12.2026 09:15"_s}));
     QVERIFY(w->Btn_DegisenleriYazdir->isEnabled());
 
     QTest::mouseClick(w->Btn_DegisenleriYazdir, Qt::LeftButton);
