@@ -76,6 +76,13 @@ TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
     Edt_StokAdi = edit(QStringLiteral("Edt_StokAdi"), fields, QStringLiteral("Stok Adı"));
     Edt_Fiyat = edit(QStringLiteral("Edt_Fiyat"), fields, QStringLiteral("Fiyat"));
     Edt_Mesaj = edit(QStringLiteral("Edt_Mesaj"), fields, QStringLiteral("Özel Mesaj"));
+    using E = LabelSettings::Extra;
+    Edt_KdvliFiyat = edit(QStringLiteral("Edt_KdvliFiyat"), fields, LabelSettings::caption(E::GrossPrice));
+    Edt_BirimFiyat = edit(QStringLiteral("Edt_BirimFiyat"), fields, LabelSettings::caption(E::UnitPrice));
+    Edt_FiyatTarihi = edit(QStringLiteral("Edt_FiyatTarihi"), fields, LabelSettings::caption(E::PriceDate));
+    Edt_Mensei = edit(QStringLiteral("Edt_Mensei"), fields, LabelSettings::caption(E::Origin));
+    for (QLineEdit* e : {Edt_KdvliFiyat, Edt_BirimFiyat, Edt_FiyatTarihi, Edt_Mensei})
+        e->setReadOnly(true);
 
     const auto check = [this](const QString& caption, const QString& name) {
         auto* c = new QCheckBox(caption, this);
@@ -281,6 +288,10 @@ void TfrmBarkod::showForm()
     show(Edt_StokAdi, m_form.field(F::Name));
     show(Edt_Fiyat, m_form.field(F::Price));
     show(Edt_Mesaj, m_form.field(F::Message));
+    show(Edt_KdvliFiyat, m_form.field(F::GrossPrice));
+    show(Edt_BirimFiyat, m_form.field(F::UnitPrice));
+    show(Edt_FiyatTarihi, m_form.field(F::PriceDate));
+    show(Edt_Mensei, m_form.field(F::Origin));
     show(Edt_Agirlik, m_form.box(B::Weight));
     show(Edt_Tutar, m_form.box(B::Amount));
     show(Edt_Adet, m_form.box(B::Quantity));

@@ -280,6 +280,15 @@ void TestLabelWindows::settingsWindow()
         QCOMPARE(ayar->Edt_BarkodGenislik->text(), u"50"_s); // digits only
         ayar->Edt_BarkodGenislik->setText(u"40"_s);
         ayar->Spn_Konum[8]->setValue(6); // BarkodX
+        // The parts of the price-label rules: off in a file that predates them.
+        auto* unitPrice = ayar->findChild<QCheckBox*>(u"Chk_BirimFiyat"_s);
+        QVERIFY(unitPrice);
+        QCOMPARE(unitPrice->text(), u"Birim Fiyat"_s);
+        for (QCheckBox* c : ayar->Chk_Ekle)
+            QVERIFY(!c->isChecked());
+        QTest::mouseClick(unitPrice, Qt::LeftButton);
+        ayar->findChild<QSpinBox*>(u"Spn_BirimFiyatX"_s)->setValue(30);
+        ayar->findChild<QSpinBox*>(u"Spn_BirimFiyatY"_s)->setValue(11);
         QTest::mouseClick(ayar->Btn_Kaydet, Qt::LeftButton);
         checked = true;
         QTest::keyClick(ayar, Qt::Key_Escape);
@@ -292,6 +301,11 @@ void TestLabelWindows::settingsWindow()
     QCOMPARE(s[LabelSettings::BarkodGenislik], 40);
     QCOMPARE(s[LabelSettings::BarkodX], 6);
     QCOMPARE(s[LabelSettings::StokKoduX], 1);
+    QCOMPARE(s[LabelSettings::BirimFiyat], 1);
+    QCOMPARE(s[LabelSettings::BirimFiyatX], 30);
+    QCOMPARE(s[LabelSettings::BirimFiyatY], 11);
+    QCOMPARE(s[LabelSettings::KdvliFiyat], 0);
+    QCOMPARE(s[LabelSettings::MenseiX], 1); // shown at its lowest, written so
     QCOMPARE(p.dialogs.messages(), QStringList{});
 }
 
