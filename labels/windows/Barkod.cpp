@@ -76,13 +76,19 @@ TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
     Edt_StokAdi = edit(QStringLiteral("Edt_StokAdi"), fields, QStringLiteral("Stok Adı"));
     Edt_Fiyat = edit(QStringLiteral("Edt_Fiyat"), fields, QStringLiteral("Fiyat"));
     Edt_Mesaj = edit(QStringLiteral("Edt_Mesaj"), fields, QStringLiteral("Özel Mesaj"));
+    // A column of their own: the window stays as low as before.
+    auto* worked = new QFormLayout;
     using E = LabelSettings::Extra;
-    Edt_KdvliFiyat = edit(QStringLiteral("Edt_KdvliFiyat"), fields, LabelSettings::caption(E::GrossPrice));
-    Edt_BirimFiyat = edit(QStringLiteral("Edt_BirimFiyat"), fields, LabelSettings::caption(E::UnitPrice));
-    Edt_FiyatTarihi = edit(QStringLiteral("Edt_FiyatTarihi"), fields, LabelSettings::caption(E::PriceDate));
-    Edt_Mensei = edit(QStringLiteral("Edt_Mensei"), fields, LabelSettings::caption(E::Origin));
+    Edt_KdvliFiyat = edit(QStringLiteral("Edt_KdvliFiyat"), worked, LabelSettings::caption(E::GrossPrice));
+    Edt_BirimFiyat = edit(QStringLiteral("Edt_BirimFiyat"), worked, LabelSettings::caption(E::UnitPrice));
+    Edt_FiyatTarihi = edit(QStringLiteral("Edt_FiyatTarihi"), worked, LabelSettings::caption(E::PriceDate));
+    Edt_Mensei = edit(QStringLiteral("Edt_Mensei"), worked, LabelSettings::caption(E::Origin));
     for (QLineEdit* e : {Edt_KdvliFiyat, Edt_BirimFiyat, Edt_FiyatTarihi, Edt_Mensei})
         e->setReadOnly(true);
+    // Wide enough for a whole code, name or price text, the window still within a 1024 x 768 screen.
+    for (QLineEdit* e : {Edt_Barkod, Edt_StokKodu, Edt_StokAdi, Edt_Fiyat, Edt_Mesaj, Edt_KdvliFiyat,
+                         Edt_BirimFiyat, Edt_FiyatTarihi, Edt_Mensei})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("Birim Fiyat 999,99 TL/adet")));
 
     const auto check = [this](const QString& caption, const QString& name) {
         auto* c = new QCheckBox(caption, this);
@@ -128,6 +134,7 @@ TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
 
     auto* area = new QHBoxLayout(Pnl_Ayar);
     area->addLayout(fields, 3);
+    area->addLayout(worked, 3);
     area->addLayout(checks, 1);
     area->addLayout(counts, 2);
 
