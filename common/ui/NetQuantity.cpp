@@ -37,7 +37,7 @@ const Unit* unitNamed(const QString& name)
 // Other ways the unit is written on a pack.
 QString canonical(const QString& typed)
 {
-    const QString u = QLocale(QLocale::Turkish).toUpper(typed);
+    QString u = QLocale(QLocale::Turkish).toUpper(typed);
     if (u == u"GR"_s || u == u"GRAM"_s)
         return u"G"_s;
     if (u == u"L"_s || u == u"LİTRE"_s)
