@@ -101,12 +101,8 @@ void StockItemForm::setMode(Mode m, bool saveVisible, bool groupVisible)
 
 void StockItemForm::show(int id)
 {
-    const auto r = m_db.queryOne(
-        u"SELECT STK_IDN, STOK_BARKOD, STK_ADI, STK_ALIS, STK_SATIS, STKSATIS2, SATISTURU, "
-        "MINSTOK, MAXSTOK, KOLIDEADGR, STOK_MEVCUTU, KDV, STK_GRUBU, MENSEI, NETMIKTAR, NETBIRIM "
-        "FROM STOK "
-        "WHERE STK_IDN = ?"_s,
-        {id});
+    // Every column: a store not yet given the label's columns still shows its items.
+    const auto r = m_db.queryOne(u"SELECT * FROM STOK WHERE STK_IDN = ?"_s, {id});
     m_fields = {};
     m_id = 0;
     if (r) {
@@ -123,9 +119,11 @@ void StockItemForm::show(int id)
         m_fields[OnHand] = wholeText(*r, u"STOK_MEVCUTU"_s);
         m_fields[Vat] = wholeText(*r, u"KDV"_s);
         m_fields[Group] = r->text(u"STK_GRUBU"_s);
-        m_fields[Origin] = r->text(u"MENSEI"_s);
-        if (const auto net = NetQuantity::stored(r->number(u"NETMIKTAR"_s), r->text(u"NETBIRIM"_s)))
-            m_fields[NetAmount] = net->text();
+        if (r->has(u"MENSEI"_s))
+            m_fields[Origin] = r->text(u"MENSEI"_s);
+        if (r->has(u"NETMIKTAR"_s) && r->has(u"NETBIRIM"_s))
+            if (const auto net = NetQuantity::stored(r->number(u"NETMIKTAR"_s), r->text(u"NETBIRIM"_s)))
+                m_fields[NetAmount] = net->text();
     }
     m_onHandRead = wholeOrNull(m_fields[OnHand].trimmed());
     setMode(Mode::Browsing, false, false);
@@ -362,6 +360,10 @@ bool StockItemForm::saveItem(SaveTrigger trigger)
         // The unique code index refuses a code another till stored (or is storing) meanwhile.
         if (e.sqlState() == u"23000"_s || e.sqlState() == u"40001"_s)
             m_dialogs.error(u"BU ÜRÜN ZATEN KAYITLI YANLIZCA DÜZELTME YABABİLİRSİNİZ "_s);
+        else if (e.sqlState() == u"42S22"_s || e.sqlState() == u"42S02"_s)
+            m_dialogs.error(u"Ürün kaydedilmedi: mağaza veritabanı bu sürümden eski. Kasaları kapatıp "
+                            "\"tezvan-db upgrade\" ile güncelleyin, sonra yeniden kaydedin.\n"_s +
+                            QString::fromUtf8(e.what()));
         else
             m_dialogs.error(QString::fromUtf8(e.what()));
         m_saveVisible = true;

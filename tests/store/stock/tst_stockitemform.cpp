@@ -228,6 +228,32 @@ private slots:
             QVERIFY2(emptied->isNull(column), qPrintable(column));
     }
 
+    // A store not yet brought up to date: its items show, and a save says what to do and writes nothing.
+    void anOlderStoreIsToldToUpgrade()
+    {
+        const int id = stockItem(u"555"_s, u"YUMURTA"_s).prices(1, 2).type(u"ADET"_s).add(*db);
+        db->commit();
+        for (const QString& column : {u"MENSEI"_s, u"NETMIKTAR"_s, u"NETBIRIM"_s})
+            db->execute(u"ALTER TABLE STOK DROP %1"_s.arg(column));
+        db->commit();
+        form->show(id);
+        QCOMPARE(form->field(StockItemForm::Name), u"YUMURTA"_s);
+        QCOMPARE(form->field(StockItemForm::Origin), QString());
+        dialogs.answerText(u"555"_s);
+        form->startNewOrEdit();
+        form->setField(StockItemForm::Sale1, u"3"_s);
+        form->save();
+        QCOMPARE(dialogs.errors().size(), 1);
+        QVERIFY2(
+            dialogs.errors().first().startsWith(u"Ürün kaydedilmedi: mağaza veritabanı bu sürümden eski"_s),
+            qPrintable(dialogs.errors().first()));
+        QVERIFY(dialogs.errors().first().contains(u"tezvan-db upgrade"_s));
+        QCOMPARE(
+            db->queryOne(u"SELECT STK_SATIS FROM STOK WHERE STK_IDN = ?"_s, {id})->number(u"STK_SATIS"_s),
+            2.0);
+        QVERIFY(form->saveVisible());
+    }
+
     void contentsOrOriginRefused_data()
     {
         QTest::addColumn<int>("field");
