@@ -493,6 +493,15 @@ void TestLabelForm::priceRuleTexts()
     QCOMPARE(f->form->field(F::UnitPrice), unit);
     QCOMPARE(f->form->field(F::Origin), originText);
     QCOMPARE(f->form->field(F::PriceDate), QString()); // written without the stock window: no history
+    // Ticked, they are what the label prints.
+    QVERIFY(LabelSettingsFile(f->settingsPath).write(everyPartLabel()));
+    const auto doc = f->form->prepare();
+    QVERIFY(doc);
+    QCOMPARE(f->dialogs.messages().filter(u"sığmayan"_s), QStringList{});
+    QStringList printed = doc->pages.first().allTexts();
+    printed.removeAll(QString());
+    for (const QString& t : {gross, unit, originText})
+        QVERIFY2(printed.contains(t) == !t.isEmpty(), qPrintable(printed.join(u"|"_s)));
 
     // A price typed by hand is no longer the item's: none of its figures stay.
     f->form->setField(F::Price, u"99"_s);

@@ -93,36 +93,7 @@ void TestLabelRoundTrip::everyFieldStaysInsideTheLabel()
         stock.save();
         QCOMPARE(dialogs.errors(), QStringList{});
     }
-    using K = LabelSettings;
-    LabelSettings s;
-    for (const auto& [key, value] : {std::pair{K::BarkodGenislik, 50},
-                                     {K::BarkodYukseklik, 11},
-                                     {K::EtiketX, 56},
-                                     {K::EtiketY, 124},
-                                     {K::StokAdiX, 1},
-                                     {K::StokAdiY, 1},
-                                     {K::StokKoduX, 44},
-                                     {K::StokKoduY, 1},
-                                     {K::FiyatX, 1},
-                                     {K::FiyatY, 6},
-                                     {K::KdvliFiyat, 1},
-                                     {K::KdvliFiyatX, 28},
-                                     {K::KdvliFiyatY, 6},
-                                     {K::BirimFiyat, 1},
-                                     {K::BirimFiyatX, 1},
-                                     {K::BirimFiyatY, 11},
-                                     {K::Mensei, 1},
-                                     {K::MenseiX, 33},
-                                     {K::MenseiY, 11},
-                                     {K::FiyatTarihi, 1},
-                                     {K::FiyatTarihiX, 1},
-                                     {K::FiyatTarihiY, 16},
-                                     {K::MesajX, 36},
-                                     {K::MesajY, 16},
-                                     {K::BarkodX, 2},
-                                     {K::BarkodY, 22}})
-        s[key] = value;
-    QVERIFY(LabelSettingsFile(labels.settingsPath).write(s));
+    QVERIFY(LabelSettingsFile(labels.settingsPath).write(everyPartLabel()));
     labels.form->stock().refresh();
     labels.pick(u"8690000000111"_s);
     for (const LabelForm::Field f : {LabelForm::Field::StockCode, LabelForm::Field::Message})
