@@ -93,7 +93,13 @@ Schema build()
                I("STOK_NUM"),
                I("KOLIDEADGR"),
                D("STOK_MEVCUTU"),
-               D("NETF")},
+               D("NETF"),
+               // What the shelf label shows beside the price: where the item comes from, and
+               // the contents of one piece (amount in NETBIRIM: G, KG, ML, LT or ADET) for
+               // its price per kilogram, litre or piece.
+               S("MENSEI", 30),
+               D("NETMIKTAR"),
+               S("NETBIRIM", 4)},
               keys({"STK_IDN"}), "STOK_STK_IDN_GEN", {uniqueIndex("STOK", "STOK_BARKOD"), index("STOK", "STK_ADI")}),
         table("GRUB", {I("GRUBIDN", true), I("GRUP_NO"), S("GRUP_ADI", 41)}, keys({"GRUBIDN"}),
               "GRUB_GRUBIDN_GEN"),

@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 QList<ChangedItem> ChangedPrices::items(const QString& saleType)
 {
     const QList<Row> rows = m_db.query(
-        u"SELECT S.STK_IDN, S.STOK_BARKOD, S.STK_ADI, S.STOK_NUM, S.STK_SATIS, F.FGID, F.ESKIFIYAT, F.TARIH "
+        u"SELECT S.STK_IDN, S.STOK_BARKOD, S.STK_ADI, S.STOK_NUM, S.STK_SATIS, S.SATISTURU, S.MENSEI, "
+        "S.NETMIKTAR, S.NETBIRIM, F.FGID, F.ESKIFIYAT, F.YENIFIYAT, F.TARIH "
         "FROM STOK S "
         "JOIN (SELECT STK_IDN, MAX(FGID) SON FROM FIYATGECMISI WHERE LISTE = 1 GROUP BY STK_IDN) H "
         "ON H.STK_IDN = S.STK_IDN "
@@ -29,6 +30,11 @@ QList<ChangedItem> ChangedPrices::items(const QString& saleType)
         i.price = r.value(u"STK_SATIS"_s);
         i.oldPrice = r.value(u"ESKIFIYAT"_s);
         i.changedAt = r.dateTime(u"TARIH"_s);
+        i.newPrice = r.value(u"YENIFIYAT"_s);
+        i.saleType = r.text(u"SATISTURU"_s).trimmed();
+        i.origin = r.text(u"MENSEI"_s);
+        i.netAmount = r.value(u"NETMIKTAR"_s);
+        i.netUnit = r.text(u"NETBIRIM"_s);
         out << i;
     }
     return out;

@@ -14,6 +14,10 @@ struct ChangedItem {
     QString barcode, name, stockCode;
     QVariant price, oldPrice; // STK_SATIS now, and before its last change
     QDateTime changedAt;
+    QVariant newPrice; // what the last change set; another price now means the date is not known
+    QString saleType, origin;
+    QVariant netAmount; // NETMIKTAR in NETBIRIM
+    QString netUnit;
 };
 
 // The items whose first sale price (the one a label shows) changed since the

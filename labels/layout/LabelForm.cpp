@@ -6,6 +6,7 @@
 #include "common/report/ReportOutput.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Guarded.h"
+#include "common/ui/NetQuantity.h"
 #include "common/ui/Numbers.h"
 #include "labels/Logging.h"
 
@@ -49,13 +50,66 @@ QString saleTypeOf(const QString& mode)
 // What a label is made from.
 struct ItemFacts {
     QString code, name, stockCode;
-    QVariant price;
+    QVariant price; // STK_SATIS: what the customer pays, VAT included
+    QString saleType, origin;
+    std::optional<NetQuantity> net;
+    QDate priceDate; // since when the price stands; invalid where that is not known
 };
 
-ItemFacts factsOf(const RecordList& list)
+// Missing where the store predates the column ("tezvan-db upgrade" adds it).
+QVariant columnOf(const RecordList& list, const QString& column)
 {
-    return {list.text(QStringLiteral("STOK_BARKOD")), list.text(QStringLiteral("STK_ADI")),
-            list.text(QStringLiteral("STOK_NUM")), list.value(QStringLiteral("STK_SATIS"))};
+    return list.current().has(column) ? list.value(column) : QVariant();
+}
+
+ItemFacts factsOf(const RecordList& list, Database& db)
+{
+    ItemFacts i{list.text(QStringLiteral("STOK_BARKOD")),
+                list.text(QStringLiteral("STK_ADI")),
+                list.text(QStringLiteral("STOK_NUM")),
+                list.value(QStringLiteral("STK_SATIS")),
+                list.text(QStringLiteral("SATISTURU")).trimmed(),
+                columnOf(list, QStringLiteral("MENSEI")).toString(),
+                NetQuantity::stored(columnOf(list, QStringLiteral("NETMIKTAR")).toDouble(),
+                                    columnOf(list, QStringLiteral("NETBIRIM")).toString()),
+                {}};
+    if (list.current().isEmpty())
+        return i;
+    try {
+        const auto last = db.queryOne(QStringLiteral("SELECT FIRST 1 YENIFIYAT, TARIH FROM FIYATGECMISI "
+                                                     "WHERE STK_IDN = ? AND LISTE = 1 ORDER BY FGID DESC"),
+                                      {list.value(QStringLiteral("STK_IDN"))});
+        // A price set by a path that kept no history has no known date.
+        if (last && !i.price.isNull() && last->number(QStringLiteral("YENIFIYAT")) == i.price.toDouble())
+            i.priceDate = last->dateTime(QStringLiteral("TARIH")).date();
+    } catch (const DatabaseError& e) {
+        qCWarning(lcLabels, "no price date: %s", e.what());
+    }
+    return i;
+}
+
+ItemFacts factsOf(const ChangedItem& c)
+{
+    const bool dated = !c.newPrice.isNull() && c.newPrice.toDouble() == c.price.toDouble();
+    return {c.barcode,
+            c.name,
+            c.stockCode,
+            c.price,
+            c.saleType,
+            c.origin,
+            NetQuantity::stored(c.netAmount.toDouble(), c.netUnit),
+            dated ? c.changedAt.date() : QDate()};
+}
+
+LabelTexts labelTexts(QString barcode, QString stockCode, QString name, QString price, QString message)
+{
+    LabelTexts t;
+    t.barcode = std::move(barcode);
+    t.stockCode = std::move(stockCode);
+    t.name = std::move(name);
+    t.price = std::move(price);
+    t.message = std::move(message);
+    return t;
 }
 
 QString priceText(const QVariant& v)
@@ -63,28 +117,65 @@ QString priceText(const QVariant& v)
     return v.isNull() ? QString() : formatNumber(v.toDouble());
 }
 
+// What the price-label rules ask of the label: the price with VAT in TL (for a
+// weighed or counted label what its quantity costs, `amount`), the price of one
+// kilogram, litre or piece where it can be known, the date of the price and the origin.
+void addRuleTexts(LabelTexts& t, const ItemFacts& i, std::optional<double> amount, bool counted = false)
+{
+    if (i.priceDate.isValid())
+        t.priceDate = QStringLiteral("Fiyat Tarihi ") + formatDate(i.priceDate);
+    if (!i.origin.trimmed().isEmpty())
+        t.origin = QStringLiteral("Menşei ") + i.origin.trimmed();
+    if (i.price.isNull())
+        return;
+    const double price = i.price.toDouble();
+    const bool weighed = i.saleType == QStringLiteral("KİLO");
+    const auto unit = [](double value, const QString& base) {
+        return QStringLiteral("Birim Fiyat %1 TL/%2").arg(formatMoney(value), base);
+    };
+    if (weighed)
+        t.unitPrice = unit(price, QStringLiteral("kg"));
+    else if (counted)
+        t.unitPrice = unit(price, QStringLiteral("adet"));
+    else if (i.net)
+        t.unitPrice = unit(i.net->unitPrice(price), i.net->baseUnit());
+    t.grossPrice =
+        QStringLiteral("KDV Dahil ") +
+        (amount ? formatMoney(*amount) + QStringLiteral(" TL")
+                : formatMoney(price) + (weighed ? QStringLiteral(" TL/kg") : QStringLiteral(" TL")));
+}
+
 LabelTexts plainLabel(const ItemFacts& i, const QString& message)
 {
-    return {i.code, i.stockCode, i.name, priceText(i.price), message};
+    LabelTexts t = labelTexts(i.code, i.stockCode, i.name, priceText(i.price), message);
+    addRuleTexts(t, i, std::nullopt);
+    return t;
 }
 
 // The item's code must have five characters; `amount` receives the label's amount.
 LabelTexts weighedLabel(const ItemFacts& i, int grams, const QString& weightText, QString& amount)
 {
-    amount = formatNumber(grams * numberOrZero(priceText(i.price)) / 1000);
-    return {LabelCode::withCheckDigit(LabelCode::weighedBody(i.code, grams)), i.stockCode, i.name,
-            QStringLiteral("Fiyatı ") + priceText(i.price),
-            QStringLiteral("Tutar ") + amount + QStringLiteral(" Tl ") + QStringLiteral(" Çeker  ") +
-                weightText + QStringLiteral(" Gr")};
+    const double cost = grams * numberOrZero(priceText(i.price)) / 1000;
+    amount = formatNumber(cost);
+    LabelTexts t = labelTexts(LabelCode::withCheckDigit(LabelCode::weighedBody(i.code, grams)), i.stockCode,
+                              i.name, QStringLiteral("Fiyatı ") + priceText(i.price),
+                              QStringLiteral("Tutar ") + amount + QStringLiteral(" Tl ") +
+                                  QStringLiteral(" Çeker  ") + weightText + QStringLiteral(" Gr"));
+    // A label without a weight is the shelf's: its price is the kilogram's.
+    addRuleTexts(t, i, grams > 0 ? std::optional(cost) : std::nullopt);
+    return t;
 }
 
 LabelTexts countedLabel(const ItemFacts& i, int pieces, const QString& piecesText, QString& amount)
 {
-    amount = formatNumber(pieces * numberOrZero(priceText(i.price)));
-    return {LabelCode::withCheckDigit(LabelCode::countedBody(i.code, pieces)), i.stockCode, i.name,
-            QStringLiteral("Fiyatı ") + priceText(i.price),
-            QStringLiteral("Tutar ") + amount + QStringLiteral(" Tl ") + QStringLiteral(" Adet  ") +
-                piecesText};
+    const double cost = pieces * numberOrZero(priceText(i.price));
+    amount = formatNumber(cost);
+    LabelTexts t = labelTexts(LabelCode::withCheckDigit(LabelCode::countedBody(i.code, pieces)), i.stockCode,
+                              i.name, QStringLiteral("Fiyatı ") + priceText(i.price),
+                              QStringLiteral("Tutar ") + amount + QStringLiteral(" Tl ") +
+                                  QStringLiteral(" Adet  ") + piecesText);
+    addRuleTexts(t, i, cost, true);
+    return t;
 }
 
 } // namespace
@@ -118,11 +209,14 @@ void LabelForm::setFieldQuietly(Field f, const QString& text)
 
 void LabelForm::setField(Field f, const QString& text)
 {
-    if (m_fields[int(f)] == text)
+    if (int(f) > int(Field::Message) || m_fields[int(f)] == text)
         return;
     m_fields[int(f)] = text;
-    if (f == Field::Barcode || f == Field::Price)
-        m_labelItem = 0; // no longer the stored item's label
+    if (f == Field::Barcode || f == Field::Price) {
+        m_labelItem = 0; // no longer the stored item's label, nor its figures
+        for (Field worked : {Field::GrossPrice, Field::UnitPrice, Field::PriceDate, Field::Origin})
+            setFieldQuietly(worked, {});
+    }
     emit changed();
 }
 
@@ -136,7 +230,7 @@ void LabelForm::setBox(Box b, const QString& text)
 
 void LabelForm::setPrinted(Field f, bool on)
 {
-    if (f == Field::Barcode || m_printed[int(f)] == on)
+    if (f == Field::Barcode || int(f) > int(Field::Message) || m_printed[int(f)] == on)
         return;
     m_printed[int(f)] = on;
     emit changed();
@@ -179,7 +273,8 @@ void LabelForm::setMode(const QString& text)
 
 void LabelForm::clearItemFields()
 {
-    for (Field f : {Field::Barcode, Field::StockCode, Field::Name, Field::Price})
+    for (Field f : {Field::Barcode, Field::StockCode, Field::Name, Field::Price, Field::GrossPrice,
+                    Field::UnitPrice, Field::PriceDate, Field::Origin})
         setFieldQuietly(f, {});
 }
 
@@ -189,6 +284,10 @@ void LabelForm::fillFromItem(const LabelTexts& texts)
     setFieldQuietly(Field::Name, texts.name);
     setFieldQuietly(Field::StockCode, texts.stockCode);
     setFieldQuietly(Field::Price, texts.price);
+    setFieldQuietly(Field::GrossPrice, texts.grossPrice);
+    setFieldQuietly(Field::UnitPrice, texts.unitPrice);
+    setFieldQuietly(Field::PriceDate, texts.priceDate);
+    setFieldQuietly(Field::Origin, texts.origin);
     m_labelItem = m_stock->value(QStringLiteral("STK_IDN")).toInt();
     m_labelPrice = m_stock->value(QStringLiteral("STK_SATIS"));
 }
@@ -216,7 +315,7 @@ void LabelForm::transfer()
         counted();
     else {
         clearItemFields();
-        fillFromItem(plainLabel(factsOf(*m_stock), {}));
+        fillFromItem(plainLabel(factsOf(*m_stock, m_db), {}));
         endTransfer();
     }
 }
@@ -247,7 +346,8 @@ void LabelForm::weighed()
         return;
     }
     m_boxes[int(Box::Prefix)] = QStringLiteral("27");
-    const LabelTexts texts = weighedLabel(factsOf(*m_stock), *grams, weightText, m_boxes[int(Box::Amount)]);
+    const LabelTexts texts =
+        weighedLabel(factsOf(*m_stock, m_db), *grams, weightText, m_boxes[int(Box::Amount)]);
     fillFromItem(texts);
     setFieldQuietly(Field::Message, texts.message);
     endTransfer();
@@ -282,7 +382,7 @@ void LabelForm::counted()
         return;
     m_dialogs.message(LabelCode::countedBody(code, int(*pieces)));
     const LabelTexts texts =
-        countedLabel(factsOf(*m_stock), int(*pieces), box(Box::Quantity), m_boxes[int(Box::Amount)]);
+        countedLabel(factsOf(*m_stock, m_db), int(*pieces), box(Box::Quantity), m_boxes[int(Box::Amount)]);
     fillFromItem(texts);
     setFieldQuietly(Field::Message, texts.message);
     endTransfer();
@@ -330,6 +430,10 @@ LabelContent LabelForm::content() const
     c.name = field(Field::Name);
     c.price = field(Field::Price);
     c.message = field(Field::Message);
+    c.grossPrice = field(Field::GrossPrice);
+    c.unitPrice = field(Field::UnitPrice);
+    c.priceDate = field(Field::PriceDate);
+    c.origin = field(Field::Origin);
     c.printStockCode = printed(Field::StockCode);
     c.printName = printed(Field::Name);
     c.printPrice = printed(Field::Price);
@@ -459,7 +563,7 @@ void LabelForm::printChanged()
     QList<ChangedItem> made;
     QStringList refused;
     for (const ChangedItem& i : std::as_const(m_changed)) {
-        const ItemFacts facts{i.barcode, i.name, i.stockCode, i.price};
+        const ItemFacts facts = factsOf(i);
         if ((weighedLabels || countedLabels) && i.barcode.size() != 5) {
             refused << i.name;
             continue;

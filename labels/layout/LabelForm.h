@@ -21,7 +21,10 @@ class ReportOutput;
 class LabelForm : public QObject {
     Q_OBJECT
 public:
-    enum class Field { Barcode, StockCode, Name, Price, Message };
+    // The last four are worked out from the item for the price-label rules, never typed;
+    // the settings file says whether they print.
+    enum class Field { Barcode, StockCode, Name, Price, Message, GrossPrice, UnitPrice, PriceDate, Origin };
+    static constexpr int fieldCount = int(Field::Origin) + 1;
     enum class Box { Prefix, Weight, Amount, Quantity };
     enum class Focus { Preview, SearchByName, SearchByBarcode, BarcodeField, Transfer };
     Q_ENUM(Focus)
@@ -47,7 +50,7 @@ public:
     RecordList& stock() const { return *m_stock; }
 
     QString field(Field f) const { return m_fields[int(f)]; }
-    void setField(Field f, const QString& text); // typed by the user
+    void setField(Field f, const QString& text); // typed by the user; not the worked-out four
     QString box(Box b) const { return m_boxes[int(b)]; }
     void setBox(Box b, const QString& text);
     // Which texts print: stock code, name, price and message (the barcode always prints).
@@ -112,9 +115,9 @@ private:
     ReportOutput& m_output;
     LabelSettingsFile m_settings;
     std::unique_ptr<RecordList> m_stock;
-    QString m_fields[5];
+    QString m_fields[fieldCount];
     QString m_boxes[4];
-    bool m_printed[5] = {true, false, true, true, false};
+    bool m_printed[fieldCount] = {true, false, true, true, false};
     int m_columns = 1;
     int m_rows = 1;
     QString m_mode = databaseMode();

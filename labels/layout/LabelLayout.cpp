@@ -22,6 +22,18 @@ bool overlaps(const QRectF& box, const QSizeF& area)
     return box.left() < area.width() && box.top() < area.height() && box.right() > 0 && box.bottom() > 0;
 }
 
+struct TextField {
+    bool printed;
+    QString caption;
+    QString LabelTexts::*text;
+    LabelSettings::Key x, y;
+};
+
+TextField extra(const LabelSettings& s, LabelSettings::Extra e, QString LabelTexts::*text)
+{
+    return {s.printed(e), LabelSettings::caption(e), text, LabelSettings::xOf(e), LabelSettings::yOf(e)};
+}
+
 } // namespace
 
 ReportFont LabelLayout::font()
@@ -40,12 +52,6 @@ LabelLayout::Result LabelLayout::build(const LabelSettings& s, const LabelConten
 
     static const auto symbol =
         std::make_shared<const BarcodeSymbol>(BarcodeSymbol::Style{.type = Barcode::Type::EAN13});
-    struct TextField {
-        bool printed;
-        QString caption;
-        QString LabelTexts::*text;
-        LabelSettings::Key x, y;
-    };
     const TextField texts[] = {
         {content.printStockCode, QStringLiteral("Stok Kodu"), &LabelTexts::stockCode,
          LabelSettings::StokKoduX, LabelSettings::StokKoduY},
@@ -55,6 +61,10 @@ LabelLayout::Result LabelLayout::build(const LabelSettings& s, const LabelConten
          LabelSettings::FiyatY},
         {content.printMessage, QStringLiteral("Özel Mesaj"), &LabelTexts::message, LabelSettings::MesajX,
          LabelSettings::MesajY},
+        extra(s, LabelSettings::Extra::GrossPrice, &LabelTexts::grossPrice),
+        extra(s, LabelSettings::Extra::UnitPrice, &LabelTexts::unitPrice),
+        extra(s, LabelSettings::Extra::PriceDate, &LabelTexts::priceDate),
+        extra(s, LabelSettings::Extra::Origin, &LabelTexts::origin),
     };
 
     const int columns = qMax(1, content.columns);
@@ -63,8 +73,9 @@ LabelLayout::Result LabelLayout::build(const LabelSettings& s, const LabelConten
     const bool batch = !content.batch.isEmpty();
     const auto labels = std::make_shared<const QList<LabelTexts>>(
         batch ? content.batch
-              : QList<LabelTexts>{
-                    {content.barcode, content.stockCode, content.name, content.price, content.message}});
+              : QList<LabelTexts>{{content.barcode, content.stockCode, content.name, content.price,
+                                   content.message, content.grossPrice, content.unitPrice, content.priceDate,
+                                   content.origin}});
     const auto labelsOf = [&](int column) {
         QList<LabelTexts> out;
         for (qsizetype k = batch ? column : 0; k < labels->size(); k += batch ? columns : 1)

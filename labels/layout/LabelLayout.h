@@ -11,11 +11,14 @@
 // The texts of one label.
 struct LabelTexts {
     QString barcode, stockCode, name, price, message;
+    // What the price-label rules ask for; printed where the settings tick them.
+    QString grossPrice, unitPrice, priceDate, origin;
 };
 
 // What one run prints on every label.
 struct LabelContent {
     QString barcode, stockCode, name, price, message; // trimmed when printed
+    QString grossPrice, unitPrice, priceDate, origin; // printed as the settings say
     bool printStockCode = false, printName = true, printPrice = true, printMessage = false;
     int columns = 1; // labels side by side
     int rows = 1;    // label rows

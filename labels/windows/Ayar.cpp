@@ -2,6 +2,7 @@
 
 #include "common/ui/windows/FocusColors.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <optional>
 
 TfrmAyar::TfrmAyar(LabelSettingsForm& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_form(form)
@@ -42,30 +44,47 @@ TfrmAyar::TfrmAyar(LabelSettingsForm& form, QWidget* parent)
     y->setObjectName(QStringLiteral("Lbl_Y"));
     grid->addWidget(x, 2, 1);
     grid->addWidget(y, 2, 2);
+    using K = LabelSettings;
+    using E = LabelSettings::Extra;
     struct Row {
-        const char16_t* caption;
-        const char16_t* name;
-        int firstIndex; // of its X in Spn_Konum
+        QString caption;
+        QString name;
+        K::Key x;
+        std::optional<E> extra; // a part that is ticked to print
     };
     // Shown in the order of the label's parts; the settings file puts the label's own two first.
-    static const Row rows[] = {{u"Stok Kodu", u"StokKodu", 2}, {u"Stok Adı", u"StokAdi", 4},
-                               {u"Fiyat", u"Fiyat", 6},        {u"Barkod", u"Barkod", 8},
-                               {u"Özel Mesaj", u"Mesaj", 10},  {u"Etiket", u"Etiket", 0}};
+    const Row rows[] = {
+        {QStringLiteral("Stok Kodu"), QStringLiteral("StokKodu"), K::StokKoduX, {}},
+        {QStringLiteral("Stok Adı"), QStringLiteral("StokAdi"), K::StokAdiX, {}},
+        {QStringLiteral("Fiyat"), QStringLiteral("Fiyat"), K::FiyatX, {}},
+        {QStringLiteral("Barkod"), QStringLiteral("Barkod"), K::BarkodX, {}},
+        {QStringLiteral("Özel Mesaj"), QStringLiteral("Mesaj"), K::MesajX, {}},
+        {K::caption(E::GrossPrice), QStringLiteral("KdvliFiyat"), K::xOf(E::GrossPrice), E::GrossPrice},
+        {K::caption(E::UnitPrice), QStringLiteral("BirimFiyat"), K::xOf(E::UnitPrice), E::UnitPrice},
+        {K::caption(E::PriceDate), QStringLiteral("FiyatTarihi"), K::xOf(E::PriceDate), E::PriceDate},
+        {K::caption(E::Origin), QStringLiteral("Mensei"), K::xOf(E::Origin), E::Origin},
+        {QStringLiteral("Etiket"), QStringLiteral("Etiket"), K::EtiketX, {}}};
     int line = 3;
     for (const Row& r : rows) {
-        const QString caption = QString::fromUtf16(r.caption);
-        auto* label = new QLabel(caption, this);
-        label->setObjectName(QStringLiteral("Lbl_") + QString::fromUtf16(r.name));
-        grid->addWidget(label, line, 0);
+        const QString& caption = r.caption;
+        if (r.extra) {
+            auto* tick = new QCheckBox(caption, this);
+            tick->setObjectName(QStringLiteral("Chk_") + r.name);
+            Chk_Ekle[int(*r.extra)] = tick;
+            grid->addWidget(tick, line, 0);
+        } else {
+            auto* label = new QLabel(caption, this);
+            label->setObjectName(QStringLiteral("Lbl_") + r.name);
+            grid->addWidget(label, line, 0);
+        }
         for (int axis = 0; axis < 2; ++axis) {
             auto* spin = new QSpinBox(this);
-            spin->setObjectName(QStringLiteral("Spn_") + QString::fromUtf16(r.name) +
-                                (axis == 0 ? u'X' : u'Y'));
+            spin->setObjectName(QStringLiteral("Spn_") + r.name + (axis == 0 ? u'X' : u'Y'));
             spin->setRange(LabelSettingsForm::lowest, LabelSettingsForm::highest);
             spin->setAccessibleName(caption);
             spin->setAccessibleDescription(axis == 0 ? x->text() : y->text());
             FocusColors::install(spin);
-            Spn_Konum[r.firstIndex + axis] = spin;
+            Spn_Konum[LabelSettingsForm::positionOf(K::Key(r.x + axis))] = spin;
             grid->addWidget(spin, line, 1 + axis);
         }
         ++line;
@@ -97,6 +116,8 @@ void TfrmAyar::load()
     Edt_BarkodYukseklik->setText(shown->height);
     for (int i = 0; i < LabelSettingsForm::positionCount; ++i)
         Spn_Konum[i]->setValue(shown->positions[i]);
+    for (int e = 0; e < LabelSettings::extraCount; ++e)
+        Chk_Ekle[e]->setChecked(shown->printed[e]);
 }
 
 void TfrmAyar::save()
@@ -104,7 +125,10 @@ void TfrmAyar::save()
     std::array<int, LabelSettingsForm::positionCount> positions{};
     for (int i = 0; i < LabelSettingsForm::positionCount; ++i)
         positions[i] = Spn_Konum[i]->value();
-    m_form.save(Edt_BarkodGenislik->text(), Edt_BarkodYukseklik->text(), positions);
+    std::array<bool, LabelSettings::extraCount> printed{};
+    for (int e = 0; e < LabelSettings::extraCount; ++e)
+        printed[e] = Chk_Ekle[e]->isChecked();
+    m_form.save(Edt_BarkodGenislik->text(), Edt_BarkodYukseklik->text(), positions, printed);
 }
 
 void TfrmAyar::showEvent(QShowEvent* event)

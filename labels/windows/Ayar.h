@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -17,8 +18,10 @@ public:
 
     QLineEdit* Edt_BarkodGenislik;
     QLineEdit* Edt_BarkodYukseklik;
-    // EtiketX, EtiketY, StokKoduX, ... MesajY: the order of the settings file.
+    // EtiketX, EtiketY, StokKoduX, ... MesajY, KdvliFiyatX ... MenseiY: the order of the settings file.
     std::array<QSpinBox*, LabelSettingsForm::positionCount> Spn_Konum{};
+    // Whether the parts of the price-label rules print, by LabelSettings::Extra.
+    std::array<QCheckBox*, LabelSettings::extraCount> Chk_Ekle{};
     QPushButton* Btn_Kaydet;
     QPushButton* Btn_Kapat;
 

@@ -66,6 +66,19 @@ TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
     Edt_StokAdi = edit(QStringLiteral("Edt_StokAdi"), fields, QStringLiteral("Stok Adı"));
     Edt_Fiyat = edit(QStringLiteral("Edt_Fiyat"), fields, QStringLiteral("Fiyat"));
     Edt_Mesaj = edit(QStringLiteral("Edt_Mesaj"), fields, QStringLiteral("Özel Mesaj"));
+    // A column of their own: the window stays as low as before.
+    auto* worked = new QFormLayout;
+    using E = LabelSettings::Extra;
+    Edt_KdvliFiyat = edit(QStringLiteral("Edt_KdvliFiyat"), worked, LabelSettings::caption(E::GrossPrice));
+    Edt_BirimFiyat = edit(QStringLiteral("Edt_BirimFiyat"), worked, LabelSettings::caption(E::UnitPrice));
+    Edt_FiyatTarihi = edit(QStringLiteral("Edt_FiyatTarihi"), worked, LabelSettings::caption(E::PriceDate));
+    Edt_Mensei = edit(QStringLiteral("Edt_Mensei"), worked, LabelSettings::caption(E::Origin));
+    for (QLineEdit* e : {Edt_KdvliFiyat, Edt_BirimFiyat, Edt_FiyatTarihi, Edt_Mensei})
+        e->setReadOnly(true);
+    // Wide enough for a whole code, name or price text, the window still within a 1024 x 768 screen.
+    for (QLineEdit* e : {Edt_Barkod, Edt_StokKodu, Edt_StokAdi, Edt_Fiyat, Edt_Mesaj, Edt_KdvliFiyat,
+                         Edt_BirimFiyat, Edt_FiyatTarihi, Edt_Mensei})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("Birim Fiyat 999,99 TL/adet")));
 
     const auto check = [this](const QString& caption, const QString& name) {
         auto* c = new QCheckBox(caption, this);
@@ -111,6 +124,7 @@ TfrmBarkod::TfrmBarkod(LabelForm& form, Dialogs& dialogs, QWidget* parent)
 
     auto* area = new QHBoxLayout(Pnl_Ayar);
     area->addLayout(fields, 3);
+    area->addLayout(worked, 3);
     area->addLayout(checks, 1);
     area->addLayout(counts, 2);
 
@@ -278,6 +292,10 @@ void TfrmBarkod::showForm()
     show(Edt_StokAdi, m_form.field(F::Name));
     show(Edt_Fiyat, m_form.field(F::Price));
     show(Edt_Mesaj, m_form.field(F::Message));
+    show(Edt_KdvliFiyat, m_form.field(F::GrossPrice));
+    show(Edt_BirimFiyat, m_form.field(F::UnitPrice));
+    show(Edt_FiyatTarihi, m_form.field(F::PriceDate));
+    show(Edt_Mensei, m_form.field(F::Origin));
     show(Edt_Agirlik, m_form.box(B::Weight));
     show(Edt_Tutar, m_form.box(B::Amount));
     show(Edt_Adet, m_form.box(B::Quantity));

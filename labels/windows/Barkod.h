@@ -37,6 +37,11 @@ public:
     QLineEdit* Edt_StokAdi;
     QLineEdit* Edt_Fiyat;
     QLineEdit* Edt_Mesaj;
+    // Worked out from the item; the label settings say whether they print.
+    QLineEdit* Edt_KdvliFiyat;
+    QLineEdit* Edt_BirimFiyat;
+    QLineEdit* Edt_FiyatTarihi;
+    QLineEdit* Edt_Mensei;
     QCheckBox* Chk_StokKodu;
     QCheckBox* Chk_StokAdi;
     QCheckBox* Chk_Fiyat;

@@ -37,7 +37,10 @@ QVariantList fieldValues(const StockItemFields& f, const QDate& saved)
             f.onHand,
             double(f.vat),
             orNull(f.group),
-            QDateTime(saved, QTime(0, 0))};
+            QDateTime(saved, QTime(0, 0)),
+            orNull(f.origin),
+            f.netAmount,
+            orNull(f.netUnit)};
 }
 
 } // namespace
@@ -90,10 +93,11 @@ int StockCatalog::insert(const StockItemFields& f, const StockEdit& change)
         id = m_db.nextKey(u"STOK_STK_IDN_GEN"_s);
         QVariantList params = fieldValues(f, change.at.date());
         params.prepend(id);
-        m_db.execute(u"INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, STK_ALIS, STK_SATIS, STKSATIS2, "
-                     "SATISTURU, MINSTOK, MAXSTOK, KOLIDEADGR, STOK_MEVCUTU, KDV, STK_GRUBU, SONGIRISTAR) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                     params);
+        m_db.execute(
+            u"INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, STK_ALIS, STK_SATIS, STKSATIS2, "
+            "SATISTURU, MINSTOK, MAXSTOK, KOLIDEADGR, STOK_MEVCUTU, KDV, STK_GRUBU, SONGIRISTAR, "
+            "MENSEI, NETMIKTAR, NETBIRIM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            params);
         PriceHistory::record(m_db, id, {}, {f.salePrice1, f.salePrice2}, change);
     });
     qCDebug(lcStock) << "new item" << id;
@@ -123,7 +127,8 @@ bool StockCatalog::update(int id, const StockItemFields& f, const QVariant& onHa
         const auto old = m_db.executeReturning(
             u"UPDATE STOK SET STOK_BARKOD = ?, STK_ADI = ?, STK_ALIS = ?, STK_SATIS = ?, "
             "STKSATIS2 = ?, SATISTURU = ?, MINSTOK = ?, MAXSTOK = ?, KOLIDEADGR = ?, "
-            "STOK_MEVCUTU = %1, KDV = ?, STK_GRUBU = ?, SONGIRISTAR = ? WHERE STK_IDN = ? "
+            "STOK_MEVCUTU = %1, KDV = ?, STK_GRUBU = ?, SONGIRISTAR = ?, MENSEI = ?, NETMIKTAR = ?, "
+            "NETBIRIM = ? WHERE STK_IDN = ? "
             "RETURNING STK_IDN, OLD.STK_SATIS, OLD.STKSATIS2"_s.arg(level),
             params);
         if (!old || old->isNull(u"STK_IDN"_s))

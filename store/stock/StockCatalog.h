@@ -23,6 +23,9 @@ struct StockItemFields {
     QVariant minStock, maxStock, perCase, onHand; // whole numbers
     int vat = 0;
     QString group;
+    QString origin;     // MENSEI
+    QVariant netAmount; // NETMIKTAR, null with netUnit empty
+    QString netUnit;    // NETBIRIM
 };
 
 // The whole stock as one table: items written and removed, the operations on

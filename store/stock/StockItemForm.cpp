@@ -7,6 +7,7 @@
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Guarded.h"
+#include "common/ui/NetQuantity.h"
 #include "common/ui/Numbers.h"
 #include "store/users/ManagerPassword.h"
 
@@ -49,9 +50,9 @@ StockItemForm::StockItemForm(Database& db, Dialogs& dialogs, const Clock& clock,
 QString StockItemForm::caption(Field f)
 {
     static const std::array<QString, fieldCount> captions = {
-        u"ÜRÜN BARKODU"_s,    u"ÜRÜN ADI"_s,    u"ALIŞ FİYATI"_s,  u"SATIŞ FİYATI 1"_s,
-        u"SATIŞ FİYATI 2"_s,  u"SATIŞ TÜRÜ"_s,  u"MİNİMUM STOK"_s, u"MAKSİMUM STOK"_s,
-        u"KOLİDE ADETGRAM"_s, u"STOK MEVCUT"_s, u"KDV"_s,          u"Stok Grubu"_s};
+        u"ÜRÜN BARKODU"_s, u"ÜRÜN ADI"_s,     u"ALIŞ FİYATI"_s,   u"SATIŞ FİYATI 1"_s,  u"SATIŞ FİYATI 2"_s,
+        u"SATIŞ TÜRÜ"_s,   u"MİNİMUM STOK"_s, u"MAKSİMUM STOK"_s, u"KOLİDE ADETGRAM"_s, u"STOK MEVCUT"_s,
+        u"KDV"_s,          u"Stok Grubu"_s,   u"NET MİKTAR"_s,    u"MENŞEİ"_s};
     return captions[f];
 }
 
@@ -69,6 +70,8 @@ int StockItemForm::maxLength(Field f)
         return storeSchema().width(u"STOK"_s, u"STK_ADI"_s);
     case Group:
         return storeSchema().width(u"STOK"_s, u"STK_GRUBU"_s);
+    case Origin:
+        return storeSchema().width(u"STOK"_s, u"MENSEI"_s);
     default:
         return 0;
     }
@@ -99,11 +102,8 @@ void StockItemForm::setMode(Mode m, bool saveVisible, bool groupVisible)
 
 void StockItemForm::show(int id)
 {
-    const auto r =
-        m_db.queryOne(u"SELECT STK_IDN, STOK_BARKOD, STK_ADI, STK_ALIS, STK_SATIS, STKSATIS2, SATISTURU, "
-                      "MINSTOK, MAXSTOK, KOLIDEADGR, STOK_MEVCUTU, KDV, STK_GRUBU FROM STOK "
-                      "WHERE STK_IDN = ?"_s,
-                      {id});
+    // Every column: a store not yet given the label's columns still shows its items.
+    const auto r = m_db.queryOne(u"SELECT * FROM STOK WHERE STK_IDN = ?"_s, {id});
     m_fields = {};
     m_id = 0;
     if (r) {
@@ -120,6 +120,11 @@ void StockItemForm::show(int id)
         m_fields[OnHand] = wholeText(*r, u"STOK_MEVCUTU"_s);
         m_fields[Vat] = wholeText(*r, u"KDV"_s);
         m_fields[Group] = r->text(u"STK_GRUBU"_s);
+        if (r->has(u"MENSEI"_s))
+            m_fields[Origin] = r->text(u"MENSEI"_s);
+        if (r->has(u"NETMIKTAR"_s) && r->has(u"NETBIRIM"_s))
+            if (const auto net = NetQuantity::stored(r->number(u"NETMIKTAR"_s), r->text(u"NETBIRIM"_s)))
+                m_fields[NetAmount] = net->text();
     }
     m_onHandRead = wholeOrNull(m_fields[OnHand].trimmed());
     setMode(Mode::Browsing, false, false);
@@ -228,7 +233,7 @@ bool StockItemForm::leaveField(Field f)
         return false;
     if (f == Group)
         return saveItem(SaveTrigger::GroupLeft);
-    emit focusField(Field(f + 1));
+    emit focusField(f == Origin ? Group : Field(f + 1));
     return true;
 }
 
@@ -240,6 +245,7 @@ bool StockItemForm::fieldAccepted(Field f)
     case Barcode:
     case Name:
     case Group:
+    case Origin:
         if (m_fields[f].size() > maxLength(f))
             refusal = u"%1 en çok %2 karakter olabilir"_s.arg(caption(f)).arg(maxLength(f));
         break;
@@ -264,6 +270,11 @@ bool StockItemForm::fieldAccepted(Field f)
                 refusal = u"%1 en çok %2 olabilir"_s.arg(caption(f)).arg(std::numeric_limits<int>::max());
         }
         break;
+    case NetAmount:
+        if (!text.isEmpty() && !NetQuantity::read(text))
+            refusal = u"%1: bir parçanın içindekini sayı ve birimle yazın, örneğin 500 G, 1,5 LT, 10 ADET "
+                      "(birim G, KG, ML, LT ya da ADET; miktar 0'dan büyük, en çok 99999)"_s.arg(caption(f));
+        break;
     default:
         break;
     }
@@ -276,13 +287,13 @@ bool StockItemForm::fieldAccepted(Field f)
 
 bool StockItemForm::checkEntry()
 {
-    for (const Field f : {Barcode, Name, Group})
+    for (const Field f : {Barcode, Name, Group, Origin})
         if (!fieldAccepted(f))
             return false;
     for (const Field f : {Barcode, Name, Sale1})
         if (!requiredFilled(f))
             return false;
-    for (const Field f : {Purchase, Sale1, Sale2, MinStock, MaxStock, PerCase, OnHand})
+    for (const Field f : {Purchase, Sale1, Sale2, MinStock, MaxStock, PerCase, OnHand, NetAmount})
         if (!fieldAccepted(f))
             return false;
     return true;
@@ -326,6 +337,12 @@ bool StockItemForm::saveItem(SaveTrigger trigger)
     f.onHand = wholeOrNull(m_fields[OnHand].trimmed());
     f.vat = integerOrZero(m_fields[Vat].trimmed());
     f.group = m_fields[Group];
+    f.origin = m_fields[Origin].trimmed();
+    if (const auto net = NetQuantity::read(m_fields[NetAmount])) {
+        f.netAmount = net->amount;
+        f.netUnit = net->unit;
+        m_fields[NetAmount] = net->text();
+    }
     m_fields[Vat] = QString::number(f.vat);
 
     try {
@@ -344,6 +361,11 @@ bool StockItemForm::saveItem(SaveTrigger trigger)
         if (e.sqlState() == u"23000"_s || e.sqlState() == u"40001"_s) {
             logDatabaseError(lcStock, "saving the item", e);
             m_dialogs.error(u"BU ÜRÜN ZATEN KAYITLI YANLIZCA DÜZELTME YABABİLİRSİNİZ "_s);
+        } else if (e.sqlState() == u"42S22"_s || e.sqlState() == u"42S02"_s) {
+            logDatabaseError(lcStock, "saving the item", e);
+            m_dialogs.error(u"Ürün kaydedilmedi: mağaza veritabanı bu sürümden eski. Kasaları kapatıp "
+                            "\"tezvan-db upgrade\" ile güncelleyin, sonra yeniden kaydedin.\n"_s +
+                            e.text());
         } else {
             showDatabaseError(m_dialogs, lcStock, "saving the item", e);
         }

@@ -30,9 +30,12 @@ public:
         PerCase,
         OnHand,
         Vat,
-        Group
+        Group,
+        // Beside the walk, which ends at the group: what the shelf label shows.
+        NetAmount,
+        Origin
     };
-    static constexpr int fieldCount = Group + 1;
+    static constexpr int fieldCount = Origin + 1;
     enum class Mode { Browsing, Editing, Inserting };
     enum class Target { NewEditButton, CloseButton, PictureKeyButton };
 

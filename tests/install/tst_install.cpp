@@ -349,9 +349,12 @@ void TestInstall::everyModeFitsTheInstalledLabel()
                      qPrintable(parts.at(i).first + u" lies over "_s + parts.at(j).first));
     // The settings window keeps every value as the template has it.
     const LabelSettings installed = *LabelSettingsFile(settings).read().settings;
-    for (int k = LabelSettings::EtiketX; k < LabelSettings::KeyCount; ++k)
+    for (int k = LabelSettings::EtiketX; k <= LabelSettings::MesajY; ++k)
         QVERIFY2(installed[LabelSettings::Key(k)] >= 1 && installed[LabelSettings::Key(k)] <= 500,
                  qPrintable(LabelSettings::keyName(LabelSettings::Key(k))));
+    // The parts of the price-label rules wait for the shopkeeper to tick and place them.
+    for (int e = 0; e < LabelSettings::extraCount; ++e)
+        QVERIFY(!installed.printed(LabelSettings::Extra(e)));
 }
 
 QProcessEnvironment TestInstall::programEnvironment() const

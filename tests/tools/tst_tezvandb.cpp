@@ -513,6 +513,41 @@ private slots:
         QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM FIYATGECMISI")), 0);
     }
 
+    // A store from before the shelf label's origin and contents: "check" names the
+    // columns, "upgrade" adds them empty, and the items stay as they were.
+    void upgradeAddsTheLabelColumns()
+    {
+        const QString path = testdb::freshCopy();
+        {
+            Database db;
+            db.open(path, testdb::password());
+            db.execute(
+                QStringLiteral("INSERT INTO STOK (STK_IDN, STOK_BARKOD, STK_ADI, KDV, STK_ALIS, STK_SATIS) "
+                               "VALUES (5, '869', 'SÜT', 1, 8, 12)"));
+            for (const char* column : {"MENSEI", "NETMIKTAR", "NETBIRIM"})
+                db.execute(QStringLiteral("ALTER TABLE STOK DROP %1").arg(QLatin1String(column)));
+            db.commit();
+        }
+        const Run before = tool({QStringLiteral("check"), path});
+        QCOMPARE(before.exitCode, 3);
+        for (const char* missing : {"STOK.MENSEI", "STOK.NETMIKTAR", "STOK.NETBIRIM"})
+            QVERIFY2(before.out.contains(QLatin1String(missing)), qPrintable(before.out));
+        const Run r = tool({QStringLiteral("upgrade"), path});
+        QCOMPARE(r.exitCode, 0);
+        for (const char* said :
+             {"sütun eklendi: STOK.MENSEI", "sütun eklendi: STOK.NETMIKTAR", "sütun eklendi: STOK.NETBIRIM"})
+            QVERIFY2(r.out.contains(QString::fromUtf8(said)), qPrintable(r.out));
+        const Run checked = tool({QStringLiteral("check"), path});
+        QVERIFY2(checked.exitCode == 0, qPrintable(checked.out));
+        Database db;
+        db.open(path, testdb::password());
+        const auto item = db.queryOne(
+            QStringLiteral("SELECT STK_SATIS, MENSEI, NETMIKTAR, NETBIRIM FROM STOK WHERE STK_IDN = 5"));
+        QCOMPARE(item->number(QStringLiteral("STK_SATIS")), 12.0);
+        for (const char* column : {"MENSEI", "NETMIKTAR", "NETBIRIM"})
+            QVERIFY(item->isNull(QString::fromLatin1(column)));
+    }
+
     // Under a plain C locale too: the tool is run from scripts and services.
     void turkishFolderNames()
     {

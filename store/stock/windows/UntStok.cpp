@@ -90,6 +90,8 @@ TFrmStok::TFrmStok(Database& db, Dialogs& dialogs, const Clock& clock, CapsLock&
            u"0"_s});
     combo(Cmb_Grup, F::Group, u"Cmb_Grup"_s, {});
     Cmb_Grup->setEditable(false);
+    edit(Edt_NetMiktar, F::NetAmount, u"Edt_NetMiktar"_s);
+    edit(Edt_Mensei, F::Origin, u"Edt_Mensei"_s);
 
     const auto readOnly = [&](QLineEdit*& e, const QString& name, const QString& caption) {
         e = new QLineEdit(this);

@@ -49,6 +49,8 @@ public:
     QLineEdit* Edt_StokMevcut;
     QComboBox* Cmb_Kdv;
     QComboBox* Cmb_Grup;
+    QLineEdit* Edt_NetMiktar;
+    QLineEdit* Edt_Mensei;
     QLineEdit* Edt_StokNo;
     QLineEdit* Edt_SonGiris;
     QLabel* Lbl_UrunSayisi;

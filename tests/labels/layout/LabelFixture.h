@@ -34,6 +34,41 @@ inline LabelSettings usualLabel()
     return s;
 }
 
+// Every part of the label ticked and placed on the 58 x 37 mm label, none over another.
+inline LabelSettings everyPartLabel()
+{
+    using K = LabelSettings;
+    LabelSettings s;
+    for (const auto& [key, value] : {std::pair{K::BarkodGenislik, 50},
+                                     {K::BarkodYukseklik, 7},
+                                     {K::EtiketX, 56},
+                                     {K::EtiketY, 124},
+                                     {K::StokAdiX, 1},
+                                     {K::StokAdiY, 1},
+                                     {K::StokKoduX, 44},
+                                     {K::StokKoduY, 1},
+                                     {K::FiyatX, 1},
+                                     {K::FiyatY, 6},
+                                     {K::Mensei, 1},
+                                     {K::MenseiX, 28},
+                                     {K::MenseiY, 6},
+                                     {K::KdvliFiyat, 1},
+                                     {K::KdvliFiyatX, 1},
+                                     {K::KdvliFiyatY, 11},
+                                     {K::BirimFiyat, 1},
+                                     {K::BirimFiyatX, 1},
+                                     {K::BirimFiyatY, 16},
+                                     {K::FiyatTarihi, 1},
+                                     {K::FiyatTarihiX, 1},
+                                     {K::FiyatTarihiY, 21},
+                                     {K::MesajX, 40},
+                                     {K::MesajY, 21},
+                                     {K::BarkodX, 2},
+                                     {K::BarkodY, 26}})
+        s[key] = value;
+    return s;
+}
+
 // A store with items of every kind and a label window's logic on it,
 // printing into a PDF folder.
 struct LabelFixture {
@@ -58,8 +93,8 @@ struct LabelFixture {
         item(u"12345", u"KAŞAR PEYNİRİ", u"KİLO", 12.5, 77);
         item(u"1234", u"SUCUK", u"KİLO", 40, 78);
         item(u"123456", u"PASTIRMA", u"KİLO", 90, 79);
-        item(u"8690000000011", u"SU 0,5 LT", u"ADET", 2.5, 11);
-        item(u"8690000000028", u"İNCE ÇAY", u"ADET", 30, 12);
+        item(u"8690000000111", u"SU 0,5 LT", u"ADET", 2.5, 11);
+        item(u"8690000000128", u"İNCE ÇAY", u"ADET", 30, 12);
         item(u"54321", u"YUMURTA KOLİ", u"SAYIM", 1.5, 5);
         db.commit();
         output.setPdfFolderSetting(QDir(folder).filePath(QStringLiteral("pdf")));

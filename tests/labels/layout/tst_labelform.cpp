@@ -1,4 +1,5 @@
 #include "LabelFixture.h"
+#include "PdfText.h"
 #include "common/database/RecordList.h"
 #include "common/platform/Clock.h"
 #include "common/ui/Numbers.h"
@@ -60,6 +61,11 @@ private slots:
     void partsOutsideTheLabelAreNamed();
     void changedListFollowsPricesAndPrints_data();
     void changedListFollowsPricesAndPrints();
+    void priceRuleTexts_data();
+    void priceRuleTexts();
+    void priceDateFollowsThePriceHistory_data();
+    void priceDateFollowsThePriceHistory();
+    void anOlderSettingsFileLeavesTheNewPartsOff();
 
 private:
     std::unique_ptr<LabelFixture> f;
@@ -69,8 +75,8 @@ void TestLabelForm::pieceItem()
 {
     QSignalSpy focus(f->form.get(), &LabelForm::focusRequested);
     f->form->setBox(B::Weight, u"500"_s);
-    f->pick(u"8690000000011"_s);
-    QCOMPARE(fields(*f->form), (QStringList{u"8690000000011"_s, u"11"_s, u"SU 0,5 LT"_s, u"2,5"_s, u""_s}));
+    f->pick(u"8690000000111"_s);
+    QCOMPARE(fields(*f->form), (QStringList{u"8690000000111"_s, u"11"_s, u"SU 0,5 LT"_s, u"2,5"_s, u""_s}));
     QCOMPARE(f->form->box(B::Weight), QString());
     QCOMPARE(lastFocus(focus), Focus::Preview);
 }
@@ -236,8 +242,8 @@ void TestLabelForm::searchByBarcode_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("name"); // empty: not found
-    QTest::newRow("found") << u"8690000000028"_s << u"İNCE ÇAY"_s;
-    QTest::newRow("only the whole code") << u"869000000002"_s << u""_s;
+    QTest::newRow("found") << u"8690000000128"_s << u"İNCE ÇAY"_s;
+    QTest::newRow("only the whole code") << u"869000000012"_s << u""_s;
     QTest::newRow("empty") << u""_s << u""_s;
 }
 
@@ -281,7 +287,7 @@ void TestLabelForm::searchByNameIgnoresTurkishCase()
 
 void TestLabelForm::manualEntryAndEmptyBarcode()
 {
-    f->pick(u"8690000000011"_s);
+    f->pick(u"8690000000111"_s);
     f->form->setField(F::Message, u"İNDİRİM"_s);
     QSignalSpy focus(f->form.get(), &LabelForm::focusRequested);
     f->form->manualEntry();
@@ -302,7 +308,7 @@ void TestLabelForm::manualEntryAndEmptyBarcode()
 
 void TestLabelForm::settingsAreReadAtEveryPreview()
 {
-    f->pick(u"8690000000011"_s);
+    f->pick(u"8690000000111"_s);
     const auto barcodeBox = [this] {
         const auto doc = f->form->prepare();
         for (const PlacedElement& e : doc->pages.first().elements)
@@ -337,7 +343,7 @@ void TestLabelForm::partsOutsideTheLabelAreNamed()
     s[LabelSettings::FiyatY] = 40;
     s[LabelSettings::BarkodGenislik] = 60;
     QVERIFY(LabelSettingsFile(f->settingsPath).write(s));
-    f->pick(u"8690000000011"_s);
+    f->pick(u"8690000000111"_s);
     f->form->print();
     QCOMPARE(f->dialogs.messages(), QStringList{u"Etikete sığmayan alanlar: Fiyat, Barkod"_s});
     // What fits still prints.
@@ -353,7 +359,7 @@ void TestLabelForm::changedListFollowsPricesAndPrints_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("listed");
     QTest::addColumn<QString>("told"); // the start of the last message; empty: none
-    const QString water = u"8690000000011"_s;
+    const QString water = u"8690000000111"_s;
     const QString db = LabelForm::databaseMode();
     QTest::newRow("price changed") << db << water << QStringList{u"1=3,5"_s} << true << QString();
     QTest::newRow("printed in the batch")
@@ -409,6 +415,197 @@ void TestLabelForm::changedListFollowsPricesAndPrints()
         QCOMPARE(f->dialogs.messages(), QStringList{});
     else
         QVERIFY2(f->dialogs.lastMessage().startsWith(told), qPrintable(f->dialogs.lastMessage()));
+}
+
+void TestLabelForm::priceRuleTexts_data()
+{
+    QTest::addColumn<QString>("saleType");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("netAmount"); // 0: none stored
+    QTest::addColumn<QString>("netUnit");
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("mode");     // empty: the list of every item, as the window opens
+    QTest::addColumn<QString>("quantity"); // grams of a weighed label, pieces of a counted one
+    QTest::addColumn<QString>("gross");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("originText");
+    const QString db = LabelForm::databaseMode(), weighed = LabelForm::weighedMode();
+    QTest::newRow("by the piece, nothing said of its contents")
+        << u"ADET"_s << 30.0 << 0.0 << QString() << u"TÜRKİYE"_s << db << QString() << u"KDV Dahil 30,00 TL"_s
+        << QString() << u"Menşei TÜRKİYE"_s;
+    QTest::newRow("pack of 500 g") << u"ADET"_s << 30.0 << 500.0 << u"G"_s << u"Rize"_s << db << QString()
+                                   << u"KDV Dahil 30,00 TL"_s << u"Birim Fiyat 60,00 TL/kg"_s
+                                   << u"Menşei Rize"_s;
+    QTest::newRow("1,5 litres") << u"ADET"_s << 3.25 << 1.5 << u"LT"_s << QString() << db << QString()
+                                << u"KDV Dahil 3,25 TL"_s << u"Birim Fiyat 2,17 TL/lt"_s << QString();
+    QTest::newRow("750 ml") << u"ADET"_s << 6.0 << 750.0 << u"ML"_s << QString() << db << QString()
+                            << u"KDV Dahil 6,00 TL"_s << u"Birim Fiyat 8,00 TL/lt"_s << QString();
+    QTest::newRow("pack of 10 pieces")
+        << u"ADET"_s << 45.0 << 10.0 << u"ADET"_s << QString() << db << QString() << u"KDV Dahil 45,00 TL"_s
+        << u"Birim Fiyat 4,50 TL/adet"_s << QString();
+    QTest::newRow("contents in a unit of no price base")
+        << u"ADET"_s << 45.0 << 2.0 << u"KOLI"_s << QString() << db << QString() << u"KDV Dahil 45,00 TL"_s
+        << QString() << QString();
+    QTest::newRow("weighed, 750 g") << u"KİLO"_s << 12.5 << 0.0 << QString() << u"Erzincan"_s << weighed
+                                    << u"750"_s << u"KDV Dahil 9,38 TL"_s << u"Birim Fiyat 12,50 TL/kg"_s
+                                    << u"Menşei Erzincan"_s;
+    QTest::newRow("weighed, the shelf's label without a weight")
+        << u"KİLO"_s << 12.5 << 0.0 << QString() << QString() << weighed << QString()
+        << u"KDV Dahil 12,50 TL/kg"_s << u"Birim Fiyat 12,50 TL/kg"_s << QString();
+    QTest::newRow("weighed item in the list of every item")
+        << u"KİLO"_s << 90.0 << 0.0 << QString() << QString() << QString() << QString()
+        << u"KDV Dahil 90,00 TL/kg"_s << u"Birim Fiyat 90,00 TL/kg"_s << QString();
+    QTest::newRow("counted, 12 pieces")
+        << u"SAYIM"_s << 1.5 << 0.0 << QString() << QString() << LabelForm::countedMode() << u"12"_s
+        << u"KDV Dahil 18,00 TL"_s << u"Birim Fiyat 1,50 TL/adet"_s << QString();
+}
+
+// The texts the price-label rules ask for, worked out from the item as stored.
+void TestLabelForm::priceRuleTexts()
+{
+    QFETCH(QString, saleType);
+    QFETCH(double, price);
+    QFETCH(double, netAmount);
+    QFETCH(QString, netUnit);
+    QFETCH(QString, origin);
+    QFETCH(QString, mode);
+    QFETCH(QString, quantity);
+    NewStockItem item = stockItem(u"55501"_s, u"DENEME"_s).type(saleType).prices(1, price).vat(20);
+    if (netAmount > 0)
+        item.column(u"NETMIKTAR"_s, netAmount).column(u"NETBIRIM"_s, netUnit);
+    if (!origin.isEmpty())
+        item.column(u"MENSEI"_s, origin);
+    item.add(f->db);
+    f->db.commit();
+    if (mode == LabelForm::countedMode()) {
+        f->form->setMode(LabelForm::countMode());
+        f->dialogs.answerText(quantity);
+    } else {
+        f->form->setBox(B::Weight, quantity);
+    }
+    f->form->setMode(mode.isEmpty() ? f->form->mode() : mode);
+    f->form->stock().refresh();
+    f->pick(u"55501"_s);
+    QFETCH(QString, gross);
+    QFETCH(QString, unit);
+    QFETCH(QString, originText);
+    QCOMPARE(f->form->field(F::GrossPrice), gross);
+    QCOMPARE(f->form->field(F::UnitPrice), unit);
+    QCOMPARE(f->form->field(F::Origin), originText);
+    QCOMPARE(f->form->field(F::PriceDate), QString()); // written without the stock window: no history
+    // Ticked, they are what the label prints.
+    QVERIFY(LabelSettingsFile(f->settingsPath).write(everyPartLabel()));
+    const auto doc = f->form->prepare();
+    QVERIFY(doc);
+    QCOMPARE(f->dialogs.messages().filter(u"sığmayan"_s), QStringList{});
+    QStringList printed = doc->pages.first().allTexts();
+    printed.removeAll(QString());
+    for (const QString& t : {gross, unit, originText})
+        QVERIFY2(printed.contains(t) == !t.isEmpty(), qPrintable(printed.join(u"|"_s)));
+
+    // A price typed by hand is no longer the item's: none of its figures stay.
+    f->form->setField(F::Price, u"99"_s);
+    QCOMPARE(f->form->field(F::GrossPrice), QString());
+    QCOMPARE(f->form->field(F::UnitPrice), QString());
+    QCOMPARE(f->form->field(F::Origin), QString());
+}
+
+void TestLabelForm::priceDateFollowsThePriceHistory_data()
+{
+    QTest::addColumn<QStringList>("steps");  // "dd.MM.yyyy=price": saved in the stock window that day
+    QTest::addColumn<bool>("behindItsBack"); // then changed where no history is kept
+    QTest::addColumn<QString>("date");
+    QTest::newRow("a new item") << QStringList{u"21.12.2026=3,5"_s} << false << u"Fiyat Tarihi 21.12.2026"_s;
+    QTest::newRow("changed later") << QStringList{u"21.12.2026=3,5"_s, u"05.01.2027=4"_s} << false
+                                   << u"Fiyat Tarihi 05.01.2027"_s;
+    QTest::newRow("saved again at the same price")
+        << QStringList{u"21.12.2026=3,5"_s, u"05.01.2027=3,5"_s} << false << u"Fiyat Tarihi 21.12.2026"_s;
+    QTest::newRow("changed where no history was kept")
+        << QStringList{u"21.12.2026=3,5"_s} << true << QString();
+}
+
+// The date the price took effect, on the item's own label and in the changed-price batch.
+void TestLabelForm::priceDateFollowsThePriceHistory()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, behindItsBack);
+    QFETCH(QString, date);
+    LabelSettings s = usualLabel();
+    s[LabelSettings::FiyatTarihi] = 1;
+    s[LabelSettings::FiyatTarihiX] = 1;
+    s[LabelSettings::FiyatTarihiY] = 11;
+    QVERIFY(LabelSettingsFile(f->settingsPath).write(s));
+    ScriptedDialogs stockDialogs;
+    FixedClock clock;
+    StockItemForm stock(f->db, stockDialogs, clock, {});
+    for (const QString& step : steps) {
+        clock.set(QDateTime(QDate::fromString(step.section(u'=', 0, 0), u"dd.MM.yyyy"_s), QTime(9, 30)));
+        stockDialogs.answerText(u"55502"_s);
+        stock.startNewOrEdit();
+        for (const auto& [field, text] : {std::pair{StockItemForm::Name, u"BAL"_s},
+                                          {StockItemForm::Purchase, u"1"_s},
+                                          {StockItemForm::Sale1, step.section(u'=', 1)},
+                                          {StockItemForm::SaleType, u"ADET"_s}})
+            stock.setField(field, text);
+        stockDialogs.answerNo();
+        stock.save();
+    }
+    if (behindItsBack) {
+        f->db.execute(u"UPDATE STOK SET STK_SATIS = 9 WHERE STOK_BARKOD = '55502'"_s);
+        f->db.commit();
+    }
+    QCOMPARE(stockDialogs.errors(), QStringList{});
+    f->form->stock().refresh();
+    f->pick(u"55502"_s);
+    QCOMPARE(f->form->field(F::PriceDate), date);
+
+    f->form->printChanged();
+    const QString pdf = f->output.lastPdf();
+    QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(f->dialogs.messages().join(u'\n')));
+    const QString printed = testpdf::text(pdf);
+    QVERIFY2(printed.contains(u"BAL"_s), qPrintable(printed));
+    QCOMPARE(printed.contains(u"Fiyat Tarihi"_s), !date.isEmpty());
+    if (!date.isEmpty())
+        QVERIFY2(printed.contains(date), qPrintable(printed));
+}
+
+// A Settings.ini written before the parts of the price-label rules: they are off
+// until ticked, and the rest of the label stands as it did.
+void TestLabelForm::anOlderSettingsFileLeavesTheNewPartsOff()
+{
+    const QByteArray older = "[Options]\r\nBarkod_Genislik=50\r\nBarkod_Yukseklik=16\r\nEtiketX=56\r\n"
+                             "EtiketY=124\r\nStokKoduX=40\r\nStokKoduY=6\r\nStokAdiX=1\r\nStokAdiY=1\r\n"
+                             "FiyatX=1\r\nFiyatY=6\r\nBarkodX=2\r\nBarkodY=16\r\nMesajX=1\r\nMesajY=11\r\n";
+    const auto writeFile = [this](const QByteArray& text) {
+        QFile file(f->settingsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    writeFile(older);
+    QCOMPARE(*LabelSettingsFile(f->settingsPath).read().settings, usualLabel());
+    stockItem(u"55503"_s, u"ÇAY 500 G"_s)
+        .type(u"ADET"_s)
+        .prices(20, 30)
+        .column(u"NETMIKTAR"_s, 500)
+        .column(u"NETBIRIM"_s, u"G"_s)
+        .column(u"MENSEI"_s, u"Rize"_s)
+        .add(f->db);
+    f->db.commit();
+    f->form->stock().refresh();
+    f->pick(u"55503"_s);
+    QCOMPARE(f->form->field(F::UnitPrice), u"Birim Fiyat 60,00 TL/kg"_s); // shown in the window all the same
+    auto doc = f->form->prepare();
+    QVERIFY(doc);
+    QCOMPARE(doc->pages.first().allTexts(), (QStringList{u"ÇAY 500 G"_s, u"30 TL"_s}));
+
+    writeFile(older + "BirimFiyat=1\r\nBirimFiyatX=1\r\nBirimFiyatY=11\r\nMensei=0\r\nMenseiX=30\r\n");
+    doc = f->form->prepare();
+    QVERIFY(doc);
+    QCOMPARE(doc->pages.first().allTexts(),
+             (QStringList{u"ÇAY 500 G"_s, u"30 TL"_s, u"Birim Fiyat 60,00 TL/kg"_s}));
+    QCOMPARE(doc->pages.first().findText(u"Birim Fiyat 60,00 TL/kg"_s)->box.topLeft(),
+             QPointF(2 + 1, 2 + 11));
+    QCOMPARE(f->dialogs.messages(), QStringList{});
 }
 
 QTEST_MAIN(TestLabelForm)

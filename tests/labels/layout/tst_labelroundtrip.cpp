@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using B = LabelForm::Box;
@@ -34,6 +35,34 @@ QImage scanned(const QString& pdf, int page = 1)
     return QImage(stem + u".png"_s);
 }
 
+struct PdfWords {
+    QSizeF page; // points
+    QList<std::pair<QString, QRectF>> words;
+};
+
+// The first page's size and every word on it with its box, as pdftotext finds them.
+PdfWords wordsOf(const QString& pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    PdfWords out;
+    static const QRegularExpression page(uR"re(<page width="([0-9.]+)" height="([0-9.]+)")re"_s);
+    if (const auto m = page.match(html); m.hasMatch())
+        out.page = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    static const QRegularExpression word(
+        uR"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"_s);
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out.words.append(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return out;
+}
+
 } // namespace
 
 class TestLabelRoundTrip : public QObject {
@@ -42,7 +71,81 @@ private slots:
     void printedLabelSellsAtTheTill_data();
     void printedLabelSellsAtTheTill();
     void changedPricesPrintAsOneBatch();
+    void everyFieldStaysInsideTheLabel();
 };
+
+// Every part of the label ticked, each where the settings window can put it:
+// the laid-out page and the printed one keep them all inside the 58 x 37 mm
+// label, none over another, and the barcode still scans.
+void TestLabelRoundTrip::everyFieldStaysInsideTheLabel()
+{
+    LabelFixture labels;
+    {
+        ScriptedDialogs dialogs;
+        FixedClock clock(QDateTime(QDate(2026, 12, 28), QTime(8, 45)));
+        StockItemForm stock(labels.db, dialogs, clock, {});
+        dialogs.answerText(u"8690000000111"_s);
+        stock.startNewOrEdit();
+        stock.setField(StockItemForm::Sale1, u"3,75"_s);
+        stock.setField(StockItemForm::NetAmount, u"0,5 lt"_s);
+        stock.setField(StockItemForm::Origin, u"Bolu"_s);
+        dialogs.answerNo();
+        stock.save();
+        QCOMPARE(dialogs.errors(), QStringList{});
+    }
+    QVERIFY(LabelSettingsFile(labels.settingsPath).write(everyPartLabel()));
+    labels.form->stock().refresh();
+    labels.pick(u"8690000000111"_s);
+    for (const LabelForm::Field f : {LabelForm::Field::StockCode, LabelForm::Field::Message})
+        labels.form->setPrinted(f, true);
+    labels.form->setField(LabelForm::Field::Message, u"İNDİRİM"_s);
+    const QStringList texts{u"SU 0,5 LT"_s,
+                            u"11"_s,
+                            u"3,75 TL"_s,
+                            u"KDV Dahil 3,75 TL"_s,
+                            u"Birim Fiyat 7,50 TL/lt"_s,
+                            u"Fiyat Tarihi 28.12.2026"_s,
+                            u"Menşei Bolu"_s,
+                            u"İNDİRİM"_s};
+
+    const auto document = labels.form->prepare();
+    QVERIFY2(document, qPrintable(labels.dialogs.messages().join(u'\n')));
+    QCOMPARE(labels.dialogs.messages().join(u'\n'), QString()); // nothing said to lie outside
+    QCOMPARE(document->pages.size(), 1);
+    const LaidOutPage& page = document->pages.first();
+    QStringList laidOut = page.allTexts();
+    QStringList expected = texts;
+    laidOut.sort();
+    expected.sort();
+    QCOMPARE(laidOut, expected);
+    const QRectF label(QPointF(0, 0), QSizeF(58, 37));
+    QList<QRectF> inked;
+    for (const PlacedElement& e : page.elements) {
+        const QRectF ink = e.isText() ? e.textRect : e.box;
+        QVERIFY2(label.contains(ink) && !e.cut, qPrintable(e.text));
+        for (const QRectF& other : std::as_const(inked))
+            QVERIFY2(!other.intersects(ink), qPrintable(e.text));
+        inked << ink;
+    }
+
+    QVERIFY(labels.form->print());
+    const QString pdf = labels.output.lastPdf();
+    QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(labels.dialogs.messages().join(u'\n')));
+    const QString text = testpdf::text(pdf);
+    for (const QString& t : texts)
+        QVERIFY2(text.contains(t), qPrintable(text));
+    const PdfWords words = wordsOf(pdf);
+    const double pointsPerMm = 72 / 25.4;
+    QCOMPARE(qRound(words.page.width() / pointsPerMm), 58);
+    QCOMPARE(qRound(words.page.height() / pointsPerMm), 37);
+    QVERIFY(words.words.size() >= 15);
+    for (const auto& [word, box] : words.words)
+        QVERIFY2(QRectF(QPointF(0, 0), words.page).contains(box), qPrintable(word));
+    const oracle::Decoded read = oracle::decode(scanned(pdf));
+    QVERIFY(read.valid);
+    QCOMPARE(read.format, ZXing::BarcodeFormat::EAN13);
+    QCOMPARE(read.text, u"8690000000111"_s);
+}
 
 // Prices changed at the stock window, the batch printed four labels a page
 // (two across, two down), read back from the paper, and the list left empty.

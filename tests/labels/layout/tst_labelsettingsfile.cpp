@@ -72,6 +72,17 @@ void TestLabelSettingsFile::read_data()
     QTest::newRow("saved with a byte-order mark")
         << "\xEF\xBB\xBF[Options]\r\nBarkod_Genislik=40\r\nEtiketY=124\r\nMesajY=-3\r\n"_ba << some;
     QTest::newRow("a comment is no key") << "[Options]\n;FiyatX=abc\n"_ba << LabelSettings{};
+    // Written before the parts of the price-label rules: those are off.
+    QTest::newRow("an older file") << "[Options]\r\nBarkod_Genislik=40\r\nEtiketY=124\r\nMesajY=-3\r\n"_ba
+                                   << some;
+    LabelSettings ticked = some;
+    ticked[LabelSettings::BirimFiyat] = 1;
+    ticked[LabelSettings::BirimFiyatX] = 30;
+    ticked[LabelSettings::MenseiY] = 20;
+    QTest::newRow("with the parts of the price-label rules")
+        << "[Options]\r\nBarkod_Genislik=40\r\nEtiketY=124\r\nMesajY=-3\r\nBirimFiyat=1\r\nBirimFiyatX=30\r\n"
+           "Mensei=0\r\nMenseiY=20\r\n"_ba
+        << ticked;
 }
 
 void TestLabelSettingsFile::read()
@@ -114,7 +125,10 @@ void TestLabelSettingsFile::writeKeepsTheRestOfTheFile()
     QCOMPARE(contents(path), "; etiket\r\n[Yazici]\r\nAd=Etiket\r\n\r\n[OPTIONS]\r\nFiyatX=18\r\nEski=5\r\n"
                              "Barkod_Genislik=10\r\nBarkod_Yukseklik=11\r\nEtiketX=12\r\nEtiketY=13\r\n"
                              "StokKoduX=14\r\nStokKoduY=15\r\nStokAdiX=16\r\nStokAdiY=17\r\nFiyatY=19\r\n"
-                             "BarkodX=20\r\nBarkodY=21\r\nMesajX=22\r\nMesajY=23\r\n\r\n[Son]\r\nA=1\r\n"_ba);
+                             "BarkodX=20\r\nBarkodY=21\r\nMesajX=22\r\nMesajY=23\r\nKdvliFiyat=24\r\n"
+                             "KdvliFiyatX=25\r\nKdvliFiyatY=26\r\nBirimFiyat=27\r\nBirimFiyatX=28\r\n"
+                             "BirimFiyatY=29\r\nFiyatTarihi=30\r\nFiyatTarihiX=31\r\nFiyatTarihiY=32\r\n"
+                             "Mensei=33\r\nMenseiX=34\r\nMenseiY=35\r\n\r\n[Son]\r\nA=1\r\n"_ba);
     QCOMPARE(LabelSettingsFile(path).read().settings, numbered());
 }
 

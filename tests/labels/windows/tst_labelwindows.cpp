@@ -51,7 +51,7 @@ QString installationFolder()
         qFatal("cannot copy the store database");
     Database db;
     db.open(store, testdb::password());
-    stockItem(u"8690000000011"_s, u"SU 0,5 LT"_s).type(u"ADET"_s).prices(1, 2.5).number(11).add(db);
+    stockItem(u"8690000000111"_s, u"SU 0,5 LT"_s).type(u"ADET"_s).prices(1, 2.5).number(11).add(db);
     stockItem(u"12345"_s, u"KAŞAR PEYNİRİ"_s).type(u"KİLO"_s).prices(1, 120).number(77).add(db);
     db.commit();
     LabelSettings s;
@@ -280,6 +280,15 @@ void TestLabelWindows::settingsWindow()
         QCOMPARE(ayar->Edt_BarkodGenislik->text(), u"50"_s); // digits only
         ayar->Edt_BarkodGenislik->setText(u"40"_s);
         ayar->Spn_Konum[8]->setValue(6); // BarkodX
+        // The parts of the price-label rules: off in a file that predates them.
+        auto* unitPrice = ayar->findChild<QCheckBox*>(u"Chk_BirimFiyat"_s);
+        QVERIFY(unitPrice);
+        QCOMPARE(unitPrice->text(), u"Birim Fiyat"_s);
+        for (QCheckBox* c : ayar->Chk_Ekle)
+            QVERIFY(!c->isChecked());
+        QTest::mouseClick(unitPrice, Qt::LeftButton);
+        ayar->findChild<QSpinBox*>(u"Spn_BirimFiyatX"_s)->setValue(30);
+        ayar->findChild<QSpinBox*>(u"Spn_BirimFiyatY"_s)->setValue(11);
         QTest::mouseClick(ayar->Btn_Kaydet, Qt::LeftButton);
         checked = true;
         QTest::keyClick(ayar, Qt::Key_Escape);
@@ -292,6 +301,11 @@ void TestLabelWindows::settingsWindow()
     QCOMPARE(s[LabelSettings::BarkodGenislik], 40);
     QCOMPARE(s[LabelSettings::BarkodX], 6);
     QCOMPARE(s[LabelSettings::StokKoduX], 1);
+    QCOMPARE(s[LabelSettings::BirimFiyat], 1);
+    QCOMPARE(s[LabelSettings::BirimFiyatX], 30);
+    QCOMPARE(s[LabelSettings::BirimFiyatY], 11);
+    QCOMPARE(s[LabelSettings::KdvliFiyat], 0);
+    QCOMPARE(s[LabelSettings::MenseiX], 1); // shown at its lowest, written so
     QCOMPARE(p.dialogs.messages(), QStringList{});
 }
 
@@ -313,7 +327,7 @@ void TestLabelWindows::changedPricesListAndPrint()
         ScriptedDialogs dialogs;
         FixedClock clock(QDateTime(QDate(2026, 12, 28), QTime(9, 15)));
         StockItemForm stock(store, dialogs, clock, {});
-        dialogs.answerText(u"8690000000011"_s);
+        dialogs.answerText(u"8690000000111"_s);
         stock.startNewOrEdit();
         stock.setField(StockItemForm::Sale1, u"2,75"_s);
         dialogs.answerNo();
@@ -323,7 +337,7 @@ void TestLabelWindows::changedPricesListAndPrint()
     QCOMPARE(w->Lst_FiyatDegisen->topLevelItemCount(), 1);
     const QTreeWidgetItem* row = w->Lst_FiyatDegisen->topLevelItem(0);
     QCOMPARE((QStringList{row->text(0), row->text(1), row->text(2), row->text(3), row->text(4)}),
-             (QStringList{u"SU 0,5 LT"_s, u"8690000000011"_s, u"2,50"_s, u"2,75"_s, u"28.12.2026 09:15"_s}));
+             (QStringList{u"SU 0,5 LT"_s, u"8690000000111"_s, u"2,50"_s, u"2,75"_s, u"28.12.2026 09:15"_s}));
     QVERIFY(w->Btn_DegisenleriYazdir->isEnabled());
 
     QTest::mouseClick(w->Btn_DegisenleriYazdir, Qt::LeftButton);

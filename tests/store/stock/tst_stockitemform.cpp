@@ -173,6 +173,129 @@ private slots:
         QCOMPARE(form->mode(), StockItemForm::Mode::Inserting);
     }
 
+    // What a piece holds and where the item comes from, for its shelf label: read
+    // as typed, kept in their columns and shown again as stored.
+    void contentsAndOriginAreKept_data()
+    {
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QVariant>("amount");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("500 g") << u"500 g"_s << u"Rize"_s << QVariant(500.0) << u"G"_s << u"500 G"_s;
+        QTest::newRow("1,5 lt, no blank")
+            << u"1,5lt"_s << u"TÜRKİYE"_s << QVariant(1.5) << u"LT"_s << u"1,5 LT"_s;
+        QTest::newRow("0.75 L") << u" 0.75 L "_s << QString() << QVariant(0.75) << u"LT"_s << u"0,75 LT"_s;
+        QTest::newRow("750 ml") << u"750 ML"_s << QString() << QVariant(750.0) << u"ML"_s << u"750 ML"_s;
+        QTest::newRow("2 kg") << u"2 Kg"_s << QString() << QVariant(2.0) << u"KG"_s << u"2 KG"_s;
+        QTest::newRow("pack of 10") << u"10 adet"_s << QString() << QVariant(10.0) << u"ADET"_s
+                                    << u"10 ADET"_s;
+        QTest::newRow("nothing said") << QString() << QString() << QVariant() << QString() << QString();
+    }
+    void contentsAndOriginAreKept()
+    {
+        QFETCH(QString, net);
+        QFETCH(QString, origin);
+        typeNew(u"8691234"_s, {u"ÇAY"_s, u"10"_s, u"30"_s, {}, u"ADET"_s});
+        form->setField(StockItemForm::NetAmount, net);
+        form->setField(StockItemForm::Origin, origin);
+        dialogs.answerNo();
+        form->save();
+        QCOMPARE(dialogs.messages(), QStringList{});
+        const auto r =
+            db->queryOne(u"SELECT MENSEI, NETMIKTAR, NETBIRIM FROM STOK WHERE STOK_BARKOD = '8691234'"_s);
+        QVERIFY(r);
+        QFETCH(QVariant, amount);
+        QFETCH(QString, unit);
+        QFETCH(QString, shown);
+        QCOMPARE(r->value(u"NETMIKTAR"_s), amount);
+        QCOMPARE(r->text(u"NETBIRIM"_s), unit);
+        QCOMPARE(r->value(u"MENSEI"_s), origin.isEmpty() ? QVariant() : QVariant(origin));
+        form->show(form->currentId());
+        QCOMPARE(form->field(StockItemForm::NetAmount), shown);
+        QCOMPARE(form->field(StockItemForm::Origin), origin);
+
+        // Corrected later: emptied, they are gone.
+        dialogs.answerText(u"8691234"_s);
+        form->startNewOrEdit();
+        form->setField(StockItemForm::NetAmount, {});
+        form->setField(StockItemForm::Origin, {});
+        dialogs.answerNo();
+        form->save();
+        const auto emptied =
+            db->queryOne(u"SELECT MENSEI, NETMIKTAR, NETBIRIM FROM STOK WHERE STOK_BARKOD = '8691234'"_s);
+        for (const QString& column : {u"MENSEI"_s, u"NETMIKTAR"_s, u"NETBIRIM"_s})
+            QVERIFY2(emptied->isNull(column), qPrintable(column));
+    }
+
+    // A store not yet brought up to date: its items show, and a save says what to do and writes nothing.
+    void anOlderStoreIsToldToUpgrade()
+    {
+        const int id = stockItem(u"555"_s, u"YUMURTA"_s).prices(1, 2).type(u"ADET"_s).add(*db);
+        db->commit();
+        for (const QString& column : {u"MENSEI"_s, u"NETMIKTAR"_s, u"NETBIRIM"_s})
+            db->execute(u"ALTER TABLE STOK DROP %1"_s.arg(column));
+        db->commit();
+        form->show(id);
+        QCOMPARE(form->field(StockItemForm::Name), u"YUMURTA"_s);
+        QCOMPARE(form->field(StockItemForm::Origin), QString());
+        dialogs.answerText(u"555"_s);
+        form->startNewOrEdit();
+        form->setField(StockItemForm::Sale1, u"3"_s);
+        form->save();
+        QCOMPARE(dialogs.errors().size(), 1);
+        QVERIFY2(
+            dialogs.errors().first().startsWith(u"Ürün kaydedilmedi: mağaza veritabanı bu sürümden eski"_s),
+            qPrintable(dialogs.errors().first()));
+        QVERIFY(dialogs.errors().first().contains(u"tezvan-db upgrade"_s));
+        QCOMPARE(
+            db->queryOne(u"SELECT STK_SATIS FROM STOK WHERE STK_IDN = ?"_s, {id})->number(u"STK_SATIS"_s),
+            2.0);
+        QVERIFY(form->saveVisible());
+    }
+
+    void contentsOrOriginRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("told"); // the start of the message
+        const int net = StockItemForm::NetAmount;
+        QTest::newRow("no unit") << net << u"500"_s << u"NET MİKTAR: "_s;
+        QTest::newRow("no amount") << net << u"GR"_s << u"NET MİKTAR: "_s;
+        QTest::newRow("a unit of no price base") << net << u"2 koli"_s << u"NET MİKTAR: "_s;
+        QTest::newRow("0 g") << net << u"0 G"_s << u"NET MİKTAR: "_s;
+        QTest::newRow("a negative amount") << net << u"-5 G"_s << u"NET MİKTAR: "_s;
+        QTest::newRow("too large") << net << u"100000 G"_s << u"NET MİKTAR: "_s;
+        QTest::newRow("words") << net << u"yarım kilo"_s << u"NET MİKTAR: "_s;
+        QTest::newRow("origin longer than its column")
+            << int(StockItemForm::Origin) << QString(31, u'A') << u"MENŞEİ en çok 30 karakter olabilir"_s;
+    }
+    // Told as the field is left and again at "Kaydet"; nothing is written.
+    void contentsOrOriginRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
+        const auto f = StockItemForm::Field(field);
+        typeNew(u"777"_s, {u"SU"_s, u"1"_s, u"2"_s, {}, u"ADET"_s});
+        form->setField(f, typed);
+        QSignalSpy focused(form.get(), &StockItemForm::focusField);
+        QVERIFY(!form->leaveField(f));
+        QVERIFY2(dialogs.lastMessage().startsWith(told), qPrintable(dialogs.lastMessage()));
+        QCOMPARE(focused.last().at(0).value<StockItemForm::Field>(), f);
+        form->save();
+        QCOMPARE(dialogs.messages().size(), 2);
+        QVERIFY2(dialogs.lastMessage().startsWith(told), qPrintable(dialogs.lastMessage()));
+        QCOMPARE(items(), 0);
+        QCOMPARE(form->mode(), StockItemForm::Mode::Inserting);
+
+        // Mended, Enter goes on to the group, where the walk ends.
+        form->setField(f, {});
+        QVERIFY(form->leaveField(f));
+        QCOMPARE(focused.last().at(0).value<StockItemForm::Field>(),
+                 f == StockItemForm::Origin ? StockItemForm::Group : StockItemForm::Origin);
+    }
+
     // Each field's rule is told as the Enter walk leaves it, not first at the save.
     void leavingAFieldTellsItsRule_data()
     {

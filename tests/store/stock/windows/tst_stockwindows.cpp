@@ -406,6 +406,11 @@ private slots:
         label[LabelSettings::EtiketY] = 124;
         label[LabelSettings::FiyatY] = 6;
         label[LabelSettings::BarkodY] = 16;
+        label[LabelSettings::BirimFiyat] = 1;
+        label[LabelSettings::BirimFiyatY] = 11;
+        label[LabelSettings::Mensei] = 1;
+        label[LabelSettings::MenseiX] = 36;
+        label[LabelSettings::MenseiY] = 1;
         const LabelSettingsFile settings(QDir(folder).filePath(u"Settings.ini"_s));
         QVERIFY(settings.write(label));
         ReportOutput output(dialogs);
@@ -417,15 +422,20 @@ private slots:
         QTest::mouseClick(window.Btn_YeniUrun, Qt::LeftButton);
         window.Edt_Satis1->selectAll();
         QTest::keyClicks(window.Edt_Satis1, u"2,25"_s);
+        QTest::keyClicks(window.Edt_NetMiktar, u"500 ml"_s);
+        QTest::keyClicks(window.Edt_Mensei, u"Bolu"_s);
         dialogs.answerNo();
         QTest::mouseClick(window.Btn_Kaydet, Qt::LeftButton);
         QCOMPARE(ChangedPrices(*db).items(u"ADET"_s).size(), 1);
+        QCOMPARE(window.Edt_NetMiktar->text(), u"500 ML"_s); // as stored
 
         QVERIFY(window.Btn_EtiketBas->isVisible());
         QTest::mouseClick(window.Btn_EtiketBas, Qt::LeftButton);
         QVERIFY2(QFileInfo(output.lastPdf()).isFile(), qPrintable(dialogs.messages().join(u'\n')));
         const QString text = testpdf::text(output.lastPdf());
         QVERIFY2(text.contains(u"AYRAN"_s) && text.contains(u"2,25"_s), qPrintable(text));
+        QVERIFY2(text.contains(u"Birim Fiyat 4,50 TL/lt"_s) && text.contains(u"Menşei Bolu"_s),
+                 qPrintable(text));
         QCOMPARE(ChangedPrices(*db).items(u"ADET"_s).size(), 0);
     }
 
