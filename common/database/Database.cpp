@@ -519,13 +519,13 @@ struct Database::Impl {
             t->rollback(&st);
     }
 
-    IXpbBuilder* connectionParams(const QString& password, bool creating, int pageSize)
+    IXpbBuilder* connectionParams(const QString& user, const QString& password, bool creating, int pageSize)
     {
         IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
         // File names travel as UTF-8 whatever the client's character set:
         // the connection's WIN1254 is for the data, not for the path.
         dpb->insertTag(&st, isc_dpb_utf8_filename);
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+        dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
         dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
         dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1254");
         dpb->insertInt(&st, isc_dpb_sql_dialect, 1);
@@ -582,14 +582,14 @@ void agreeOnUtf8FileNames()
 
 } // namespace
 
-void Database::connect(const QString& path, const QString& password, bool creating, int pageSize)
+void Database::connect(const QString& path, const DatabaseLogin& login, bool creating, int pageSize)
 {
     close();
     if (path.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("Veri yolu boş: açılacak veritabanı belirtilmedi."));
     agreeOnUtf8FileNames();
     guarded([&] {
-        IXpbBuilder* dpb = d->connectionParams(password, creating, pageSize);
+        IXpbBuilder* dpb = d->connectionParams(login.userFor(path), login.password, creating, pageSize);
         IProvider* provider = master()->getDispatcher();
         const QByteArray target = clientPath(path, creating).toUtf8();
         try {
@@ -609,14 +609,14 @@ void Database::connect(const QString& path, const QString& password, bool creati
     m_path = path;
 }
 
-void Database::open(const QString& path, const QString& password)
+void Database::open(const QString& path, const DatabaseLogin& login)
 {
-    connect(path, password, false, 0);
+    connect(path, login, false, 0);
 }
 
-void Database::create(const QString& path, const QString& password, int pageSize)
+void Database::create(const QString& path, const DatabaseLogin& login, int pageSize)
 {
-    connect(path, password, true, pageSize);
+    connect(path, login, true, pageSize);
 }
 
 bool Database::isOpen() const

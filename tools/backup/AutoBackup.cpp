@@ -49,11 +49,11 @@ AutoBackup::Plan AutoBackup::planFrom(const Settings& settings)
 {
     const Installation installation = settings.installation();
     Plan plan;
-    plan.password = settings.databasePassword();
+    plan.login = settings.databaseLogin();
     plan.database = installation.storeDatabase();
     try {
         Database db;
-        db.open(installation.storeDatabase(), plan.password);
+        db.open(installation.storeDatabase(), plan.login);
         const std::optional<Row> row = db.queryOne(u"select YOL from VERI order by VERID"_s);
         if (row && !row->text(u"YOL"_s).trimmed().isEmpty())
             plan.database = installation.resolvePath(row->text(u"YOL"_s).trimmed());
@@ -105,7 +105,7 @@ std::optional<QString> AutoBackup::run(const Plan& plan)
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(plan.folder).filePath(u"%1_%2.fbk"_s.arg(dated).arg(n));
     try {
-        backup::backupDatabase(plan.database, path, plan.password);
+        backup::backupDatabase(plan.database, path, plan.login);
     } catch (const DatabaseError& e) {
         m_dialogs.error(u"Yedekleme yapılamadı: %1"_s.arg(e.text()));
         return std::nullopt;

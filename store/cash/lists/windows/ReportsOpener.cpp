@@ -29,12 +29,12 @@ struct Session : QObject {
 
 } // namespace
 
-TForm18* openReportsWindow(const QString& databasePath, const QString& password, Dialogs& dialogs,
+TForm18* openReportsWindow(const QString& databasePath, const DatabaseLogin& login, Dialogs& dialogs,
                            const QString& pdfFolderSetting, QWidget* menuWindow, Rights rights)
 {
     auto* session = new Session(dialogs, pdfFolderSetting, nullptr);
     try {
-        session->db.open(databasePath, password);
+        session->db.open(databasePath, login);
     } catch (const DatabaseError& e) {
         delete session;
         dialogs.error(e.text());
