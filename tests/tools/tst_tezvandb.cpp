@@ -588,6 +588,29 @@ private slots:
             0);
     }
 
+    // The server's backup service serves its administrator alone: a store user is told in
+    // Turkish where the backup is made, and no file is left.
+    void storeUserIsSentToTheServerForABackup()
+    {
+        TEZVAN_REQUIRE_SERVER();
+        const QString path = testdb::freshServerCopy();
+        ServerUser user(path);
+        bool made = false;
+        const QString said = user.make(made);
+        QVERIFY2(made, qPrintable(said));
+        const QString output = QDir(testdb::tempFolder()).filePath(QStringLiteral("yedek.fbk"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TEZVAN_DB_USER"), user.name);
+        env.insert(QStringLiteral("TEZVAN_DB_PASSWORD"), user.password);
+        const Run r = tool({QStringLiteral("backup"), path, output}, {}, env);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(
+            r.out.startsWith(QStringLiteral("Yedek alınamadı: Veritabanı kullanıcısının bu işe hakkı yok")),
+            qPrintable(r.out));
+        QVERIFY2(!r.out.contains(user.password), qPrintable(r.out));
+        QVERIFY(!QFileInfo::exists(output) && !QFileInfo::exists(output + QStringLiteral(".part")));
+    }
+
     // A table an upgrade adds is granted to the store user that holds the others.
     void upgradeGrantsWhatItAdds()
     {

@@ -46,6 +46,10 @@ DatabaseError errorFrom(const IStatus* status)
             codes << long(v[1]);
         v += v[0] == isc_arg_cstring ? 3 : 2;
     }
+    // The service refuses a user that is neither the server's administrator nor the
+    // database's owner (a till's store user): that is told with what to do.
+    if (codes.contains(isc_adm_task_denied))
+        return DatabaseError::fromEngine(QString::fromUtf8(text).trimmed(), codes, {});
     return DatabaseError(QString::fromUtf8(text).trimmed(), codes);
 }
 
