@@ -235,40 +235,41 @@ void demo(Database& db)
                 s("Karşıyaka"), QStringLiteral("1234567890"), s("Fatma Güneş")});
 }
 
-const QString usageText = QStringLiteral(
-    "kullanım:\n"
-    "  tezvan-db create YOL --admin-user AD [--demo] [--data-path YOL]\n"
-    "                   [--passwords-from-stdin | --password-file DOSYA |\n"
-    "                    --admin-password SIFRE --manager-password SIFRE]\n"
-    "  tezvan-db check YOL\n"
-    "  tezvan-db upgrade YOL     (eski bir mağazaya eksik tablo, sütun ve dizinleri ekler,\n"
-    "                             mağaza kullanıcılarına yeni tabloların haklarını verir)\n"
-    "  tezvan-db store-user YOL AD   (sunucuda kasaların bağlandığı mağaza kullanıcısını\n"
-    "                                 oluşturur ya da parolasını değiştirir ve hakları verir;\n"
-    "                                 parola uçbirimde sorulur ya da standart girdinin\n"
-    "                                 ilk satırıdır)\n"
-    "  tezvan-db grant YOL AD    (mağaza kullanıcısına mağazanın tablolarında eksik\n"
-    "                             haklarını verir: satır okuma, ekleme, değiştirme,\n"
-    "                             silme ve anahtar üreteçleri; tablo değiştiremez)\n"
-    "  tezvan-db ayar YOL AD DEGER   (mağaza ayarı: CARI_LIMIT_SIFRE True|False,\n"
-    "                                 SIPARIS_SEVIYESI bir sayı)\n"
-    "  tezvan-db backup YOL YEDEK.fbk\n"
-    "  tezvan-db restore YEDEK.fbk YOL\n"
-    "YOL: yerel dosya ya da sunucu yolu (sunucu/3050:/klasor/dosya.fdb).\n"
-    "  Yedek dosyası bu makineye yazılır; sunucuya geri yüklerken yedek dosyası\n"
-    "  sunucudaki yoludur. Var olan bir dosyanın üzerine yazılmaz.\n"
-    "  Yedek, şifreleri taşıdığı için yalnızca sahibince okunabilir; bitene\n"
-    "  kadar YEDEK.fbk.part adıyla yazılır. Geri yüklenen veritabanı denetimden\n"
-    "  geçmezse (eksik ya da bozuk yedek) hiçbir şey bırakılmaz.\n"
-    "Şifreler: ilk kullanıcının ve yöneticinin şifresi, bu sırayla.\n"
-    "  Uçbirimde verilmeyen şifreler ekrana yazılmadan sorulur.\n"
-    "  Betikler için --passwords-from-stdin (standart girdiden iki satır) ya da\n"
-    "  --password-file DOSYA (iki satır) kullanın. --admin-password ve\n"
-    "  --manager-password de çalışır, ama daha az güvenlidir: komut satırı,\n"
-    "  program çalışırken makinenin her kullanıcısınca okunabilir.\n"
-    "Veritabanı kullanıcısı ve parolası Tezvan'ın ayarından okunur (TEZVAN_DB_USER ve\n"
-    "TEZVAN_DB_PASSWORD ortam değişkenleri ya da ayar dosyası). create, upgrade,\n"
-    "store-user, grant, backup ve restore sunucunun yöneticisini (SYSDBA) ister.\n");
+const QString usageText =
+    QStringLiteral("kullanım:\n"
+                   "  tezvan-db create YOL --admin-user AD [--demo] [--data-path YOL]\n"
+                   "                   [--passwords-from-stdin | --password-file DOSYA |\n"
+                   "                    --admin-password SIFRE --manager-password SIFRE]\n"
+                   "  tezvan-db check YOL\n"
+                   "  tezvan-db upgrade YOL     (eski bir mağazaya eksik tablo, sütun ve dizinleri ekler)\n"
+                   "                            (mağaza kullanıcılarına eklenenlerin haklarını verir)\n"
+                   "  tezvan-db store-user YOL AD   (kasaların bağlandığı mağaza kullanıcısını\n"
+                   "                                 yapar ya da parolasını değiştirir, hakları\n"
+                   "                                 verir; parola uçbirimde sorulur, yoksa\n"
+                   "                                 standart girdinin ilk satırıdır)\n"
+                   "  tezvan-db grant YOL AD    (mağaza kullanıcısına eksik hakları verir: her\n"
+                   "                             tabloda satır okuma, ekleme, değiştirme, silme;\n"
+                   "                             her anahtar üreteci. Tablo değiştiremez.)\n"
+                   "  tezvan-db ayar YOL AD DEGER   (mağaza ayarı: CARI_LIMIT_SIFRE True|False,\n"
+                   "                                 SIPARIS_SEVIYESI bir sayı)\n"
+                   "  tezvan-db backup YOL YEDEK.fbk\n"
+                   "  tezvan-db restore YEDEK.fbk YOL\n"
+                   "YOL: yerel dosya ya da sunucu yolu (sunucu/3050:/klasor/dosya.fdb).\n"
+                   "  Yedek dosyası bu makineye yazılır; sunucuya geri yüklerken yedek dosyası\n"
+                   "  sunucudaki yoludur. Var olan bir dosyanın üzerine yazılmaz.\n"
+                   "  Yedek, şifreleri taşıdığı için yalnızca sahibince okunabilir; bitene\n"
+                   "  kadar YEDEK.fbk.part adıyla yazılır. Geri yüklenen veritabanı denetimden\n"
+                   "  geçmezse (eksik ya da bozuk yedek) hiçbir şey bırakılmaz.\n"
+                   "Şifreler: ilk kullanıcının ve yöneticinin şifresi, bu sırayla.\n"
+                   "  Uçbirimde verilmeyen şifreler ekrana yazılmadan sorulur.\n"
+                   "  Betikler için --passwords-from-stdin (standart girdiden iki satır) ya da\n"
+                   "  --password-file DOSYA (iki satır) kullanın. --admin-password ve\n"
+                   "  --manager-password de çalışır, ama daha az güvenlidir: komut satırı,\n"
+                   "  program çalışırken makinenin her kullanıcısınca okunabilir.\n"
+                   "Veritabanı kullanıcısı ve parolası Tezvan'ın ayarından okunur\n"
+                   "(TEZVAN_DB_USER, TEZVAN_DB_PASSWORD ortam değişkenleri ya da ayar dosyası).\n"
+                   "create, upgrade, store-user, grant, backup, restore sunucu yöneticisiyle\n"
+                   "(SYSDBA) çalışır.\n");
 
 int usage(const QString& problem = {})
 {
@@ -538,8 +539,9 @@ int run(const QStringList& arguments)
                                       QStringLiteral("YOL"));
     parser.addOptions(
         {help, adminUser, adminPassword, managerPassword, fromStdin, passwordFile, demoOption, dataPath});
-    parser.addPositionalArgument(QStringLiteral("komut"),
-                                 QStringLiteral("create, check, backup ya da restore"));
+    parser.addPositionalArgument(
+        QStringLiteral("komut"),
+        QStringLiteral("create, check, upgrade, store-user, grant, ayar, backup ya da restore"));
     parser.addPositionalArgument(QStringLiteral("yol"), QStringLiteral("veritabanı"));
     if (!parser.parse(arguments))
         return usage(parser.errorText());

@@ -13,7 +13,7 @@ struct DatabaseLogin {
 
     DatabaseLogin() = default;
     // A password alone: the administrator's (a single till, the tools).
-    DatabaseLogin(QString password) : password(std::move(password)) {} // NOLINT(google-explicit-constructor)
+    DatabaseLogin(QString password) : password(std::move(password)) {}
     DatabaseLogin(QString user, QString password) : user(std::move(user)), password(std::move(password)) {}
 
     QString userFor(const QString& path) const
