@@ -34,6 +34,10 @@ if [[ -z $listen ]]; then
 fi
 [[ $port =~ ^[0-9]+$ ]] || { echo "--port must be a number" >&2; exit 2; }
 [[ $folder == /* ]] || { echo "--folder must be an absolute path" >&2; exit 2; }
+if [[ ! $store_user =~ ^[A-Za-z][A-Za-z0-9_]{0,30}$ || ${store_user^^} == SYSDBA ]]; then
+  echo "--store-user: a letter, then letters A-Z, digits or _, 31 at most; not SYSDBA" >&2
+  exit 2
+fi
 if [[ $(id -u) -ne 0 ]]; then
   echo "run it as root (sudo): it installs and configures the server" >&2
   exit 1
