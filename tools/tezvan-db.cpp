@@ -7,6 +7,7 @@
 #include "common/platform/CapsLockPause.h"
 #include "common/platform/Keyboard.h"
 #include "common/platform/Settings.h"
+#include "tools/StoreUser.h"
 #include "tools/backup/DatabaseBackup.h"
 
 #include <QCommandLineParser>
@@ -20,6 +21,8 @@
 
 #include <termios.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -239,6 +242,14 @@ const QString usageText =
                    "                    --admin-password SIFRE --manager-password SIFRE]\n"
                    "  tezvan-db check YOL\n"
                    "  tezvan-db upgrade YOL     (eski bir mağazaya eksik tablo, sütun ve dizinleri ekler)\n"
+                   "                            (mağaza kullanıcılarına eklenenlerin haklarını verir)\n"
+                   "  tezvan-db store-user YOL AD   (kasaların bağlandığı mağaza kullanıcısını\n"
+                   "                                 yapar ya da parolasını değiştirir, hakları\n"
+                   "                                 verir; parola uçbirimde sorulur, yoksa\n"
+                   "                                 standart girdinin ilk satırıdır)\n"
+                   "  tezvan-db grant YOL AD    (mağaza kullanıcısına eksik hakları verir: her\n"
+                   "                             tabloda satır okuma, ekleme, değiştirme, silme;\n"
+                   "                             her anahtar üreteci. Tablo değiştiremez.)\n"
                    "  tezvan-db ayar YOL AD DEGER   (mağaza ayarı: CARI_LIMIT_SIFRE True|False,\n"
                    "                                 SIPARIS_SEVIYESI bir sayı)\n"
                    "  tezvan-db backup YOL YEDEK.fbk\n"
@@ -255,8 +266,10 @@ const QString usageText =
                    "  --password-file DOSYA (iki satır) kullanın. --admin-password ve\n"
                    "  --manager-password de çalışır, ama daha az güvenlidir: komut satırı,\n"
                    "  program çalışırken makinenin her kullanıcısınca okunabilir.\n"
-                   "Veritabanı kullanıcısının parolası Tezvan'ın ayarından okunur\n"
-                   "(TEZVAN_DB_PASSWORD ortam değişkeni ya da ayar dosyası).\n");
+                   "Veritabanı kullanıcısı ve parolası Tezvan'ın ayarından okunur\n"
+                   "(TEZVAN_DB_USER, TEZVAN_DB_PASSWORD ortam değişkenleri ya da ayar dosyası).\n"
+                   "create, upgrade, store-user, grant, backup, restore sunucu yöneticisiyle\n"
+                   "(SYSDBA) çalışır.\n");
 
 int usage(const QString& problem = {})
 {
@@ -335,7 +348,7 @@ int create(const CreateOptions& o)
     }
     Database db;
     try {
-        db.create(path, Settings().databasePassword());
+        db.create(path, Settings().databaseLogin());
     } catch (const DatabaseError& e) {
         err() << QStringLiteral("Veritabanı oluşturulamadı: %1\n").arg(e.text());
         return 1;
@@ -364,8 +377,13 @@ int upgrade(const QString& path)
 {
     Database db;
     try {
-        db.open(path, Settings().databasePassword());
-        const QStringList added = upgradeSchema(db, storeSchema());
+        db.open(path, Settings().databaseLogin());
+        QStringList added = upgradeSchema(db, storeSchema());
+        db.commit();
+        // A table added here is granted to the store users that hold the others.
+        for (const QString& user : StoreUser::holders(db, storeSchema()))
+            for (const QString& g : StoreUser::grant(db, storeSchema(), user))
+                added << u"%1: %2"_s.arg(user, g);
         for (const QString& a : added)
             out() << a << '\n';
         out() << (added.isEmpty() ? QStringLiteral("%1: eksik bir şey yok, bir şey eklenmedi.\n").arg(path)
@@ -377,13 +395,62 @@ int upgrade(const QString& path)
     }
 }
 
+int grantVerb(const QString& path, const QString& user)
+{
+    if (const QString refused = StoreUser::refusal(user); !refused.isEmpty())
+        return usage(refused);
+    Database db;
+    try {
+        db.open(path, Settings().databaseLogin());
+        const QStringList granted = StoreUser::grant(db, storeSchema(), user);
+        for (const QString& g : granted)
+            out() << g << '\n';
+        out() << (granted.isEmpty() ? u"%1: %2 kullanıcısının hakları tamam, bir şey eklenmedi.\n"_s.arg(
+                                          path, user.toUpper())
+                                    : u"%1: %2 kullanıcısına %3 hak verildi.\n"_s.arg(path, user.toUpper())
+                                          .arg(granted.size()));
+        return 0;
+    } catch (const DatabaseError& e) {
+        err() << u"Haklar verilemedi (%1): %2\n"_s.arg(path, e.text());
+        return 1;
+    }
+}
+
+int storeUserVerb(const QString& path, const QString& user)
+{
+    if (const QString refused = StoreUser::refusal(user); !refused.isEmpty())
+        return usage(refused);
+    std::optional<QString> password;
+    if (isatty(STDIN_FILENO)) {
+        password = askHidden(u"%1 kullanıcısının veritabanı parolası: "_s.arg(user.toUpper()));
+    } else {
+        QString line;
+        if (in().readLineInto(&line))
+            password = line.remove(u'\r');
+    }
+    if (!password || password->isEmpty())
+        return usage(u"Mağaza kullanıcısının parolası gerekli: standart girdinin ilk satırı."_s);
+    Database db;
+    try {
+        db.open(path, Settings().databaseLogin());
+        StoreUser::createOrAlter(db, user, *password);
+        const QStringList granted = StoreUser::grant(db, storeSchema(), user);
+        out() << u"%1: %2 kullanıcısı hazır (%3 hak verildi).\n"_s.arg(path, user.toUpper())
+                     .arg(granted.size());
+        return 0;
+    } catch (const DatabaseError& e) {
+        err() << u"Mağaza kullanıcısı hazırlanamadı (%1): %2\n"_s.arg(path, e.text());
+        return 1;
+    }
+}
+
 int setting(const QString& path, const QString& name, const QString& value)
 {
     if (const QString refused = StoreSettings::refusal(name, value); !refused.isEmpty())
         return usage(refused);
     Database db;
     try {
-        db.open(path, Settings().databasePassword());
+        db.open(path, Settings().databaseLogin());
         if (!db.queryOne(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'AYAR'"))) {
             err() << QStringLiteral("%1: mağaza ayarları tablosu yok. Önce \"tezvan-db upgrade %1\" "
                                     "ile veritabanını güncelleyin.\n")
@@ -404,7 +471,7 @@ int check(const QString& path)
 {
     Database db;
     try {
-        db.open(path, Settings().databasePassword());
+        db.open(path, Settings().databaseLogin());
         const QStringList diffs = compareSchema(db, storeSchema());
         if (diffs.isEmpty()) {
             out() << QStringLiteral("%1: beklenen tabloların hepsi uygun.\n").arg(path);
@@ -424,7 +491,7 @@ int check(const QString& path)
 int backupVerb(const QString& database, const QString& output)
 {
     try {
-        backup::backupDatabase(database, output, Settings().databasePassword());
+        backup::backupDatabase(database, output, Settings().databaseLogin());
     } catch (const DatabaseError& e) {
         err() << QStringLiteral("Yedek alınamadı: %1\n").arg(e.text());
         return 1;
@@ -438,7 +505,7 @@ int backupVerb(const QString& database, const QString& output)
 int restoreVerb(const QString& input, const QString& database)
 {
     try {
-        backup::restoreDatabase(input, database, Settings().databasePassword());
+        backup::restoreDatabase(input, database, Settings().databaseLogin());
     } catch (const DatabaseError& e) {
         err() << QStringLiteral("Geri yüklenemedi: %1\n").arg(e.text());
         return 1;
@@ -472,8 +539,9 @@ int run(const QStringList& arguments)
                                       QStringLiteral("YOL"));
     parser.addOptions(
         {help, adminUser, adminPassword, managerPassword, fromStdin, passwordFile, demoOption, dataPath});
-    parser.addPositionalArgument(QStringLiteral("komut"),
-                                 QStringLiteral("create, check, backup ya da restore"));
+    parser.addPositionalArgument(
+        QStringLiteral("komut"),
+        QStringLiteral("create, check, upgrade, store-user, grant, ayar, backup ya da restore"));
     parser.addPositionalArgument(QStringLiteral("yol"), QStringLiteral("veritabanı"));
     if (!parser.parse(arguments))
         return usage(parser.errorText());
@@ -492,6 +560,16 @@ int run(const QStringList& arguments)
                 return usage(QStringLiteral("%1 --%2 almaz.").arg(command, o.names().constFirst()));
         return command == QLatin1String("backup") ? backupVerb(positional.at(1), positional.at(2))
                                                   : restoreVerb(positional.at(1), positional.at(2));
+    }
+    if (command == QLatin1String("grant") || command == QLatin1String("store-user")) {
+        if (positional.size() != 3)
+            return usage(u"%1 bir yol ve bir kullanıcı adı alır."_s.arg(command));
+        for (const QCommandLineOption& o :
+             {adminUser, adminPassword, managerPassword, fromStdin, passwordFile, demoOption, dataPath})
+            if (parser.isSet(o))
+                return usage(QStringLiteral("%1 --%2 almaz.").arg(command, o.names().constFirst()));
+        return command == QLatin1String("grant") ? grantVerb(positional.at(1), positional.at(2))
+                                                 : storeUserVerb(positional.at(1), positional.at(2));
     }
     if (command == QLatin1String("ayar")) {
         if (positional.size() != 4)

@@ -58,14 +58,14 @@ void agreeOnUtf8FileNames()
 
 } // namespace
 
-void Database::connect(const QString& path, const QString& password, bool creating, int pageSize)
+void Database::connect(const QString& path, const DatabaseLogin& login, bool creating, int pageSize)
 {
     close();
     if (path.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("Veri yolu boş: açılacak veritabanı belirtilmedi."));
     agreeOnUtf8FileNames();
     engineCall([&] {
-        IXpbBuilder* dpb = d->connectionParams(password, creating, pageSize);
+        IXpbBuilder* dpb = d->connectionParams(login.userFor(path), login.password, creating, pageSize);
         IProvider* provider = engineMaster()->getDispatcher();
         const QByteArray target = clientPath(path, creating).toUtf8();
         try {
@@ -85,14 +85,14 @@ void Database::connect(const QString& path, const QString& password, bool creati
     m_path = path;
 }
 
-void Database::open(const QString& path, const QString& password)
+void Database::open(const QString& path, const DatabaseLogin& login)
 {
-    connect(path, password, false, 0);
+    connect(path, login, false, 0);
 }
 
-void Database::create(const QString& path, const QString& password, int pageSize)
+void Database::create(const QString& path, const DatabaseLogin& login, int pageSize)
 {
-    connect(path, password, true, pageSize);
+    connect(path, login, true, pageSize);
 }
 
 bool Database::isOpen() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseError.h"
+#include "DatabaseLogin.h"
 #include "DatabasePath.h"
 #include "Row.h"
 
@@ -12,7 +13,8 @@
 class Statement;
 
 // One attachment with its one transaction (read_committed, rec_version,
-// nowait), user SYSDBA, character set WIN1254, dialect 1.
+// nowait), signed in as the login's user (see DatabaseLogin), character set
+// WIN1254, dialect 1.
 //
 // Statements are prepared once per SQL text and kept for the life of the
 // attachment. Text parameters are cut to the width of the column they are
@@ -24,7 +26,7 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    void open(const QString& path, const QString& password);
+    void open(const QString& path, const DatabaseLogin& login);
     void close(); // commits what is open
     bool isOpen() const;
     const QString& path() const { return m_path; }
@@ -75,13 +77,13 @@ public:
 
     // Creates a new, empty database file (dialect 1, default character set
     // WIN1254) and leaves this object attached to it.
-    void create(const QString& path, const QString& password, int pageSize = 8192);
+    void create(const QString& path, const DatabaseLogin& login, int pageSize = 8192);
 
     struct Impl;
 
 private:
     void endSharing();
-    void connect(const QString& path, const QString& password, bool creating, int pageSize);
+    void connect(const QString& path, const DatabaseLogin& login, bool creating, int pageSize);
     Statement& statement(const QString& sql);
     std::unique_ptr<Impl> d;
     QString m_path;

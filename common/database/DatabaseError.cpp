@@ -35,8 +35,10 @@ QString DatabaseError::lead() const
         return QStringLiteral("Veritabanı açılamadı: veri yolundaki dosya bulunamadı. Veri yolunu "
                               "denetleyin.");
     if (isWrongPassword())
-        return QStringLiteral("Veritabanına girilemedi: veritabanı parolası kabul edilmedi. Ayarlardaki "
-                              "veritabanı parolasını denetleyin.");
+        return QStringLiteral(
+            "Veritabanına girilemedi: veritabanı kullanıcısı ya da parolası kabul edilmedi. Bu kasanın "
+            "ayar dosyasında ([Database] bölümü, User ve Password) sunucunun kurulumunun verdiği mağaza "
+            "kullanıcısını ve parolasını yazın; sunucuda /etc/tezvan/ altında durur.");
     if (isConnectionLost() || isUnreachableServer())
         return QStringLiteral("Veritabanı sunucusuyla bağlantı kurulamadı ya da kesildi; işlem kaydedilmedi. "
                               "Ağ bağlantısını ve sunucunun çalıştığını denetleyin, sonra işlemi yeniden "
@@ -74,7 +76,15 @@ QString DatabaseError::lead() const
     if (hasCode(isc_shutdown))
         return QStringLiteral("Veritabanı bakım için kapatılmış; işlem yapılamadı. Bakım bitince yeniden "
                               "deneyin.");
-    if (hasCode(isc_read_only_database) || hasCode(isc_no_priv) || hasCode(isc_io_access_err))
+    // The metadata layer's "no grant option for privilege" has no name in the client's headers.
+    constexpr long noGrantOption = 336068781;
+    if (hasCode(isc_no_priv) || hasCode(isc_dyn_no_priv) || hasCode(isc_grant_nopriv) ||
+        hasCode(noGrantOption) || hasCode(isc_adm_task_denied))
+        return QStringLiteral(
+            "Veritabanı kullanıcısının bu işe hakkı yok; işlem kaydedilmedi. Mağazanın tablolarındaki "
+            "hakları sunucuda \"tezvan-db grant\" ya da \"tezvan-db upgrade\" verir; tabloları değiştirmek, "
+            "yedek almak ve geri yüklemek sunucunun yöneticisinin işidir.");
+    if (hasCode(isc_read_only_database) || hasCode(isc_io_access_err))
         return QStringLiteral("Veritabanına yazma izni yok; işlem kaydedilmedi. Dosyanın izinlerini "
                               "denetleyin.");
     return QStringLiteral("Veritabanı işlemi yapamadı; işlem kaydedilmedi. Yeniden deneyin; sürerse "
@@ -152,5 +162,6 @@ bool DatabaseError::isUnreachableServer() const
 
 bool DatabaseError::isWrongPassword() const
 {
-    return hasCode(isc_login) || m_sqlState == QLatin1String("28000");
+    // 28000 is also a missing right (isc_no_priv): that is no wrong password.
+    return hasCode(isc_login) || (m_sqlState == QLatin1String("28000") && !hasCode(isc_no_priv));
 }

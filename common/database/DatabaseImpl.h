@@ -55,5 +55,6 @@ struct Database::Impl {
     void settle(ISC_UINT64 id, bool commit);
 
     // The attachment's parameters: user, password, character set, dialect.
-    Firebird::IXpbBuilder* connectionParams(const QString& password, bool creating, int pageSize);
+    Firebird::IXpbBuilder* connectionParams(const QString& user, const QString& password, bool creating,
+                                            int pageSize);
 };

@@ -47,13 +47,14 @@ void Database::Impl::ready()
         startTransaction();
 }
 
-IXpbBuilder* Database::Impl::connectionParams(const QString& password, bool creating, int pageSize)
+IXpbBuilder* Database::Impl::connectionParams(const QString& user, const QString& password, bool creating,
+                                              int pageSize)
 {
     IXpbBuilder* dpb = engineMaster()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
     // File names travel as UTF-8 whatever the client's character set:
     // the connection's WIN1254 is for the data, not for the path.
     dpb->insertTag(&st, isc_dpb_utf8_filename);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
     dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
     dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1254");
     dpb->insertInt(&st, isc_dpb_sql_dialect, 1);

@@ -12,6 +12,7 @@ namespace {
 
 const QString installFolderKey = u"Installation/Folder"_s;
 const QString passwordKey = u"Database/Password"_s;
+const QString userKey = u"Database/User"_s;
 
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions ownerFolder =
@@ -66,6 +67,14 @@ QString Settings::defaultDatabasePassword()
 bool Settings::setDatabasePassword(const QString& password)
 {
     return setValue(passwordKey, password);
+}
+
+QString Settings::databaseUser() const
+{
+    QString user = environment("TEZVAN_DB_USER").trimmed();
+    if (user.isEmpty())
+        user = value(userKey).toString().trimmed();
+    return user.isEmpty() ? DatabaseLogin::administrator() : user;
 }
 
 QVariant Settings::value(const QString& key, const QVariant& defaultValue) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Installation.h"
+#include "common/database/DatabaseLogin.h"
 
 #include <QString>
 #include <QVariant>
@@ -12,7 +13,8 @@
 // The file holds the database password, so it is kept readable by its owner
 // only: created 0600 (its folder 0700) and tightened when found looser.
 // Environment variables override the file: TEZVAN_HOME (installation folder),
-// TEZVAN_DB_PASSWORD (database password), TEZVAN_SETTINGS (the file itself).
+// TEZVAN_DB_USER and TEZVAN_DB_PASSWORD (the database user and its password),
+// TEZVAN_SETTINGS (the file itself).
 class Settings {
 public:
     explicit Settings(QString file = defaultFile());
@@ -30,6 +32,10 @@ public:
     // What a fresh server installation gives the database user.
     static QString defaultDatabasePassword();
     bool setDatabasePassword(const QString& password);
+    // The user a till signs in to a store server as (the store user the server's set-up made);
+    // the administrator where none is set. A local file is opened as the administrator.
+    QString databaseUser() const;
+    DatabaseLogin databaseLogin() const { return {databaseUser(), databasePassword()}; }
 
     // Settings still to come; keys like "Group/Name".
     QVariant value(const QString& key, const QVariant& defaultValue = {}) const;

@@ -70,9 +70,9 @@ private:
     QElapsedTimer m_since;
 };
 
-SalesHandOver::SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
+SalesHandOver::SalesHandOver(Dialogs& dialogs, const Installation& installation, DatabaseLogin login,
                              std::function<void()> programExit, const QString& pdfFolderSetting)
-    : m_dialogs(dialogs), m_installation(installation), m_password(std::move(databasePassword)),
+    : m_dialogs(dialogs), m_installation(installation), m_login(std::move(login)),
       m_programExit(std::move(programExit)), m_devices(m_db, dialogs, &m_till),
       m_sounds(std::make_unique<SystemSounds>(installation.errorSound())),
       m_output(std::make_unique<ReportOutput>(dialogs, &m_printer)),
@@ -125,7 +125,7 @@ bool SalesHandOver::openLocal(const QString& dataPath)
     }
     m_ownLines = own;
     if (own) {
-        m_local.open(m_installation.localDatabase(), m_password);
+        m_local.open(m_installation.localDatabase(), m_login);
         m_db.shareTransactionWith(m_local);
     }
     return true;
@@ -141,7 +141,7 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
             m_db.close();
         // Stored paths may name the original installation folder ("C:\Tezvan\...").
         resolved = m_installation.resolvePath(dataPath);
-        m_db.open(resolved, m_password);
+        m_db.open(resolved, m_login);
         if (!openLocal(resolved)) {
             m_db.close();
             return false;

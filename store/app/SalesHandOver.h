@@ -39,7 +39,7 @@ class TAnaform1;
 // first time it opens, with the quick-sale screen beside it.
 class SalesHandOver : public SalesScreens {
 public:
-    SalesHandOver(Dialogs& dialogs, const Installation& installation, QString databasePassword,
+    SalesHandOver(Dialogs& dialogs, const Installation& installation, DatabaseLogin login,
                   std::function<void()> programExit, const QString& pdfFolderSetting = {});
     ~SalesHandOver() override;
 
@@ -97,7 +97,7 @@ private:
 
     Dialogs& m_dialogs;
     const Installation& m_installation;
-    QString m_password;
+    DatabaseLogin m_login;
     std::function<void()> m_programExit;
 
     bool openLocal(const QString& dataPath);

@@ -137,8 +137,8 @@ bool StoreProgram::start()
         qCWarning(lcShell, "single-copy guard unavailable: %s", qPrintable(m_s.guard.error()));
 
     m_loginDb = std::make_unique<Database>();
-    m_login = std::make_unique<LoginScreen>(*m_loginDb, m_s.databasePassword, m_s.installation, *m_dialogs,
-                                            m_s.launcherAtExit, m_s.end);
+    m_login = std::make_unique<LoginScreen>(*m_loginDb, m_s.databaseLogin.password, m_s.installation,
+                                            *m_dialogs, m_s.launcherAtExit, m_s.end);
     m_exit = std::make_unique<ProgramExit>(*m_loginDb, m_login->users(), *m_dialogs, m_s.end);
     if (!m_login->create())
         return false;
@@ -147,7 +147,7 @@ bool StoreProgram::start()
     // The data path list of the main menu has a connection of its own on the store database.
     m_menuDb = std::make_unique<Database>();
     try {
-        m_menuDb->open(m_s.installation.storeDatabase(), m_s.databasePassword);
+        m_menuDb->open(m_s.installation.storeDatabase(), m_s.databaseLogin);
     } catch (const DatabaseError& e) {
         logDatabaseError(lcShell, "opening the main menu's database", e);
         return fail(e.text());
@@ -155,7 +155,7 @@ bool StoreProgram::start()
     SalesScreens* sales = m_s.sales;
     if (!sales) {
         m_ownSales = std::make_unique<SalesHandOver>(
-            *m_dialogs, m_s.installation, m_s.databasePassword, [this] { m_exit->run(); }, m_s.pdfFolder);
+            *m_dialogs, m_s.installation, m_s.databaseLogin, [this] { m_exit->run(); }, m_s.pdfFolder);
         sales = m_ownSales.get();
         handInBackOffice(*m_ownSales);
         m_ownSales->setOpener(SalesMenu::Target::PasswordChange, [this](QWidget* salesWindow) {
@@ -172,7 +172,7 @@ bool StoreProgram::start()
         const QString path = m_menu->pathText().trimmed();
         openReportsWindow(
             m_s.installation.resolvePath(path.isEmpty() ? m_s.installation.storeDatabase() : path),
-            m_s.databasePassword, *m_dialogs, m_s.pdfFolder, menuWindow, m_menu->signedInUser().rights);
+            m_s.databaseLogin, *m_dialogs, m_s.pdfFolder, menuWindow, m_menu->signedInUser().rights);
     });
 
     connect(m_login.get(), &LoginScreen::hideSplash, m_splash.get(), &QWidget::hide);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/database/DatabaseLogin.h"
 #include "common/platform/Installation.h"
 
 #include <QObject>
@@ -36,7 +37,7 @@ public:
         ProcessEnd& end;
         SingleInstance& guard;
         Installation installation;
-        QString databasePassword;
+        DatabaseLogin databaseLogin; // the user a store server knows this till by
         std::function<void()> capsLockOn;
         // The sales screens the main menu opens; the program's own where null.
         SalesScreens* sales = nullptr;

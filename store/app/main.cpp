@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
     int code = 0;
     {
         StoreProgram program({dialogs, launcher, launcherAtExit, end, guard, settings.installation(),
-                              settings.databasePassword(),
+                              settings.databaseLogin(),
                               [&capsLock] {
                                   // Where the platform keeps the keyboard to itself, the sales
                                   // screens upper-case what is typed on their own.

@@ -1,5 +1,7 @@
+#include "ServerUser.h"
 #include "TestDatabase.h"
 #include "common/database/Database.h"
+#include "common/database/Schema.h"
 #include "common/database/StoreSettings.h"
 #include "common/platform/Keyboard.h"
 
@@ -546,6 +548,135 @@ private slots:
         QCOMPARE(item->number(QStringLiteral("STK_SATIS")), 12.0);
         for (const char* column : {"MENSEI", "NETMIKTAR", "NETBIRIM"})
             QVERIFY(item->isNull(QString::fromLatin1(column)));
+    }
+
+    // The store user reads, adds, changes and removes the rows of every table of the store and
+    // draws every key; each is asked of the engine, which checks the rights as it prepares.
+    void storeUserReachesEveryTableAndKey()
+    {
+        TEZVAN_REQUIRE_SERVER();
+        const QString path = testdb::freshServerCopy();
+        ServerUser user(path);
+        bool made = false;
+        const QString said = user.make(made);
+        QVERIFY2(made, qPrintable(said));
+        QVERIFY2(!said.contains(user.password), qPrintable(said));
+        Database db;
+        db.open(path, user.login());
+        QCOMPARE(db.queryOne(QStringLiteral("SELECT TRIM(CURRENT_USER) FROM RDB$DATABASE"))->at(0).toString(),
+                 user.name);
+        for (const TableDef& t : storeSchema().tables) {
+            const QString c = t.columns.first().name;
+            try {
+                db.query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.name));
+                db.execute(
+                    QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE 1 = 0").arg(t.name, c));
+                db.execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE 1 = 0").arg(t.name, c));
+                db.execute(QStringLiteral("DELETE FROM %1 WHERE 1 = 0").arg(t.name));
+                if (!t.generator.isEmpty())
+                    db.nextKey(t.generator, 0);
+            } catch (const DatabaseError& e) {
+                QFAIL(qPrintable(QStringLiteral("%1: %2").arg(t.name, e.text())));
+            }
+        }
+    }
+
+    // Nothing of the database's make-up, its rights or the server's users.
+    void storeUserChangesNoMakeUp_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("drop a table") << QStringLiteral("DROP TABLE STOK");
+        QTest::newRow("add a column") << QStringLiteral("ALTER TABLE STOK ADD YENI INTEGER");
+        QTest::newRow("create a table") << QStringLiteral("CREATE TABLE YENI (A INTEGER)");
+        QTest::newRow("drop an index") << QStringLiteral("DROP INDEX IX_STOK_STOK_BARKOD");
+        QTest::newRow("set a generator") << QStringLiteral("SET GENERATOR GEN_SATIS_ID TO 0");
+        QTest::newRow("drop a generator") << QStringLiteral("DROP GENERATOR GEN_SATIS_ID");
+        QTest::newRow("grant a right on") << QStringLiteral("GRANT SELECT ON SIFRE TO PUBLIC");
+        QTest::newRow("create a user")
+            << QStringLiteral("CREATE USER TZT_YENI PASSWORD 'x1' USING PLUGIN Srp");
+    }
+    void storeUserChangesNoMakeUp()
+    {
+        TEZVAN_REQUIRE_SERVER();
+        QFETCH(QString, sql);
+        const QString path = testdb::freshServerCopy();
+        ServerUser user(path);
+        bool made = false;
+        const QString said = user.make(made);
+        QVERIFY2(made, qPrintable(said));
+        Database db;
+        db.open(path, user.login());
+        try {
+            db.execute(sql);
+            db.commit();
+            QFAIL("the store user was let do it");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.text().startsWith(QStringLiteral("Veritabanı kullanıcısının bu işe hakkı yok")),
+                     qPrintable(e.text()));
+        }
+        Database admin;
+        admin.open(path, testdb::password());
+        QVERIFY2(compareSchema(admin, storeSchema()).isEmpty(),
+                 qPrintable(compareSchema(admin, storeSchema()).join(u'\n')));
+        QCOMPARE(
+            count(admin, QStringLiteral("SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = 'TZT_YENI'")),
+            0);
+    }
+
+    // The server's backup service serves its administrator alone: a store user is told in
+    // Turkish where the backup is made, and no file is left.
+    void storeUserIsSentToTheServerForABackup()
+    {
+        TEZVAN_REQUIRE_SERVER();
+        const QString path = testdb::freshServerCopy();
+        ServerUser user(path);
+        bool made = false;
+        const QString said = user.make(made);
+        QVERIFY2(made, qPrintable(said));
+        const QString output = QDir(testdb::tempFolder()).filePath(QStringLiteral("yedek.fbk"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TEZVAN_DB_USER"), user.name);
+        env.insert(QStringLiteral("TEZVAN_DB_PASSWORD"), user.password);
+        const Run r = tool({QStringLiteral("backup"), path, output}, {}, env);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(
+            r.out.startsWith(QStringLiteral("Yedek alınamadı: Veritabanı kullanıcısının bu işe hakkı yok")),
+            qPrintable(r.out));
+        QVERIFY2(!r.out.contains(user.password), qPrintable(r.out));
+        QVERIFY(!QFileInfo::exists(output) && !QFileInfo::exists(output + QStringLiteral(".part")));
+    }
+
+    // A table an upgrade adds is granted to the store user that holds the others.
+    void upgradeGrantsWhatItAdds()
+    {
+        TEZVAN_REQUIRE_SERVER();
+        const QString path = testdb::freshServerCopy();
+        {
+            Database db;
+            db.open(path, testdb::password());
+            db.execute(QStringLiteral("DROP TABLE FIYATGECMISI"));
+            db.execute(QStringLiteral("DROP GENERATOR FIYATGECMISI_FGID_GEN"));
+            db.commit();
+        }
+        ServerUser user(path);
+        bool ok = false;
+        QString said = user.make(ok);
+        QVERIFY2(ok, qPrintable(said));
+        said = user.tool({QStringLiteral("upgrade"), path}, {}, ok);
+        QVERIFY2(ok, qPrintable(said));
+        for (const QString& line :
+             {QStringLiteral("tablo eklendi: FIYATGECMISI"),
+              QStringLiteral("%1: tablo hakları verildi: FIYATGECMISI").arg(user.name),
+              QStringLiteral("%1: üreteç hakkı verildi: FIYATGECMISI_FGID_GEN").arg(user.name)})
+            QVERIFY2(said.contains(line), qPrintable(said));
+        Database db;
+        db.open(path, user.login());
+        db.execute(QStringLiteral("INSERT INTO FIYATGECMISI (FGID, STK_IDN, LISTE) VALUES (?, 1, 1)"),
+                   {db.nextKey(QStringLiteral("FIYATGECMISI_FGID_GEN"))});
+        db.commit();
+        // Run again, nothing is missing.
+        said = user.tool({QStringLiteral("grant"), path, user.name}, {}, ok);
+        QVERIFY2(ok && said.contains(QStringLiteral("hakları tamam")), qPrintable(said));
     }
 
     // Under a plain C locale too: the tool is run from scripts and services.

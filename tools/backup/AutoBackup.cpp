@@ -51,11 +51,11 @@ AutoBackup::Plan AutoBackup::planFrom(const Settings& settings)
 {
     const Installation installation = settings.installation();
     Plan plan;
-    plan.password = settings.databasePassword();
+    plan.login = settings.databaseLogin();
     plan.database = installation.storeDatabase();
     try {
         Database db;
-        db.open(installation.storeDatabase(), plan.password);
+        db.open(installation.storeDatabase(), plan.login);
         const std::optional<Row> row = db.queryOne(u"select YOL from VERI order by VERID"_s);
         if (row && !row->text(u"YOL"_s).trimmed().isEmpty())
             plan.database = installation.resolvePath(row->text(u"YOL"_s).trimmed());
@@ -107,7 +107,7 @@ std::optional<QString> AutoBackup::run(const Plan& plan)
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(plan.folder).filePath(u"%1_%2.fbk"_s.arg(dated).arg(n));
     if (!guarded(m_dialogs, lcBackup, "backing up", u"Yedekleme yapılamadı: "_s,
-                 [&] { backup::backupDatabase(plan.database, path, plan.password); }))
+                 [&] { backup::backupDatabase(plan.database, path, plan.login); }))
         return std::nullopt;
     removeUnfinished(plan.folder, plan.database);
     QStringList old = backups(plan.folder, plan.database);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/database/DatabaseLogin.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,7 +20,7 @@ public:
         QString database; // the data path: a local file or "host/3050:/path"
         QString folder;   // where the backups go
         int keep = 10;    // how many backups stay
-        QString password;
+        DatabaseLogin login;
     };
 
     static QString folderSetting() { return QStringLiteral("Backup/Folder"); }

@@ -46,6 +46,10 @@ DatabaseError errorFrom(const IStatus* status)
             codes << long(v[1]);
         v += v[0] == isc_arg_cstring ? 3 : 2;
     }
+    // The service refuses a user that is neither the server's administrator nor the
+    // database's owner (a till's store user): that is told with what to do.
+    if (codes.contains(isc_adm_task_denied))
+        return DatabaseError::fromEngine(QString::fromUtf8(text).trimmed(), codes, {});
     return DatabaseError(QString::fromUtf8(text).trimmed(), codes);
 }
 
@@ -95,11 +99,11 @@ struct Service {
     ThrowStatusWrapper st{statusObject};
     IService* svc = nullptr;
 
-    Service(const Target& target, const QString& password)
+    Service(const Target& target, const QString& user, const QString& password)
     {
         IXpbBuilder* spb =
             master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
-        spb->insertString(&st, isc_spb_user_name, "SYSDBA");
+        spb->insertString(&st, isc_spb_user_name, user.toUtf8().constData());
         spb->insertString(&st, isc_spb_password, password.toUtf8().constData());
         spb->insertTag(&st, isc_spb_utf8_filename);
         IProvider* provider = master()->getDispatcher();
@@ -194,7 +198,7 @@ QString partName(const QString& path)
 
 } // namespace
 
-void backupDatabase(const QString& database, const QString& output, const QString& password)
+void backupDatabase(const QString& database, const QString& output, const DatabaseLogin& login)
 {
     const Target target = targetOf(database);
     if (!target.server && !QFileInfo(QString::fromUtf8(target.file)).isFile())
@@ -211,7 +215,7 @@ void backupDatabase(const QString& database, const QString& output, const QStrin
         throw DatabaseError(u"%1 yazılamıyor: %2"_s.arg(output, out.errorString()));
     try {
         guarded([&] {
-            Service service(target, password);
+            Service service(target, login.userFor(database), login.password);
             const Service::Builder spb = service.action(isc_action_svc_backup);
             spb->insertString(&service.st, isc_spb_dbname, target.file.constData());
             // The engine streams the backup to this process, so that the file
@@ -288,7 +292,7 @@ private:
 
 // Attaches to the database and hands the attachment to `use`, which ends it (detach or drop).
 // Throws DatabaseError when the database cannot be attached.
-void attached(const QString& database, const QString& password,
+void attached(const QString& database, const DatabaseLogin& login,
               const std::function<void(IAttachment*, ThrowStatusWrapper&)>& use)
 {
     guarded([&] {
@@ -297,8 +301,8 @@ void attached(const QString& database, const QString& password,
         IProvider* provider = master()->getDispatcher();
         IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
         try {
-            dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-            dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+            dpb->insertString(&st, isc_dpb_user_name, login.userFor(database).toUtf8().constData());
+            dpb->insertString(&st, isc_dpb_password, login.password.toUtf8().constData());
             dpb->insertTag(&st, isc_dpb_utf8_filename);
             IAttachment* att = provider->attachDatabase(&st, database.toUtf8().constData(),
                                                         dpb->getBufferLength(&st), dpb->getBuffer(&st));
@@ -316,11 +320,10 @@ void attached(const QString& database, const QString& password,
 }
 
 // False while the database is there and cannot be dropped yet.
-bool dropDatabase(const QString& database, const QString& password)
+bool dropDatabase(const QString& database, const DatabaseLogin& login)
 {
     try {
-        attached(database, password,
-                 [](IAttachment* att, ThrowStatusWrapper& st) { att->dropDatabase(&st); });
+        attached(database, login, [](IAttachment* att, ThrowStatusWrapper& st) { att->dropDatabase(&st); });
     } catch (const DatabaseError& e) {
         // A restore that stopped before it made the file has nothing to drop.
         return e.isMissingFile() || e.isUnreachableServer();
@@ -328,10 +331,10 @@ bool dropDatabase(const QString& database, const QString& password)
     return true;
 }
 
-bool serverDatabaseExists(const QString& database, const QString& password)
+bool serverDatabaseExists(const QString& database, const DatabaseLogin& login)
 {
     try {
-        attached(database, password, [](IAttachment* att, ThrowStatusWrapper& st) { att->detach(&st); });
+        attached(database, login, [](IAttachment* att, ThrowStatusWrapper& st) { att->detach(&st); });
     } catch (const DatabaseError& e) {
         return !e.isMissingFile();
     }
@@ -341,17 +344,17 @@ bool serverDatabaseExists(const QString& database, const QString& password)
 // The server may still hold a database its restore service has just given up on: the drop is
 // tried again for a few seconds before the half-made database is left (the caller reports the
 // restore's own failure either way).
-void dropSoon(const QString& database, const QString& password)
+void dropSoon(const QString& database, const DatabaseLogin& login)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!dropDatabase(database, password) && waited.elapsed() < 10000)
+    while (!dropDatabase(database, login) && waited.elapsed() < 10000)
         QThread::msleep(200);
 }
 
 } // namespace
 
-void restoreDatabase(const QString& input, const QString& database, const QString& password)
+void restoreDatabase(const QString& input, const QString& database, const DatabaseLogin& login)
 {
     const Target target = targetOf(database);
     const QString finalFile = QString::fromUtf8(target.file);
@@ -360,7 +363,7 @@ void restoreDatabase(const QString& input, const QString& database, const QStrin
             throw DatabaseError(u"Yedek dosyası bulunamadı: %1"_s.arg(input));
         if (QFileInfo::exists(finalFile))
             throw DatabaseError(u"%1 zaten var; üzerine yazılmaz."_s.arg(database));
-    } else if (serverDatabaseExists(database, password)) {
+    } else if (serverDatabaseExists(database, login)) {
         // Known before the restore starts, so that what a failed one leaves is ours to drop.
         throw DatabaseError(u"%1 zaten var; üzerine yazılmaz."_s.arg(database));
     }
@@ -372,7 +375,7 @@ void restoreDatabase(const QString& input, const QString& database, const QStrin
     const QByteArray madeFile = target.server ? target.file : made.toUtf8();
     const auto undo = [&] {
         if (target.server)
-            dropSoon(database, password);
+            dropSoon(database, login);
         else
             QFile::remove(made);
     };
@@ -382,7 +385,7 @@ void restoreDatabase(const QString& input, const QString& database, const QStrin
     try {
         QuietConsole quiet;
         guarded([&] {
-            Service service(target, password);
+            Service service(target, login.userFor(database), login.password);
             const Service::Builder spb = service.action(isc_action_svc_restore);
             spb->insertString(&service.st, isc_spb_bkp_file, backupFile.constData());
             spb->insertString(&service.st, isc_spb_dbname, madeFile.constData());
@@ -419,7 +422,7 @@ void restoreDatabase(const QString& input, const QString& database, const QStrin
     QStringList diffs;
     try {
         Database db;
-        db.open(made, password);
+        db.open(made, login);
         diffs = compareSchema(db, storeSchema());
         db.close();
     } catch (const DatabaseError& e) {

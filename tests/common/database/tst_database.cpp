@@ -1,3 +1,4 @@
+#include "ServerUser.h"
 #include "TestDatabase.h"
 #include "common/database/ConflictRetry.h"
 #include "common/database/Database.h"
@@ -656,7 +657,14 @@ private slots:
             << u"missing"_s << u"Veritabanı açılamadı: veri yolundaki dosya bulunamadı"_s;
         QTest::newRow("foreign file")
             << u"junk"_s << u"Veritabanı açılamadı: dosya bozuk ya da bu programın"_s;
-        QTest::newRow("wrong password") << u"password"_s << u"Veritabanına girilemedi: veritabanı parolası"_s;
+        QTest::newRow("wrong password")
+            << u"password"_s
+            << u"Veritabanına girilemedi: veritabanı kullanıcısı ya da parolası kabul edilmedi"_s;
+        QTest::newRow("wrong store user's password")
+            << u"storepassword"_s
+            << u"Veritabanına girilemedi: veritabanı kullanıcısı ya da parolası kabul edilmedi"_s;
+        QTest::newRow("store user without a right")
+            << u"noright"_s << u"Veritabanı kullanıcısının bu işe hakkı yok"_s;
         QTest::newRow("no server") << u"unreachable"_s << u"Veritabanı sunucusuyla bağlantı kurulamadı"_s;
         QTest::newRow("duplicate key") << u"duplicate"_s << u"Bu kayıt zaten var"_s;
         QTest::newRow("check constraint") << u"check"_s << u"Kayıt veritabanının kurallarına uymuyor"_s;
@@ -670,7 +678,8 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, lead);
-        const bool server = kind == u"password" || kind == u"lost" || kind == u"limbo";
+        const bool server = kind == u"password" || kind == u"lost" || kind == u"limbo" ||
+                            kind == u"storepassword" || kind == u"noright";
         if (server)
             TEZVAN_REQUIRE_SERVER();
         QString path = server ? testdb::freshServerCopy() : testdb::freshCopy();
@@ -687,9 +696,18 @@ private slots:
             path = u"127.0.0.1/3059:/srv/yok.fdb"_s;
         }
         std::optional<DatabaseError> error;
+        std::optional<ServerUser> user;
+        if (kind == u"storepassword" || kind == u"noright") {
+            user.emplace(path);
+            bool made = false;
+            const QString said = user->make(made);
+            QVERIFY2(made, qPrintable(said));
+        }
         Database db;
         Database other;
         try {
+            if (kind == u"storepassword")
+                db.open(path, DatabaseLogin(user->name, u"yanlis-sifre"_s));
             db.open(path, password);
             db.execute(u"CREATE TABLE TZ_A (ID INTEGER NOT NULL PRIMARY KEY, N INTEGER CHECK (N > 0), "
                        "T VARCHAR(3))"_s);
@@ -738,6 +756,10 @@ private slots:
                 status->dispose();
                 db.open(path, password);
                 db.execute(u"UPDATE TZ_A SET N = 4"_s);
+            } else if (kind == u"noright") {
+                // A table the store user was never granted (one the tool did not know of).
+                other.open(path, user->login());
+                other.query(u"SELECT * FROM TZ_A"_s);
             } else if (kind == u"lost") {
                 // The server ends this attachment from another one.
                 other.open(path, password);

@@ -58,6 +58,8 @@ private slots:
     void looseFileIsTightened();
     void password_data();
     void password();
+    void databaseUser_data();
+    void databaseUser();
     void installFolder_data();
     void installFolder();
     void passwordIsNeverLogged();
@@ -132,6 +134,43 @@ void TestSettings::password()
     if (!stored.isEmpty())
         QVERIFY(s.setDatabasePassword(stored));
     QCOMPARE(s.databasePassword(), expected);
+}
+
+// A till signs in to a server as the store user of its settings; a local file, and a till that
+// names no user, as the administrator, as before.
+void TestSettings::databaseUser_data()
+{
+    QTest::addColumn<QString>("stored"); // empty: none stored
+    QTest::addColumn<QByteArray>("env"); // "-": unset
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("nothing set: the administrator") << QString() << QByteArray("-") << u"SYSDBA"_s;
+    QTest::newRow("stored") << u"TEZVAN"_s << QByteArray("-") << u"TEZVAN"_s;
+    QTest::newRow("stored with spaces") << u" TEZVAN "_s << QByteArray("-") << u"TEZVAN"_s;
+    QTest::newRow("only spaces stored") << u"  "_s << QByteArray("-") << u"SYSDBA"_s;
+    QTest::newRow("environment wins") << u"TEZVAN"_s << QByteArray("KASA2") << u"KASA2"_s;
+    QTest::newRow("empty environment: the file") << u"TEZVAN"_s << QByteArray("") << u"TEZVAN"_s;
+}
+
+void TestSettings::databaseUser()
+{
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, env);
+    QFETCH(QString, expected);
+    EnvGuard guard("TEZVAN_DB_USER");
+    EnvGuard password("TEZVAN_DB_PASSWORD");
+    if (env != "-")
+        qputenv("TEZVAN_DB_USER", env);
+    QTemporaryDir dir;
+    Settings s(dir.filePath(u"Tezvan.ini"_s));
+    if (!stored.isEmpty())
+        QVERIFY(s.setValue(u"Database/User"_s, stored));
+    QVERIFY(s.setDatabasePassword(u"gizli"_s));
+    const DatabaseLogin login = s.databaseLogin();
+    QCOMPARE(login.userFor(u"192.168.1.10/3050:/srv/tezvan/TezvanPro.gdb"_s), expected);
+    QCOMPARE(login.userFor(u"C:\\Tezvan\\TezvanPro.gdb"_s), u"SYSDBA"_s);
+    QCOMPARE(login.userFor(dir.filePath(u"TezvanPro.gdb"_s)), u"SYSDBA"_s);
+    QCOMPARE(login.password, u"gizli"_s);
 }
 
 void TestSettings::installFolder_data()

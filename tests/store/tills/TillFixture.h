@@ -16,11 +16,13 @@ struct Till {
     SignedInUser user;
     std::unique_ptr<SaleScreen> screen;
 
-    explicit Till(const QString& dataPath, const QString& cashier = QStringLiteral("AYSE"))
+    // login: who the till signs in to the data path as.
+    explicit Till(const QString& dataPath, const QString& cashier = QStringLiteral("AYSE"),
+                  const DatabaseLogin& login = DatabaseLogin(testdb::password()))
     {
         user = SalesFixture::cashier();
         user.userName = cashier;
-        data.open(dataPath, testdb::password());
+        data.open(dataPath, login);
         local.open(testdb::freshCopy(), testdb::password());
         data.shareTransactionWith(local);
         restart();

@@ -59,13 +59,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4) {
-        std::fprintf(
-            stderr, "usage: TEZVAN_DB_PASSWORD=… till_process <installation folder> <data path> <cashier>\n");
+        std::fprintf(stderr, "usage: [TEZVAN_DB_USER=…] TEZVAN_DB_PASSWORD=… till_process <installation "
+                             "folder> <data path> <cashier>\n");
         return 2;
     }
     PrintedDialogs dialogs;
     Installation installation(args[1], args[1]);
-    SalesHandOver sales(dialogs, installation, qEnvironmentVariable("TEZVAN_DB_PASSWORD"), [] {});
+    SalesHandOver sales(dialogs, installation,
+                        {qEnvironmentVariable("TEZVAN_DB_USER"), qEnvironmentVariable("TEZVAN_DB_PASSWORD")},
+                        [] {});
     SignedInUser user;
     user.id = 1;
     user.userName = args[3];

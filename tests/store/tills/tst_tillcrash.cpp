@@ -1,3 +1,4 @@
+#include "ServerUser.h"
 #include "TillFixture.h"
 
 #include <QDeadlineTimer>
@@ -90,11 +91,12 @@ QProcessEnvironment tillEnvironment(const QString& folder)
 // The till program of the tests: the store program's sales hand-over, fed on standard input.
 class TillProcess : public KilledTill {
 public:
-    TillProcess(const QString& folder, const QString& dataPath)
+    TillProcess(const QString& folder, const QString& dataPath, const DatabaseLogin& login)
     {
         QProcessEnvironment env = tillEnvironment(folder);
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        env.insert(u"TEZVAN_DB_PASSWORD"_s, testdb::password());
+        env.insert(u"TEZVAN_DB_USER"_s, login.user);
+        env.insert(u"TEZVAN_DB_PASSWORD"_s, login.password);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         endsWithTest(m_process);
@@ -270,14 +272,16 @@ class StoreProgramTill : public KilledTill {
 public:
     static constexpr auto password = "ad123"; // the first user's, in the test stores
 
-    StoreProgramTill(const QString& folder, VirtualDisplay& display) : m_display(display)
+    StoreProgramTill(const QString& folder, VirtualDisplay& display, const DatabaseLogin& login)
+        : m_display(display)
     {
         QProcessEnvironment env = tillEnvironment(folder);
         env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         env.insert(u"DISPLAY"_s, display.name());
         env.insert(u"TEZVAN_HOME"_s, folder);
         env.insert(u"TEZVAN_SETTINGS"_s, QDir(folder).filePath(u"Tezvan.ini"_s));
-        env.insert(u"TEZVAN_DB_PASSWORD"_s, testdb::password());
+        env.insert(u"TEZVAN_DB_USER"_s, login.user);
+        env.insert(u"TEZVAN_DB_PASSWORD"_s, login.password);
         // Its log on standard error, not in the system's journal.
         env.insert(u"QT_FORCE_STDERR_LOGGING"_s, u"1"_s);
         env.insert(u"TEZVAN_PDF_DIR"_s, QDir(folder).filePath(u"pdf"_s));
@@ -481,6 +485,10 @@ struct CrashStore {
     QString folder;
     QString localPath;
     QString dataPath;
+    // On a server the tills sign in as a store user, as the server's set-up makes them: what
+    // a kill leaves half done is settled without the administrator.
+    std::shared_ptr<ServerUser> user;
+    DatabaseLogin login() const { return user ? user->login() : DatabaseLogin(testdb::password()); }
 };
 
 CrashStore crashStore(const QString& name, bool server)
@@ -502,6 +510,13 @@ CrashStore crashStore(const QString& name, bool server)
     local.execute(u"DELETE FROM VERI"_s);
     local.execute(u"INSERT INTO VERI (VERID, YOL) VALUES (1, ?)"_s, {store.dataPath});
     local.commit();
+    if (server) {
+        store.user = std::make_shared<ServerUser>(store.dataPath);
+        bool made = false;
+        const QString said = store.user->make(made);
+        if (!made)
+            qFatal("no store user: %s", qPrintable(said));
+    }
     return store;
 }
 
@@ -592,7 +607,7 @@ private slots:
             TEZVAN_REQUIRE_SERVER();
         const CrashStore store = crashStore(server ? u"till-server"_s : u"till-embedded"_s, server);
         crashRun(
-            store, [&] { return std::make_unique<TillProcess>(store.folder, store.dataPath); },
+            store, [&] { return std::make_unique<TillProcess>(store.folder, store.dataPath, store.login()); },
             server ? 19 : 91, 40);
     }
 
@@ -607,7 +622,7 @@ private slots:
         QVERIFY2(display.failure().isEmpty(), qPrintable(display.failure()));
         const CrashStore store = crashStore(server ? u"store-server"_s : u"store-embedded"_s, server);
         crashRun(
-            store, [&] { return std::make_unique<StoreProgramTill>(store.folder, display); },
+            store, [&] { return std::make_unique<StoreProgramTill>(store.folder, display, store.login()); },
             server ? 23 : 37, 300);
     }
 };

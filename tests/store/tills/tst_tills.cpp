@@ -1,4 +1,7 @@
+#include "ServerUser.h"
 #include "TillFixture.h"
+#include "store/cash/CashDesk.h"
+#include "store/cash/DayEnd.h"
 
 #include <QElapsedTimer>
 #include <atomic>
@@ -111,6 +114,55 @@ private slots:
         QCOMPARE(b.screen->receiptNo(), 2);
         QVERIFY2(a.dialogs.messages().isEmpty(), qPrintable(a.dialogs.messages().join(u'|')));
         QVERIFY2(b.dialogs.messages().isEmpty(), qPrintable(b.dialogs.messages().join(u'|')));
+    }
+
+    // A till signed in as the store user the server's set-up makes (not as the administrator)
+    // sells and ends the day; a till whose data path is a local file opens it whatever user its
+    // settings name.
+    void storeUserSellsAndEndsTheDay()
+    {
+        TEZVAN_REQUIRE_SERVER();
+        const QString path = testdb::freshServerCopy();
+        {
+            Database setup;
+            setup.open(path, testdb::password());
+            addItems(setup);
+        }
+        ServerUser storeUser(path);
+        bool made = false;
+        const QString said = storeUser.make(made);
+        QVERIFY2(made, qPrintable(said));
+        Till till(path, u"AYSE"_s, storeUser.login());
+        QCOMPARE(till.data.queryOne(u"SELECT TRIM(CURRENT_USER) FROM RDB$DATABASE"_s)->at(0).toString(),
+                 storeUser.name);
+        till.scan(u"8690000000011"_s);
+        till.scan(u"55555"_s);
+        till.cash();
+        till.scan(u"8690000000028"_s);
+        till.cash();
+        QVERIFY2(till.dialogs.messages().isEmpty(), qPrintable(till.dialogs.messages().join(u'|')));
+
+        CashDesk desk(till.data, till.clock, till.dialogs, till.user, testdb::managerPassword);
+        DayEnd dayEnd(till.data, till.clock, till.dialogs, desk, till.user.userName);
+        dayEnd.setReceiptCounter(&till.local);
+        till.dialogs.answerYes();         // end the day
+        till.dialogs.answerNo();          // no Z report
+        till.dialogs.answerText(u"20"_s); // the new day's opening cash
+        QCOMPARE(dayEnd.run(), DayEnd::Outcome::Closed);
+        QCOMPARE(till.dialogs.answersLeft(), 0);
+        QVERIFY2(till.dialogs.errors().isEmpty(), qPrintable(till.dialogs.errors().join(u'|')));
+
+        Database reader;
+        reader.open(path, testdb::password());
+        QCOMPARE(number(reader, u"SELECT COUNT(*) FROM SATIS"_s), 2.0);
+        QCOMPARE(number(reader, u"SELECT STOK_MEVCUTU FROM STOK WHERE STK_ADI = 'EKMEK'"_s), 99999.0);
+        QCOMPARE(number(reader, u"SELECT FIRST 1 NAKIT FROM GUNGUNSATIS ORDER BY TARIH DESC"_s), 8.25);
+        QCOMPARE(number(reader, u"SELECT FIRST 1 BAKIYE FROM KASA ORDER BY KASID DESC"_s), 20.0);
+        QCOMPARE(number(till.local, u"SELECT FISNO FROM FIS"_s), 1.0);
+
+        Database local;
+        local.open(testdb::freshCopy(), storeUser.login());
+        QCOMPARE(number(local, u"SELECT COUNT(*) FROM FIS"_s), 1.0);
     }
 
     // Another till holding an item's stock row is waited for; a hold that

@@ -31,12 +31,12 @@ struct Session : QObject {
 
 } // namespace
 
-TForm18* openReportsWindow(const QString& databasePath, const QString& password, Dialogs& dialogs,
+TForm18* openReportsWindow(const QString& databasePath, const DatabaseLogin& login, Dialogs& dialogs,
                            const QString& pdfFolderSetting, QWidget* menuWindow, Rights rights)
 {
     auto* session = new Session(dialogs, pdfFolderSetting, nullptr);
     if (!guarded(dialogs, lcCash, "opening the reports' database",
-                 [&] { session->db.open(databasePath, password); })) {
+                 [&] { session->db.open(databasePath, login); })) {
         delete session;
         if (menuWindow)
             menuWindow->show();

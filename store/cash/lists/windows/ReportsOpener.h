@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/database/DatabaseLogin.h"
 #include "store/users/UserRight.h"
 
 #include <QString>
@@ -14,5 +15,5 @@ class TForm18;
 // is open and shown again when it closes; where the database cannot be
 // opened, the error is shown and the menu stays. The window frees itself
 // and its connection when it closes.
-TForm18* openReportsWindow(const QString& databasePath, const QString& password, Dialogs& dialogs,
+TForm18* openReportsWindow(const QString& databasePath, const DatabaseLogin& login, Dialogs& dialogs,
                            const QString& pdfFolderSetting, QWidget* menuWindow, Rights rights = {});
