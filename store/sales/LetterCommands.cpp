@@ -3,6 +3,7 @@
 #include "LineEntry.h"
 #include "LinePricing.h"
 #include "SaleScreen.h"
+#include "SalesBook.h"
 
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
@@ -117,13 +118,15 @@ void LetterCommands::deleteReceipt()
                 s.m_lines.removeLine(line.id);
             }
             s.m_lines.clear();
-            s.m_db.execute(
-                QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SAT_SEKLI, KASIYER, TUTAR, KIME) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {s.m_db.nextKey(QStringLiteral("GEN_SATIS_ID")), s.m_receiptNo, s.m_clock.workingDate(),
-                 QStringLiteral("iptal"),
-                 s.m_profile.cancelNamesCashier ? QVariant(s.m_user.userName) : QVariant(), total,
-                 QStringLiteral(" ")});
+            SaleRow cancelled;
+            cancelled.receiptNo = s.m_receiptNo;
+            cancelled.date = s.m_clock.workingDate();
+            cancelled.amount = total;
+            cancelled.kind = QStringLiteral("iptal");
+            cancelled.to = QStringLiteral(" ");
+            if (s.m_profile.cancelNamesCashier)
+                cancelled.cashier = s.m_user.userName;
+            SalesBook(s.m_db).write(cancelled);
         });
     });
     if (done) {

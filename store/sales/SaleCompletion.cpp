@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "SaleScreen.h"
+#include "SalesBook.h"
 
 #include "common/database/ConflictRetry.h"
 #include "common/platform/Clock.h"
@@ -171,13 +172,14 @@ int SaleCompletion::insertSatis(const SaleTotals& amounts, const QString& saleKi
                                 const QVariant& vat, const QVariant& cashier)
 {
     SaleScreen& s = m_screen;
-    const int id = s.m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
-    s.m_db.execute(
-        QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SATZAMANI, TUTAR, KASIYER, SAT_SEKLI, "
-                       "KIME, SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, s.m_receiptNo, s.m_clock.workingDate(), s.m_clock.now(), amounts.amount, cashier, saleKind, to,
-         vat});
-    return id;
+    return SalesBook(s.m_db).write({.receiptNo = s.m_receiptNo,
+                                    .date = s.m_clock.workingDate(),
+                                    .time = s.m_clock.now(),
+                                    .amount = amounts.amount,
+                                    .kind = saleKind,
+                                    .to = to,
+                                    .vat = vat,
+                                    .cashier = cashier});
 }
 
 void SaleCompletion::completeOnAccount(const AccountFinish& finish)

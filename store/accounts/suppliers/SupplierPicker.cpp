@@ -6,6 +6,7 @@
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
 #include "store/sales/SaleScreen.h"
+#include "store/sales/SalesBook.h"
 #include "store/stock/StockStore.h"
 
 SupplierPicker::SupplierPicker(Database& db, Dialogs& dialogs, const Clock& clock, SaleScreen& screen,
@@ -117,13 +118,16 @@ void SupplierPicker::book(Path path, int firmaId, const QString& name)
             lines << l;
         }
         SupplierAccount(m_db, m_clock, user).goodsIn(firmaId, sums.amount, lines, invoice, receiptNo);
-        const int satisId = m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
-        m_db.execute(QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SATZAMANI, TUTAR, KASIYER, "
-                                    "SAT_SEKLI, KIME, SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {satisId, receiptNo, m_clock.workingDate(), m_clock.now(), sums.amount, user,
-                      path == Path::DoubleClick ? QStringLiteral("Barkod okutarak mal alış")
-                                                : QStringLiteral("Barkod okutarak mal alımı"),
-                      name, -sums.vat});
+        const int satisId = SalesBook(m_db).write({.receiptNo = receiptNo,
+                                                   .date = m_clock.workingDate(),
+                                                   .time = m_clock.now(),
+                                                   .amount = sums.amount,
+                                                   .kind = path == Path::DoubleClick
+                                                               ? QStringLiteral("Barkod okutarak mal alış")
+                                                               : QStringLiteral("Barkod okutarak mal alımı"),
+                                                   .to = name,
+                                                   .vat = -sums.vat,
+                                                   .cashier = user});
         return satisId;
     });
 }
