@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ReceiptPort.h"
 #include "SaleMode.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
@@ -103,10 +102,7 @@ public:
     LineStore(Database& db, Database& lines, SaleProfile profile);
 
     Database& database() { return m_db; }
-    Database& linesDatabase() { return m_lines; }
     const SaleProfile& profile() const { return m_profile; }
-    // Where a receipt of these lines is read: the sale on the data path, the lines here.
-    ReceiptSource receiptSource() { return {m_db, m_lines, m_profile.linesTable}; }
 
     // Pairs the lines already in the table (an unfinished receipt of an earlier run).
     void open();

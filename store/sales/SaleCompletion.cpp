@@ -134,7 +134,7 @@ bool SaleCompletion::finish(int next, bool scaleDropped, const QString& failureT
                     // lines are still there, from where the till keeps them;
                     // printed when the sale has landed.
                     if (satisId != 0 && s.m_profile.printsReceipts && s.printsReceipts())
-                        receipt = s.m_receipts.readReceipt(s.m_lines.receiptSource(), satisId, s.m_user.id);
+                        receipt = s.m_receipts.readReceipt(s.m_receipt, satisId, s.m_user.id);
                     s.m_lines.clear();
                     storeReceiptNo(next);
                 });
@@ -190,7 +190,7 @@ void SaleCompletion::completeOnAccount(const AccountFinish& finish)
         const int satisId =
             insertSatis(amounts, finish.saleKind, finish.to,
                         finish.withVat ? QVariant(amounts.vat) : QVariant(), m_screen.m_user.userName);
-        finish.rows(amounts, m_screen.m_lines.lines());
+        finish.rows(amounts, m_screen.m_receipt.receiptLines());
         return satisId;
     });
 }
@@ -275,16 +275,10 @@ int SaleCompletion::nextReceiptNo(bool strictlyAboveOther) const
 }
 
 // With the completion's own rows: whatever ends the program after the commit,
-// the next start does not hand this receipt's number out again. The counter
-// is kept with the till's lines: tills sharing a data path each count their
-// own receipts, and never wait for one another on it.
+// the next start does not hand this receipt's number out again.
 void SaleCompletion::storeReceiptNo(int receiptNo)
 {
-    SaleScreen& s = m_screen;
-    Database& counter = s.m_lines.linesDatabase();
-    if (counter.execute(QStringLiteral("UPDATE FIS SET FISNO = ?"), {receiptNo}) == 0)
-        counter.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"),
-                        {s.m_clock.now(), receiptNo});
+    m_screen.m_receipt.storeNo(receiptNo, m_screen.m_clock.now());
 }
 
 void SaleCompletion::tail(int nextReceipt)
@@ -320,11 +314,5 @@ void SaleCompletion::writeClosing()
 
 void SaleCompletion::storeClosingNo()
 {
-    SaleScreen& s = m_screen;
-    const QDateTime now = s.m_clock.now();
-    // The counter is kept with the till's open lines.
-    Database& counter = s.m_lines.linesDatabase();
-    if (counter.execute(QStringLiteral("UPDATE FIS SET TARIH = ?, FISNO = MAXVALUE(COALESCE(FISNO, 0), ?)"),
-                        {now, s.m_receiptNo}) == 0)
-        counter.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"), {now, s.m_receiptNo});
+    m_screen.m_receipt.storeClosingNo(m_screen.m_receiptNo, m_screen.m_clock.now());
 }

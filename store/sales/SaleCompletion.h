@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LineStore.h"
+#include "OpenReceipt.h"
 #include "ReceiptPort.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
@@ -49,7 +50,7 @@ public:
         QString saleKind; // SAT_SEKLI
         QString to;       // KIME
         bool withVat = true;
-        std::function<void(const SaleTotals& totals, const QList<OpenLine>& lines)> rows;
+        std::function<void(const SaleTotals& totals, const QList<ReceiptLine>& lines)> rows;
     };
     void completeOnAccount(const AccountFinish& finish);
 

@@ -9,7 +9,7 @@
 SaleScreen::SaleScreen(Services s, SignedInUser user, SaleProfile profile, QObject* parent)
     : QObject(parent), m_db(s.db), m_dialogs(s.dialogs), m_devices(s.devices), m_sounds(s.sounds),
       m_receipts(s.receipts), m_clock(s.clock), m_user(std::move(user)), m_profile(std::move(profile)),
-      m_lines(s.db, s.lines ? *s.lines : s.db, m_profile), m_stock(s.db), m_cash(s.db, s.clock)
+      m_receipt(s.db, s.lines ? *s.lines : s.db, m_profile), m_stock(s.db), m_cash(s.db, s.clock)
 {
     connect(&m_lines, &LineStore::lineAdded, this, &SaleScreen::lineAdded);
     connect(&m_lines, &LineStore::lineChanged, this, &SaleScreen::lineChanged);
@@ -30,13 +30,7 @@ std::optional<QList<OpenLine>> SaleScreen::readLines()
 void SaleScreen::show()
 {
     guarded([&] {
-        const auto fis = m_lines.linesDatabase().queryOne(QStringLiteral("SELECT FIRST 1 FISNO FROM FIS"));
-        // Lines left open by an earlier run carry the number they were entered
-        // under; a stored number behind them would hand it out a second time.
-        const auto open = m_lines.linesDatabase().queryOne(
-            QStringLiteral("SELECT MAX(GCC_FIS) FROM %1").arg(m_profile.linesTable));
-        m_receiptNo =
-            std::max({1, fis ? fis->integer(QStringLiteral("FISNO")) : 0, open ? open->at(0).toInt() : 0});
+        m_receiptNo = m_receipt.startingNo();
         m_lines.open();
     });
     emit receiptNoChanged(m_receiptNo);
@@ -56,9 +50,7 @@ void SaleScreen::show()
 void SaleScreen::numberFromOne()
 {
     guarded([&] {
-        Database& counter = m_lines.linesDatabase();
-        if (counter.execute(QStringLiteral("UPDATE FIS SET FISNO = 1")) == 0)
-            counter.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, 1)"), {m_clock.now()});
+        m_receipt.numberFromOne(m_clock.now());
         m_db.commit();
     });
 }
@@ -295,8 +287,7 @@ bool SaleScreen::guarded(const std::function<void()>& f, const QString& errorTex
 
 quint64 SaleScreen::undoneUnits()
 {
-    Database& lines = m_lines.linesDatabase();
-    return m_db.undoneUnits() + (&lines == &m_db ? 0 : lines.undoneUnits());
+    return m_receipt.undoneUnits();
 }
 
 void SaleScreen::reread()

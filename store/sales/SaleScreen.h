@@ -3,6 +3,7 @@
 #include "LetterCommands.h"
 #include "LineEntry.h"
 #include "LineStore.h"
+#include "OpenReceipt.h"
 #include "ReceiptPort.h"
 #include "ReceiptSwitch.h"
 #include "SaleCompletion.h"
@@ -154,8 +155,8 @@ public:
 
     int receiptNo() const { return m_receiptNo; }
     const SaleTotals& totals() const { return m_totals; }
-    // Where the open lines are kept: the till's own file when the data path is shared.
-    Database& linesDatabase() { return m_lines.linesDatabase(); }
+    // The open receipt: its lines where the till keeps them, their totals, the counter.
+    OpenReceipt& openReceipt() { return m_receipt; }
     // The open lines read afresh; nullopt when the database refused (the error is shown).
     std::optional<QList<OpenLine>> readLines();
     std::optional<int> currentLine() const
@@ -234,7 +235,8 @@ private:
     const Clock& m_clock;
     SignedInUser m_user;
     SaleProfile m_profile;
-    LineStore m_lines;
+    OpenReceipt m_receipt;
+    LineStore& m_lines = m_receipt.lines();
     StockStore m_stock;
     CashBook m_cash;
 

@@ -95,26 +95,19 @@ void SupplierPicker::book(Path path, int firmaId, const QString& name)
         m_dialogs.input(QStringLiteral("Fatura no"), QStringLiteral("Faturano giriniz")).value_or(QString());
     const QString user = s.user().userName;
     const int receiptNo = s.receiptNo();
-    const QString linesTable = s.profile().linesTable;
     s.completeFromPanel([&](const SaleTotals& sums) {
         StockStore stock(m_db);
         QList<GoodsInLine> lines;
-        // The open lines are where the screen keeps them, the rest on the data path.
-        const QList<Row> open = s.linesDatabase().query(
-            QStringLiteral("SELECT GCC_BARKOD, GCC_STOKADI, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI, "
-                           "GCC_KDVS FROM %1 ORDER BY GSC_IDN")
-                .arg(linesTable));
-        for (const Row& r : open) {
+        for (const ReceiptLine& r : s.openReceipt().receiptLines()) {
             GoodsInLine l;
-            const QString code = r.text(QStringLiteral("GCC_BARKOD"));
-            const auto item = stock.findByBarcode(code);
+            const auto item = stock.findByBarcode(r.line.barcode);
             // A line whose item is gone keeps what the line itself says.
-            l.name = item ? item->name : r.text(QStringLiteral("GCC_STOKADI"));
-            l.barcode = item ? item->barcode : code;
-            l.quantity = r.number(QStringLiteral("GCC_ADEDI"));
-            l.price = r.number(QStringLiteral("GCC_FIYATI"));
-            l.vat = r.number(QStringLiteral("GCC_KDVS"));
-            l.amount = r.number(QStringLiteral("GCC_TUTARI"));
+            l.name = item ? item->name : r.line.name;
+            l.barcode = item ? item->barcode : r.line.barcode;
+            l.quantity = r.line.quantity;
+            l.price = r.line.price;
+            l.vat = r.vat.toDouble();
+            l.amount = r.line.amount;
             lines << l;
         }
         SupplierAccount(m_db, m_clock, user).goodsIn(firmaId, sums.amount, lines, invoice, receiptNo);

@@ -8,6 +8,7 @@
 #include "common/report/ReportOutput.h"
 #include "store/accounts/customers/CustomerSalePanel.h"
 #include "store/accounts/suppliers/SupplierPicker.h"
+#include "store/sales/OpenReceipt.h"
 #include "store/sales/ReceiptSwitch.h"
 #include "store/sales/receipt/ReceiptPrinter.h"
 #include "tests/store/accounts/customers/CustomerFixture.h"
@@ -82,13 +83,21 @@ class tst_ReceiptPrinter : public QObject {
         return e;
     }
 
+    // The open receipt of `linesTable` in the store's one file.
+    std::unique_ptr<OpenReceipt> receiptOf(const QString& linesTable)
+    {
+        SaleProfile profile = linesTable == u"GCR" ? SaleProfile::quickSale() : SaleProfile::salesScreen();
+        profile.linesTable = linesTable;
+        return std::make_unique<OpenReceipt>(*m_db, profile);
+    }
+
     // The receipt of SATIS row `satis` as it would print now.
     ReportDocument laidOut(int satis, const QString& linesTable = QStringLiteral("GECICI"))
     {
         ScriptedDialogs dialogs;
         ReportOutput output(dialogs);
         const ReceiptPrinter printer(output, dialogs, m_clock);
-        return printer.layout(ReceiptPrinter::read(ReceiptSource::oneFile(*m_db, linesTable), satis, m_user));
+        return printer.layout(ReceiptPrinter::read(*receiptOf(linesTable), satis, m_user));
     }
 
 private slots:
@@ -274,7 +283,7 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(ReceiptSource::oneFile(*m_db, QStringLiteral("GECICI")), satis, m_user);
+        printer.printReceipt(*receiptOf(QStringLiteral("GECICI")), satis, m_user);
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         const QString text = testpdf::text(QDir(folder).filePath(files.at(0)));
@@ -344,7 +353,7 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(ReceiptSource::oneFile(*m_db, QStringLiteral("GECICI")), satis, m_user);
+        printer.printReceipt(*receiptOf(QStringLiteral("GECICI")), satis, m_user);
         QCOMPARE(dialogs.messages(), QStringList());
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
@@ -426,7 +435,7 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(ReceiptSource::oneFile(*m_db, u"GECICI"_s), satis, m_user);
+        printer.printReceipt(*receiptOf(u"GECICI"_s), satis, m_user);
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         const QString text = testpdf::text(QDir(folder).filePath(files.at(0)));
@@ -443,7 +452,7 @@ private slots:
         ScriptedDialogs dialogs;
         ReportOutput output(dialogs);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(ReceiptSource::oneFile(*m_db, QStringLiteral("GECICI")), satis, m_user);
+        printer.printReceipt(*receiptOf(QStringLiteral("GECICI")), satis, m_user);
         QCOMPARE(dialogs.errors().size(), 1);
         QVERIFY(dialogs.errors().at(0).contains(QStringLiteral("Yazıcı bulunamadı")));
         QCOMPARE(m_db->queryOne(QStringLiteral("select count(*) from GECICI"))->at(0).toInt(), 1);
@@ -458,9 +467,8 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(
-            ReceiptSource::oneFile(*m_db, QStringLiteral("SATIS order by 1; delete from SATIS")), satis,
-            m_user);
+        printer.printReceipt(*receiptOf(QStringLiteral("SATIS order by 1; delete from SATIS")), satis,
+                             m_user);
         QCOMPARE(dialogs.errors().size(), 1);
         QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
         QCOMPARE(m_db->queryOne(QStringLiteral("select count(*) from SATIS"))->at(0).toInt(), 1);
