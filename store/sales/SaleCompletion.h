@@ -3,19 +3,13 @@
 #include "LineStore.h"
 #include "OpenReceipt.h"
 #include "ReceiptPort.h"
+#include "SaleContext.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
+#include "ScreenEvents.h"
+#include "ScreenState.h"
 
 #include <functional>
-
-class SaleScreen;
-
-// The open receipt of the other sales screen, which keeps the receipt numbers
-// of the two screens apart.
-struct OtherScreenReceipt {
-    bool hasLines = false;
-    int receiptNo = 0;
-};
 
 // Turns the open receipt into permanent rows: the SATIS row, the cash-book row,
 // for a return the journal, cash-detail and stock rows, and the next receipt
@@ -25,7 +19,10 @@ class SaleCompletion {
 public:
     using Kind = CompletionKind;
 
-    explicit SaleCompletion(SaleScreen& screen) : m_screen(screen) {}
+    SaleCompletion(const SaleContext& context, ScreenState& state, ScreenEvents& screen)
+        : m_ctx(context), m_state(state), m_screen(screen)
+    {
+    }
 
     // After the key's mode check: its question, its amounts, its rows.
     void complete(Kind kind);
@@ -73,5 +70,7 @@ private:
     void showChange(double received, double total);
     void tail(int nextReceipt);
 
-    SaleScreen& m_screen;
+    const SaleContext& m_ctx;
+    ScreenState& m_state;
+    ScreenEvents& m_screen;
 };
