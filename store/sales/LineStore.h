@@ -179,6 +179,7 @@ private:
     QString m_addLineSql;
     QString m_lineOnlySql;     // the line's half where lines and journal live apart
     QString m_bookSql;         // and the journal's
+    QString m_journalSql;      // a journal row of its own
     QHash<int, int> m_journal; // line key -> KAY_IDN
     std::optional<SaleMode> m_openedMode;
     int m_depth = 0;
