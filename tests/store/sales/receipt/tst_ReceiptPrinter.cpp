@@ -476,12 +476,13 @@ private slots:
 
     // Every completion that prints lays out the receipt's own lines, whether
     // the till keeps them in the store's one file or in its own file beside a
-    // data path on the server: the cash sale, the sale on account, the return
-    // from a customer and the goods bought from a supplier.
+    // data path on the server: each completion key and each confirmation of
+    // the account panels. The receipt is read through the real printer, from
+    // where the till keeps the lines.
     void completedReceiptsPrintTheirLines_data()
     {
         QTest::addColumn<bool>("ownFile"); // the till's own file, the data path on the server
-        QTest::addColumn<QString>("how");  // F8, F6, F3 or F10
+        QTest::addColumn<QString>("how");  // the key, and for a panel how it was confirmed
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("kind");
@@ -489,17 +490,30 @@ private slots:
         // SU 0,5 LT x 2 and YUMURTA x 3: sold at 2,50 and 2,00, bought at 1,50 and 1,00.
         const QStringList sold{u"SU 0,5 LT|2|2,50|5,00"_qs, u"YUMURTA|3|2,00|6,00"_qs};
         const QStringList bought{u"SU 0,5 LT|2|1,50|3,00"_qs, u"YUMURTA|3|1,00|3,00"_qs};
+        const QString retail = u"Parekende Müşteri"_qs;
+        struct Case {
+            const char* how;
+            bool goodsIn;
+            QString kind, to;
+        };
+        const QList<Case> cases{{"F8", false, u"Pesin"_qs, u"Perakende Müşteri"_qs},
+                                {"F7", false, u"Kredikarti"_qs, retail},
+                                {"F11", false, u"Pesin"_qs, u"Karışık Tahsilat"_qs},
+                                {"F5", false, u"Promasyon/Tüketimim"_qs, retail},
+                                {"F4", false, u"iade"_qs, retail},
+                                {"F9", true, u"stok giris"_qs, u"Depodan Mal Girişi"_qs},
+                                {"F6", false, u"cari"_qs, u"AHMET"_qs},
+                                {"F6 list", false, u"cari"_qs, u"AHMET"_qs},
+                                {"F3", false, u"Müşteriden İade"_qs, u"AHMET"_qs},
+                                {"F3 list", false, u"musteriden iade"_qs, u"AHMET"_qs},
+                                {"F10", true, u"Barkod okutarak mal alımı"_qs, u"ANKA GIDA"_qs},
+                                {"F10 double click", true, u"Barkod okutarak mal alış"_qs, u"ANKA GIDA"_qs}};
         for (const bool ownFile : {false, true}) {
             const char* till = ownFile ? "till file and server" : "one file";
-            QTest::addRow("F8, %s", till)
-                << ownFile << u"F8"_qs << sold << u"11,00"_qs << u"Pesin"_qs << u"Perakende Müşteri"_qs;
-            QTest::addRow("F6 on account, %s", till)
-                << ownFile << u"F6"_qs << sold << u"11,00"_qs << u"cari"_qs << u"AHMET"_qs;
-            QTest::addRow("F3 return from a customer, %s", till)
-                << ownFile << u"F3"_qs << sold << u"11,00"_qs << u"Müşteriden İade"_qs << u"AHMET"_qs;
-            QTest::addRow("F10 goods in from a supplier, %s", till)
-                << ownFile << u"F10"_qs << bought << u"6,00"_qs << u"Barkod okutarak mal alımı"_qs
-                << u"ANKA GIDA"_qs;
+            for (const Case& c : cases)
+                QTest::addRow("%s, %s", c.how, till)
+                    << ownFile << QString::fromLatin1(c.how) << (c.goodsIn ? bought : sold)
+                    << (c.goodsIn ? u"6,00"_qs : u"11,00"_qs) << c.kind << c.to;
         }
     }
     void completedReceiptsPrintTheirLines()
@@ -523,33 +537,49 @@ private slots:
         addCustomer(f.db, u"AHMET"_qs, 0, 0);
         addSupplier(f.db, u"ANKA GIDA"_qs);
         f.screen->setPrintsReceipts(true);
-        if (how == u"F10")
+        const QString key = how.section(u' ', 0, 0);
+        if (key == u"F9" || key == u"F10")
             f.goodsIn();
         f.quantity(u"2"_qs);
         f.scan(u"8690000000011"_qs);
         f.quantity(u"3"_qs);
         f.scan(u"55555"_qs);
 
-        if (how == u"F8") {
-            f.screen->functionKey(Qt::Key_F8);
-        } else if (how == u"F10") {
+        const QHash<QString, int> keys{{u"F8"_qs, Qt::Key_F8},   {u"F7"_qs, Qt::Key_F7},
+                                       {u"F11"_qs, Qt::Key_F11}, {u"F5"_qs, Qt::Key_F5},
+                                       {u"F4"_qs, Qt::Key_F4},   {u"F9"_qs, Qt::Key_F9}};
+        if (keys.contains(key)) {
+            if (key != u"F8")
+                f.dialogs.answerYes();
+            if (key == u"F11") {
+                f.dialogs.answerText(total); // all of it in cash
+                f.dialogs.answerText(QString());
+            }
+            f.screen->functionKey(keys.value(key));
+        } else if (key == u"F10") {
             SupplierPicker picker(f.db, f.dialogs, f.clock, *f.screen);
             picker.show();
             picker.setSearchText(u"ANKA GIDA"_qs);
             f.dialogs.answerYes();
             f.dialogs.answerText(u"F-17"_qs);
-            picker.confirm(SupplierPicker::Path::Typed);
+            picker.confirm(how.endsWith(u"double click") ? SupplierPicker::Path::DoubleClick
+                                                         : SupplierPicker::Path::Typed);
         } else {
-            CustomerSalePanel panel(how == u"F6" ? CustomerSalePanel::Kind::Sale
+            CustomerSalePanel panel(key == u"F6" ? CustomerSalePanel::Kind::Sale
                                                  : CustomerSalePanel::Kind::Return,
                                     *f.screen, f.db, f.dialogs, f.clock);
             panel.open();
+            panel.search(u"AHMET"_qs);
             f.dialogs.answerYes();
-            panel.confirm(CustomerSalePanel::Path::Typed, u"AHMET"_qs);
+            if (how.endsWith(u"list"))
+                panel.confirm(CustomerSalePanel::Path::List);
+            else
+                panel.confirm(CustomerSalePanel::Path::Typed, u"AHMET"_qs);
         }
         QCOMPARE(f.dialogs.errors(), QStringList());
         QCOMPARE(f.lines().size(), 0);
         QCOMPARE(f.dialogs.unexpected(), 0);
+        QCOMPARE(f.dialogs.answersLeft(), 0);
 
         QCOMPARE(roll.printed.size(), 1);
         QCOMPARE(roll.printed.first().pages.size(), 1);
