@@ -2,7 +2,10 @@
 
 #include "common/database/Database.h"
 
+#include <QHash>
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -94,7 +97,28 @@ QList<Row> OpenReceipt::printedLines()
 
 QList<RateVat> OpenReceipt::vatByRate()
 {
-    return VatByRate::ofLines(m_lines, checkedTable(profile()));
+    // The lines carry no rate: each takes its item's, by barcode, from the
+    // data path, which holds the items also where the lines are in the till's
+    // own file. A line without an item counts at rate 0; where a store carried
+    // over shares a code between items, the line takes the one a scan finds.
+    QHash<QString, double> rateOf;
+    std::map<double, double> byRate;
+    for (const Row& r : m_lines.query(sql("SELECT GCC_BARKOD, GCC_KDVS FROM {lines}"))) {
+        const QString barcode = r.text(QStringLiteral("GCC_BARKOD"));
+        auto rate = rateOf.constFind(barcode);
+        if (rate == rateOf.cend()) {
+            const auto item = m_db.queryOne(
+                QStringLiteral("SELECT FIRST 1 KDV FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''"),
+                {barcode});
+            rate = rateOf.insert(barcode, item ? item->number(QStringLiteral("KDV")) : 0);
+        }
+        byRate[*rate] += r.number(QStringLiteral("GCC_KDVS"));
+    }
+    QList<RateVat> split;
+    for (const auto& [rate, vat] : byRate)
+        if (std::abs(vat) >= 0.005)
+            split.append({QDate(), rate, vat});
+    return split;
 }
 
 std::optional<Row> OpenReceipt::sale(int satisId)

@@ -595,6 +595,41 @@ private slots:
             QVERIFY2(page.findText(t), qPrintable(t + u" not in: "_qs + page.allTexts().join(u'|')));
     }
 
+    // The receipt's VAT is split by the rates of its items, which are on the
+    // data path, also where the till keeps its lines in a file of its own.
+    void vatSplitTakesTheRatesOfTheItems_data()
+    {
+        QTest::addColumn<bool>("ownFile");
+        QTest::newRow("one file") << false;
+        QTest::newRow("till file and server") << true;
+    }
+    void vatSplitTakesTheRatesOfTheItems()
+    {
+        QFETCH(bool, ownFile);
+        if (ownFile)
+            TEZVAN_REQUIRE_SERVER();
+        SalesFixture f;
+        PaperRoll roll;
+        ReportOutput output(f.dialogs, &roll);
+        ReceiptPrinter printer(output, f.dialogs, f.clock);
+        f.printer = &printer;
+        if (ownFile)
+            f.keepLinesApart();
+        f.open(SalesFixture::cashier(), ownFile ? testdb::freshServerCopy() : QString());
+        f.screen->setPrintsReceipts(true);
+        f.quantity(u"2"_qs);
+        f.scan(u"8690000000011"_qs); // 5,00 at 8 %
+        f.quantity(u"3"_qs);
+        f.scan(u"55555"_qs); // 6,00 at 1 %
+        f.screen->functionKey(Qt::Key_F8);
+        QCOMPARE(f.dialogs.errors(), QStringList());
+        QCOMPARE(roll.printed.size(), 1);
+        const QStringList texts = roll.printed.first().pages.first().allTexts();
+        QVERIFY2(texts.contains(u"KDV %1: 0,06"_s), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(u"KDV %8: 0,37"_s), qPrintable(texts.join(u'|')));
+        QVERIFY2(!texts.join(u'|').contains(u"KDV %0"_s), qPrintable(texts.join(u'|')));
+    }
+
     void switchAndItsButtonCaption()
     {
         ReceiptSwitch sw;
