@@ -32,7 +32,7 @@ struct Size {
 
 class NoPrinter : public ReceiptPort {
 public:
-    PrintJob readReceipt(const ReceiptSource&, int, int) override { return {}; }
+    PrintJob readReceipt(OpenReceipt&, int, int) override { return {}; }
 };
 
 // The least SQL one line needs, each statement prepared once.

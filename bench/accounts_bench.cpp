@@ -27,7 +27,7 @@ namespace {
 
 class NoPrinter : public ReceiptPort {
 public:
-    PrintJob readReceipt(const ReceiptSource&, int, int) override { return {}; }
+    PrintJob readReceipt(OpenReceipt&, int, int) override { return {}; }
 };
 
 // The account sale's two boxes answered as the cashier does; anything else stops the benchmark.

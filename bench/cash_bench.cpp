@@ -12,6 +12,7 @@
 #include "common/platform/Clock.h"
 #include "store/cash/CashDesk.h"
 #include "store/cash/DayEnd.h"
+#include "store/sales/StoredReceipts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -97,7 +98,8 @@ int main(int argc, char** argv)
         user.userName = QStringLiteral("KASIYER");
         user.rights.setFlag(Right::Odeme);
         CashDesk desk(db, clock, dialogs, user, QStringLiteral("md456"));
-        DayEnd dayEnd(db, clock, dialogs, desk, user.userName);
+        StoredReceipts receipts(db);
+        DayEnd dayEnd(db, clock, dialogs, desk, receipts, user.userName);
 
         // Each round is one business day: the window opens, a detail row
         // lands, the day closes; the first round warms up.

@@ -34,7 +34,7 @@ using namespace bench;
 
 class NoPrinter : public ReceiptPort {
 public:
-    PrintJob readReceipt(const ReceiptSource&, int, int) override { return {}; }
+    PrintJob readReceipt(OpenReceipt&, int, int) override { return {}; }
 };
 
 double timed(const std::function<void()>& f)

@@ -25,6 +25,7 @@
 #include "store/cash/records/windows/Tfrmsatis.h"
 #include "store/cash/summary/DaySummary.h"
 #include "store/cash/windows/Tfrmkasa.h"
+#include "store/sales/StoredReceipts.h"
 #include "store/stock/windows/TForm15.h"
 #include "tools/backup/DatabaseBackup.h"
 
@@ -228,12 +229,14 @@ public:
             QFile::remove(fbk);
         }
         time(QStringLiteral("till: cash window opens"), [&] {
-            Tfrmkasa w(m_db, m_clock, m_dialogs, m_user, password, m_output);
+            StoredReceipts receipts(m_db);
+            Tfrmkasa w(m_db, m_clock, m_dialogs, m_user, password, m_output, receipts);
             show(w);
         });
         time(QStringLiteral("till: day end"), [&] {
             CashDesk desk(m_db, m_clock, m_dialogs, m_user, password);
-            DayEnd end(m_db, m_clock, m_dialogs, desk, QStringLiteral("KASIYER"));
+            StoredReceipts receipts(m_db);
+            DayEnd end(m_db, m_clock, m_dialogs, desk, receipts, QStringLiteral("KASIYER"));
             if (end.run() != DayEnd::Outcome::Closed)
                 qFatal("the day end did not close the day");
         });

@@ -32,11 +32,11 @@ class TimedReceipts : public ReceiptPort {
 public:
     explicit TimedReceipts(ReceiptPort& inner) : m_inner(inner) {}
 
-    PrintJob readReceipt(const ReceiptSource& from, int satisId, int userId) override
+    PrintJob readReceipt(OpenReceipt& receipt, int satisId, int userId) override
     {
         QElapsedTimer t;
         t.start();
-        PrintJob job = m_inner.readReceipt(from, satisId, userId);
+        PrintJob job = m_inner.readReceipt(receipt, satisId, userId);
         read.append(msSince(t));
         return [this, job] {
             QElapsedTimer p;

@@ -43,7 +43,7 @@ using namespace bench;
 
 class NoPrinter : public ReceiptPort {
 public:
-    PrintJob readReceipt(const ReceiptSource&, int, int) override { return {}; }
+    PrintJob readReceipt(OpenReceipt&, int, int) override { return {}; }
 };
 
 constexpr int items = 1000;

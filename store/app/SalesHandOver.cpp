@@ -14,6 +14,7 @@
 #include "store/sales/PictureKeys.h"
 #include "store/sales/SaleScreen.h"
 #include "store/sales/ScreenSwitch.h"
+#include "store/sales/StoredReceipts.h"
 #include "store/sales/SupervisorBand.h"
 #include "store/sales/panels/windows/CustomerPanelWidget.h"
 #include "store/sales/panels/windows/SupplierPanel.h"
@@ -359,9 +360,9 @@ void SalesHandOver::buildMenu(const SignedInUser& user)
     w->addSideMenu(m_menu);
     m_menu->setModeBox(w->Cmb_Islem);
 
-    m_cashButtons = new SalesCashButtons(m_db, m_clock, m_dialogs, user, *m_output, w);
+    m_tillReceipts = std::make_unique<StoredReceipts>(m_db, linesDatabase());
+    m_cashButtons = new SalesCashButtons(m_db, m_clock, m_dialogs, user, *m_output, *m_tillReceipts, w);
     m_cashButtons->receiptNo = [this] { return m_screen->receiptNo(); };
-    m_cashButtons->linesDatabase = &linesDatabase();
     m_cashButtons->rights = &m_band->rights();
     m_menu->addToMenu(m_cashButtons->Btn_KasaIslemleri, SupervisorBand::Control::CashBook);
     m_menu->addToMenu(m_cashButtons->Btn_GunSonuYeniGun, SupervisorBand::Control::DayEnd);

@@ -29,6 +29,7 @@ class ScanSafeDialogs;
 class ReceiptPrinter;
 class SalesCashButtons;
 class SaleScreen;
+class StoredReceipts;
 class ScreenSwitch;
 class SystemSounds;
 class TAnaform;
@@ -112,6 +113,7 @@ private:
     SystemPrinter m_printer;
     std::unique_ptr<ReportOutput> m_output;
     std::unique_ptr<ReceiptPrinter> m_receipts;
+    std::unique_ptr<StoredReceipts> m_tillReceipts; // what the day end asks of the open receipts
     SaleKeyFilter m_keys;
     std::unique_ptr<ScanSafeDialogs> m_screenDialogs;
     std::unique_ptr<SaleScreen> m_screen;

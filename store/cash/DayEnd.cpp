@@ -36,16 +36,12 @@ QString clockText(const QDate& today, const QDate& booked)
         .arg(dateText(today), dateText(booked));
 }
 
-void restartCounter(Database& db, const QDateTime& at)
-{
-    if (db.execute(QStringLiteral("UPDATE FIS SET FISNO = 1")) == 0)
-        db.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, 1)"), {at});
-}
-
 } // namespace
 
-DayEnd::DayEnd(Database& db, const Clock& clock, Dialogs& dialogs, CashDesk& desk, QString cashier)
-    : m_db(db), m_clock(clock), m_dialogs(dialogs), m_desk(desk), m_cashier(std::move(cashier))
+DayEnd::DayEnd(Database& db, const Clock& clock, Dialogs& dialogs, CashDesk& desk, TillReceipts& receipts,
+               QString cashier)
+    : m_db(db), m_receipts(receipts), m_clock(clock), m_dialogs(dialogs), m_desk(desk),
+      m_cashier(std::move(cashier))
 {
 }
 
@@ -62,11 +58,10 @@ bool DayEnd::mayStart(Dialogs& dialogs, bool saleOpen, bool quickSaleOpen)
     return true;
 }
 
-bool DayEnd::mayStart(Database& db, Dialogs& dialogs)
+bool DayEnd::mayStart(TillReceipts& receipts, Dialogs& dialogs)
 {
-    const bool saleOpen = db.queryOne(QStringLiteral("SELECT FIRST 1 1 FROM GECICI")).has_value();
-    const bool quickSaleOpen = db.queryOne(QStringLiteral("SELECT FIRST 1 1 FROM GCR")).has_value();
-    return mayStart(dialogs, saleOpen, quickSaleOpen);
+    const bool saleOpen = receipts.saleOpen();
+    return mayStart(dialogs, saleOpen, receipts.quickSaleOpen());
 }
 
 DayEnd::Outcome DayEnd::run()
@@ -102,9 +97,7 @@ DayEnd::Outcome DayEnd::run()
                     return std::nullopt;
                 }
                 Savepoint together(m_db);
-                restartCounter(m_db, at);
-                if (m_counter && m_counter != &m_db)
-                    restartCounter(*m_counter, at);
+                m_receipts.restartCounter(at);
                 const CashBalances b = CashBook(m_db, m_clock).zeroNewest();
                 m_db.execute(QStringLiteral(
                                  "INSERT INTO GUNGUNSATIS (TARIH, NAKIT, KREDIKARTI, CARI, TUTAR, EVEGIDEN, "

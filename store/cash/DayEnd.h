@@ -2,6 +2,7 @@
 
 #include "CashBook.h"
 #include "CashDesk.h"
+#include "TillReceipts.h"
 #include "VatByRate.h"
 
 #include <QDateTime>
@@ -23,11 +24,10 @@ class DayEnd {
 public:
     enum class Outcome { Declined, Refused, Closed };
 
-    DayEnd(Database& db, const Clock& clock, Dialogs& dialogs, CashDesk& desk, QString cashier);
-
-    // A till that keeps its receipt counter in its own file (sharing db's
-    // transaction) has it restarted in the same unit as the day row.
-    void setReceiptCounter(Database* counter) { m_counter = counter; }
+    // `receipts` restarts the receipt counter in the same unit as the day row,
+    // wherever the till keeps it (its own file shares db's transaction).
+    DayEnd(Database& db, const Clock& clock, Dialogs& dialogs, CashDesk& desk, TillReceipts& receipts,
+           QString cashier);
 
     // Shows the Z report of the balances before they are zeroed, and the
     // day's VAT by rate, when asked for.
@@ -36,8 +36,8 @@ public:
 
     // The sales screen's refusals: false, with the message, while a receipt is open.
     static bool mayStart(Dialogs& dialogs, bool saleOpen, bool quickSaleOpen);
-    // The same, reading whether either sales screen has lines open.
-    static bool mayStart(Database& db, Dialogs& dialogs);
+    // The same, asking whether either sales screen has lines open.
+    static bool mayStart(TillReceipts& receipts, Dialogs& dialogs);
 
     Outcome run();
 
@@ -53,7 +53,7 @@ public:
 
 private:
     Database& m_db;
-    Database* m_counter = nullptr;
+    TillReceipts& m_receipts;
     const Clock& m_clock;
     Dialogs& m_dialogs;
     CashDesk& m_desk;

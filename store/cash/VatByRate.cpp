@@ -5,8 +5,6 @@
 
 #include <QDateTime>
 
-#include <algorithm>
-
 namespace {
 
 struct LineRows {
@@ -55,28 +53,6 @@ QString RateVat::label() const
 QString RateVat::text() const
 {
     return label() + QStringLiteral(": ") + formatMoney(vat);
-}
-
-QList<RateVat> VatByRate::ofLines(Database& db, const QString& linesTable)
-{
-    // The table name becomes part of the statement: only the two line tables.
-    if (linesTable != QLatin1String("GECICI") && linesTable != QLatin1String("GCR"))
-        throw DatabaseError(QStringLiteral("Bilinmeyen fiş satırı tablosu: %1").arg(linesTable));
-    const LineRows rows{linesTable == QLatin1String("GCR") ? "GCR" : "GECICI", "GCC_TAR", "GCC_KDVS",
-                        "GCC_BARKOD", ""};
-    // One receipt, whatever dates its lines carry.
-    QList<RateVat> byRate;
-    for (const RateVat& v : sum(db, rows, {})) {
-        auto it =
-            std::find_if(byRate.begin(), byRate.end(), [&](const RateVat& b) { return b.rate == v.rate; });
-        if (it == byRate.end())
-            byRate.append({QDate(), v.rate, v.vat});
-        else
-            it->vat += v.vat;
-    }
-    std::sort(byRate.begin(), byRate.end(),
-              [](const RateVat& a, const RateVat& b) { return a.rate < b.rate; });
-    return byRate;
 }
 
 QList<RateVat> VatByRate::ofDays(Database& db, const QDate& from, const QDate& to)

@@ -22,8 +22,6 @@ struct RateVat {
 };
 
 namespace VatByRate {
-// The open receipt's lines of `linesTable` ("GECICI" or "GCR"), per rate (throws DatabaseError).
-QList<RateVat> ofLines(Database& db, const QString& linesTable);
 // The sold journal rows of the days from `from` to `to`, per day and rate,
 // in day then rate order; goods booked in are no sale and do not count.
 QList<RateVat> ofDays(Database& db, const QDate& from, const QDate& to);

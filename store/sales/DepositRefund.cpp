@@ -1,6 +1,7 @@
 #include "DepositRefund.h"
 
 #include "Logging.h"
+#include "SalesBook.h"
 
 #include "common/database/Database.h"
 #include "common/platform/Clock.h"
@@ -29,11 +30,14 @@ bool DepositRefund::run(int receiptNo)
         CashBook(m_db, m_clock)
             .change(InPlaceChange::of(InPlaceOperation::DepositRefund, *amount),
                     CashDetail{.amount = *amount, .cashier = m_cashier});
-        m_db.execute(
-            QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SAT_SEKLI, TUTAR, KIME, KASIYER) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {m_db.nextKey(QStringLiteral("GEN_SATIS_ID")), receiptNo, m_clock.workingDate(),
-             QStringLiteral("cikis"), *amount, QStringLiteral("depozito alımı"), m_cashier});
+        SaleRow refund;
+        refund.receiptNo = receiptNo;
+        refund.date = m_clock.workingDate();
+        refund.amount = *amount;
+        refund.kind = QStringLiteral("cikis");
+        refund.to = QStringLiteral("depozito alımı");
+        refund.cashier = m_cashier;
+        SalesBook(m_db).write(refund);
         together.release();
         m_db.commit();
     });

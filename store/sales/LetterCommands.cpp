@@ -2,7 +2,14 @@
 
 #include "LineEntry.h"
 #include "LinePricing.h"
-#include "SaleScreen.h"
+#include "OpenReceipt.h"
+#include "ReceiptSwitch.h"
+#include "SaleProfile.h"
+
+#include "SalesBook.h"
+#include "store/cash/CashBook.h"
+#include "store/stock/StockStore.h"
+#include "store/users/SignedInUser.h"
 
 #include "common/platform/Clock.h"
 #include "common/ui/Dialogs.h"
@@ -20,10 +27,9 @@ bool LetterCommands::isCommand(QChar first)
 
 void LetterCommands::run(QChar letter)
 {
-    SaleScreen& s = m_screen;
     switch (letter.unicode()) {
     case 'S':
-        deleteCurrentLine(s.m_profile.deleteLineText, s.m_profile.deleteLineCaption, false);
+        deleteCurrentLine(m_ctx.profile.deleteLineText, m_ctx.profile.deleteLineCaption, false);
         break;
     case 'Y':
         deleteReceipt();
@@ -38,9 +44,9 @@ void LetterCommands::run(QChar letter)
         weighedByPrice();
         break;
     case 'L':
-        s.guarded([&] { s.m_db.commit(); });
-        s.clearBarcode();
-        emit s.productPickerRequested();
+        m_screen.guarded([&] { m_ctx.db.commit(); });
+        m_screen.clearBarcode();
+        m_screen.openProductPicker();
         break;
     default:
         break;
@@ -49,126 +55,124 @@ void LetterCommands::run(QChar letter)
 
 void LetterCommands::deleteCurrentLine(const QString& text, const QString& caption, bool announce)
 {
-    SaleScreen& s = m_screen;
-    if (!s.hasLines() || !s.m_current) {
-        s.message(nothingToDeleteText);
-        s.clearBarcode();
+    if (!m_state.hasLines() || !m_state.current) {
+        m_screen.message(nothingToDeleteText);
+        m_screen.clearBarcode();
         return;
     }
-    if (!s.m_dialogs.confirmDelete(text, caption, Dialogs::Icon::Warning)) {
-        s.clearBarcode();
+    if (!m_ctx.dialogs.confirmDelete(text, caption, Dialogs::Icon::Warning)) {
+        m_screen.clearBarcode();
         return;
     }
-    const int id = s.m_current->id;
-    const bool done = s.guarded([&] {
-        s.m_lines.atomically([&] {
-            const auto line = s.m_lines.line(id);
+    const int id = m_state.current->id;
+    const bool done = m_screen.guarded([&] {
+        m_ctx.lines.atomically([&] {
+            const auto line = m_ctx.lines.line(id);
             if (!line)
                 return;
             giveStockBack(*line);
-            s.m_lines.removeLine(id);
+            m_ctx.lines.removeLine(id);
         });
     });
     if (done) {
-        s.m_repeat.reset();
-        s.clearItemDisplay();
-        s.refreshTotals();
-        s.standOnLastLine();
+        m_state.repeat.reset();
+        m_screen.clearItemDisplay();
+        m_screen.refreshTotals();
+        m_screen.standOnLastLine();
         if (announce)
-            s.message(QStringLiteral("ürün silindi"));
+            m_screen.message(QStringLiteral("ürün silindi"));
     }
-    s.clearBarcode();
+    m_screen.clearBarcode();
 }
 
 void LetterCommands::giveStockBack(const OpenLine& line)
 {
-    SaleScreen& s = m_screen;
-    const auto item = s.m_stock.findByBarcode(line.barcode);
+    const auto item = m_ctx.stock.findByBarcode(line.barcode);
     if (!item)
         return;
     // Of the lines of a found item only scale labels leave GECICI_TKDV empty,
     // and only they moved the carcass; the mark survives a restart.
     bool scaleLabel = false;
     if (linepricing::carcassBarcode(item->name)) {
-        const auto figures = s.m_lines.figures(line.id);
+        const auto figures = m_ctx.lines.figures(line.id);
         scaleLabel = figures && figures->carriedVat.isNull();
     }
-    m_entry.moveStock(*item, scaleLabel, -s.stockSign() * line.quantity);
+    m_entry.moveStock(*item, scaleLabel, -m_state.stockSign() * line.quantity);
 }
 
 void LetterCommands::deleteReceipt()
 {
-    SaleScreen& s = m_screen;
-    if (!s.hasLines()) {
-        s.message(nothingToDeleteText);
-        s.clearBarcode();
+    if (!m_state.hasLines()) {
+        m_screen.message(nothingToDeleteText);
+        m_screen.clearBarcode();
         return;
     }
-    if (!s.m_dialogs.confirmDelete(s.m_profile.deleteReceiptText, s.m_profile.deleteReceiptCaption,
-                                   Dialogs::Icon::Warning)) {
-        s.clearBarcode();
+    if (!m_ctx.dialogs.confirmDelete(m_ctx.profile.deleteReceiptText, m_ctx.profile.deleteReceiptCaption,
+                                     Dialogs::Icon::Warning)) {
+        m_screen.clearBarcode();
         return;
     }
-    const bool done = s.guarded([&] {
-        s.m_lines.atomically([&] {
-            const double total = s.m_lines.totals().amount;
-            for (const OpenLine& line : s.m_lines.lines()) {
+    const bool done = m_screen.guarded([&] {
+        m_ctx.lines.atomically([&] {
+            const double total = m_ctx.lines.totals().amount;
+            for (const OpenLine& line : m_ctx.lines.lines()) {
                 giveStockBack(line);
-                s.m_lines.removeLine(line.id);
+                m_ctx.lines.removeLine(line.id);
             }
-            s.m_lines.clear();
-            s.m_db.execute(
-                QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SAT_SEKLI, KASIYER, TUTAR, KIME) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {s.m_db.nextKey(QStringLiteral("GEN_SATIS_ID")), s.m_receiptNo, s.m_clock.workingDate(),
-                 QStringLiteral("iptal"),
-                 s.m_profile.cancelNamesCashier ? QVariant(s.m_user.userName) : QVariant(), total,
-                 QStringLiteral(" ")});
+            m_ctx.lines.clear();
+            SaleRow cancelled;
+            cancelled.receiptNo = m_state.receiptNo;
+            cancelled.date = m_ctx.clock.workingDate();
+            cancelled.amount = total;
+            cancelled.kind = QStringLiteral("iptal");
+            cancelled.to = QStringLiteral(" ");
+            if (m_ctx.profile.cancelNamesCashier)
+                cancelled.cashier = m_ctx.user.userName;
+            SalesBook(m_ctx.db).write(cancelled);
         });
     });
     if (done) {
-        s.clearQuantity();
-        s.m_repeat.reset();
-        s.clearItemDisplay();
-        s.afterLinesChanged(std::nullopt);
+        m_screen.clearQuantity();
+        m_state.repeat.reset();
+        m_screen.clearItemDisplay();
+        m_screen.afterLinesChanged(std::nullopt);
     }
-    s.clearBarcode();
+    m_screen.clearBarcode();
 }
 
 void LetterCommands::undefinedItem()
 {
-    SaleScreen& s = m_screen;
-    if (s.m_mode == SaleMode::GoodsIn) {
-        s.message(QStringLiteral("Tanımlanmamıs urun fonksiyonunu giriste kullanamassınız"));
-        s.clearBarcode();
+    if (m_state.mode == SaleMode::GoodsIn) {
+        m_screen.message(QStringLiteral("Tanımlanmamıs urun fonksiyonunu giriste kullanamassınız"));
+        m_screen.clearBarcode();
         return;
     }
     const QString typed =
-        s.m_dialogs.input(QStringLiteral("Urun fiyati "), QStringLiteral("Lutfen Fiyat Giriniz"))
+        m_ctx.dialogs.input(QStringLiteral("Urun fiyati "), QStringLiteral("Lutfen Fiyat Giriniz"))
             .value_or(QString());
     if (typed.isEmpty()) {
-        s.message(QStringLiteral("sıfır tl lik ürün satamazsınız"));
-        s.clearBarcode();
+        m_screen.message(QStringLiteral("sıfır tl lik ürün satamazsınız"));
+        m_screen.clearBarcode();
         return;
     }
     const auto typedPrice = readTyped(typed, TypedNumber::Money);
     if (!typedPrice) {
-        s.refuseNumber(TypedNumber::Money);
+        m_screen.refuseNumber(TypedNumber::Money);
         return;
     }
     const double price = *typedPrice;
-    if (price == 0 && !s.m_profile.undefinedAtZero) {
-        s.message(QStringLiteral("ürün fiyatını boş geçemezsiniz"));
-        s.clearBarcode();
+    if (price == 0 && !m_ctx.profile.undefinedAtZero) {
+        m_screen.message(QStringLiteral("ürün fiyatını boş geçemezsiniz"));
+        m_screen.clearBarcode();
         return;
     }
     SaleLine line;
-    line.date = s.m_clock.workingDate();
-    line.receiptNo = s.m_receiptNo;
+    line.date = m_ctx.clock.workingDate();
+    line.receiptNo = m_state.receiptNo;
     line.barcode = QStringLiteral("Tanımlanmamıs");
     line.name = typed + QStringLiteral(" ") + QStringLiteral("TL lik ürün");
     line.price = price;
-    line.quantity = parseInteger(s.m_quantity).value_or(1);
+    line.quantity = parseInteger(m_state.quantity).value_or(1);
     line.amount = linepricing::amount(price, line.quantity, false);
 
     JournalLine journal;
@@ -181,36 +185,35 @@ void LetterCommands::undefinedItem()
     journal.direction = QStringLiteral("cıkıs");
     journal.stock = JournalLine::Stock::None;
     m_entry.writeLine(nullptr, line, journal, 0);
-    s.clearQuantity();
+    m_screen.clearQuantity();
 }
 
 std::optional<LetterCommands::WeighedRequest>
 LetterCommands::askWeighedItem(const QString& caption, const QString& prompt, TypedNumber kind)
 {
-    SaleScreen& s = m_screen;
-    const QString code =
-        s.m_dialogs.input(QStringLiteral("Barkod Girisi "), QStringLiteral("Barkod No")).value_or(QString());
-    const QString answer = s.m_dialogs.input(caption, prompt).value_or(QString());
+    const QString code = m_ctx.dialogs.input(QStringLiteral("Barkod Girisi "), QStringLiteral("Barkod No"))
+                             .value_or(QString());
+    const QString answer = m_ctx.dialogs.input(caption, prompt).value_or(QString());
     if (code.isEmpty() || answer.isEmpty()) {
-        s.message(QStringLiteral(" barkod ve agırlık bos gecilemez"));
-        s.clearBarcode();
+        m_screen.message(QStringLiteral(" barkod ve agırlık bos gecilemez"));
+        m_screen.clearBarcode();
         return std::nullopt;
     }
     const auto number = readTyped(answer, kind);
     if (!number) {
-        s.refuseNumber(kind);
+        m_screen.refuseNumber(kind);
         return std::nullopt;
     }
     std::optional<StockItem> item;
-    if (!s.lookUp(code, item))
+    if (!m_screen.lookUp(code, item))
         return std::nullopt;
     if (!item) {
-        s.clearBarcode();
+        m_screen.clearBarcode();
         return std::nullopt;
     }
     if (item->saleType == QStringLiteral("ADET")) {
-        s.message(QStringLiteral("bu fonksiyonu yanlızca tartılan ürünlerde kullanabilirsiniz"));
-        s.clearBarcode();
+        m_screen.message(QStringLiteral("bu fonksiyonu yanlızca tartılan ürünlerde kullanabilirsiniz"));
+        m_screen.clearBarcode();
         return std::nullopt;
     }
     return WeighedRequest{*item, code, *number};
@@ -226,24 +229,23 @@ void LetterCommands::weighedByGrams()
 
 void LetterCommands::weighedByPrice()
 {
-    SaleScreen& s = m_screen;
     const auto r =
         askWeighedItem(QStringLiteral("Tutar "), QStringLiteral("URUN TUTARI  "), TypedNumber::Money);
     if (!r)
         return;
     if (!r->item.weighed()) {
-        s.clearBarcode();
+        m_screen.clearBarcode();
         return;
     }
-    const double price = linepricing::price(LineEntry::pricesOf(r->item), s.m_mode,
+    const double price = linepricing::price(LineEntry::pricesOf(r->item), m_state.mode,
                                             m_entry.priceListOf(LineEntry::Route::Command));
     const double grams = linepricing::gramsFor(r->number, price);
     if (grams != 0 && !withinTypedRange(grams, TypedNumber::Grams)) {
-        s.refuseNumber(TypedNumber::Grams);
+        m_screen.refuseNumber(TypedNumber::Grams);
         return;
     }
     const SaleLine line = m_entry.lineFor(r->item, r->code, price, grams, true, false);
     JournalLine journal = m_entry.journalFor(line);
     journal.stock = JournalLine::Stock::Before;
-    m_entry.writeLine(&r->item, line, journal, s.stockSign() * grams);
+    m_entry.writeLine(&r->item, line, journal, m_state.stockSign() * grams);
 }

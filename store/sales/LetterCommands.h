@@ -1,6 +1,9 @@
 #pragma once
 
 #include "LineStore.h"
+#include "SaleContext.h"
+#include "ScreenEvents.h"
+#include "ScreenState.h"
 
 #include "common/ui/Numbers.h"
 #include "store/stock/StockItem.h"
@@ -10,7 +13,6 @@
 #include <optional>
 
 class LineEntry;
-class SaleScreen;
 
 // The one-letter commands of the barcode box: S deletes the current line, Y
 // cancels the receipt, T sells an undefined item, G and F a weighed item by
@@ -18,7 +20,10 @@ class SaleScreen;
 // shares S.
 class LetterCommands {
 public:
-    LetterCommands(SaleScreen& screen, LineEntry& entry) : m_screen(screen), m_entry(entry) {}
+    LetterCommands(const SaleContext& context, ScreenState& state, ScreenEvents& screen, LineEntry& entry)
+        : m_ctx(context), m_state(state), m_screen(screen), m_entry(entry)
+    {
+    }
 
     static bool isCommand(QChar first);
     void run(QChar letter);
@@ -39,6 +44,8 @@ private:
     void weighedByGrams();
     void weighedByPrice();
 
-    SaleScreen& m_screen;
+    const SaleContext& m_ctx;
+    ScreenState& m_state;
+    ScreenEvents& m_screen;
     LineEntry& m_entry;
 };

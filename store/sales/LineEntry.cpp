@@ -1,6 +1,12 @@
 #include "LineEntry.h"
 
-#include "SaleScreen.h"
+#include "OpenReceipt.h"
+#include "ReceiptSwitch.h"
+#include "SaleProfile.h"
+
+#include "store/cash/CashBook.h"
+#include "store/stock/StockStore.h"
+#include "store/users/SignedInUser.h"
 
 #include "common/database/ConflictRetry.h"
 #include "common/platform/Clock.h"
@@ -21,23 +27,22 @@ const QString weighedOnlyText = QStringLiteral("bu fonksiyonu yanlızca tartıla
 
 void LineEntry::enter()
 {
-    SaleScreen& s = m_screen;
-    if (s.m_profile.hasDevices && s.m_devices.cashRegisterOpen()) {
-        if (s.m_barcode.isEmpty()) {
-            emit s.focusBarcode();
+    if (m_ctx.profile.hasDevices && m_ctx.devices.cashRegisterOpen()) {
+        if (m_state.barcode.isEmpty()) {
+            m_screen.focusBarcodeBox();
             return;
         }
-        if (s.m_barcode.size() != 5)
-            s.m_devices.sendToCashRegister(s.m_barcode);
+        if (m_state.barcode.size() != 5)
+            m_ctx.devices.sendToCashRegister(m_state.barcode);
     }
-    s.m_sounds.beep();
-    if (s.m_barcode.isEmpty())
+    m_ctx.sounds.beep();
+    if (m_state.barcode.isEmpty())
         return;
-    const QString code = s.m_barcode;
+    const QString code = m_state.barcode;
     const QString prefix = code.left(2);
-    if (prefix == QStringLiteral("27") && s.m_profile.label27AsWeighed)
+    if (prefix == QStringLiteral("27") && m_ctx.profile.label27AsWeighed)
         labelAsWeighed(code, false);
-    else if (prefix == QStringLiteral("25") && s.m_profile.label25Weighed)
+    else if (prefix == QStringLiteral("25") && m_ctx.profile.label25Weighed)
         labelAsWeighed(code, true);
     else if (prefix == QStringLiteral("27") || prefix == QStringLiteral("28") ||
              prefix == QStringLiteral("29"))
@@ -50,7 +55,6 @@ void LineEntry::enter()
 
 void LineEntry::scaleCode(const QString& label)
 {
-    SaleScreen& s = m_screen;
     const auto item = labelItem(label);
     if (!item)
         return;
@@ -62,8 +66,8 @@ void LineEntry::scaleCode(const QString& label)
         return;
     }
     if (item->saleType == QStringLiteral("ADET")) {
-        s.message(weighedOnlyText);
-        s.clearBarcode();
+        m_screen.message(weighedOnlyText);
+        m_screen.clearBarcode();
         return;
     }
     weighedLine(*item, code, number, Route::Scale);
@@ -71,13 +75,12 @@ void LineEntry::scaleCode(const QString& label)
 
 void LineEntry::countedLine(const StockItem& item, const QString& code, double pieces)
 {
-    SaleScreen& s = m_screen;
-    const double price = linepricing::price(pricesOf(item), s.m_mode, s.m_priceList);
+    const double price = linepricing::price(pricesOf(item), m_state.mode, m_state.priceList);
     const SaleLine line = lineFor(item, code, price, pieces, false, true);
     JournalLine journal = journalFor(line);
     mark(journal, item, LineRoute::Scale);
-    if (writeLine(&item, line, journal, s.stockSign() * pieces))
-        s.m_repeat.reset();
+    if (writeLine(&item, line, journal, m_state.stockSign() * pieces))
+        m_state.repeat.reset();
 }
 
 // The item of the code in characters 3 to 7 of a scale-style label; nullopt
@@ -85,16 +88,15 @@ void LineEntry::countedLine(const StockItem& item, const QString& code, double p
 // ordinary one (it matched no item).
 std::optional<StockItem> LineEntry::labelItem(const QString& label)
 {
-    SaleScreen& s = m_screen;
-    if (s.m_profile.labelLengthChecked && label.size() < 8) {
-        s.message(tooShortText);
-        s.clearBarcode();
+    if (m_ctx.profile.labelLengthChecked && label.size() < 8) {
+        m_screen.message(tooShortText);
+        m_screen.clearBarcode();
         return std::nullopt;
     }
     const QString code = label.mid(2, 5);
-    s.showBarcode(code);
+    m_screen.showBarcode(code);
     std::optional<StockItem> item;
-    if (!s.lookUp(code, item))
+    if (!m_screen.lookUp(code, item))
         return std::nullopt;
     if (!item)
         ordinaryCode(code);
@@ -103,16 +105,15 @@ std::optional<StockItem> LineEntry::labelItem(const QString& label)
 
 void LineEntry::prefix25(const QString& label)
 {
-    SaleScreen& s = m_screen;
-    const int fromBox = parseInteger(s.m_quantity).value_or(0);
+    const int fromBox = parseInteger(m_state.quantity).value_or(0);
     const double quantity = fromBox == 0 ? 1 : fromBox;
     const auto item = labelItem(label);
     if (!item)
         return;
     const QString code = label.mid(2, 5);
     if (item->weighed()) {
-        s.message(QStringLiteral("bu fonksiyonu yanlızca ADETLİ ürünlerde kullanabilirsiniz"));
-        s.clearBarcode();
+        m_screen.message(QStringLiteral("bu fonksiyonu yanlızca ADETLİ ürünlerde kullanabilirsiniz"));
+        m_screen.clearBarcode();
         return;
     }
     pieceLine(*item, code, quantity);
@@ -120,54 +121,51 @@ void LineEntry::prefix25(const QString& label)
 
 void LineEntry::labelAsWeighed(const QString& label, bool prefix25)
 {
-    SaleScreen& s = m_screen;
     const auto item = labelItem(label);
     if (!item)
         return;
     if (item->saleType == QStringLiteral("ADET")) {
-        s.message(weighedOnlyText);
-        s.clearBarcode();
+        m_screen.message(weighedOnlyText);
+        m_screen.clearBarcode();
         return;
     }
     const double grams = parseInteger(label.mid(7, 5)).value_or(0);
     const ItemPrices prices = pricesOf(*item);
-    const double price = linepricing::price(prices, s.m_mode, prefix25 ? 1 : s.m_priceList);
+    const double price = linepricing::price(prices, m_state.mode, prefix25 ? 1 : m_state.priceList);
     const SaleLine line = lineFor(*item, label.mid(2, 5), price, grams, true, true);
     JournalLine journal = journalFor(line);
     mark(journal, *item, LineRoute::Label);
-    if (s.m_mode == SaleMode::GoodsIn)
+    if (m_state.mode == SaleMode::GoodsIn)
         journal.direction.clear();
-    writeLine(&*item, line, journal, s.stockSign() * grams);
+    writeLine(&*item, line, journal, m_state.stockSign() * grams);
 }
 
 void LineEntry::mark(JournalLine& journal, const StockItem& item, LineRoute route) const
 {
-    const SaleScreen& s = m_screen;
-    const JournalMarks& marks = s.m_profile.marks(route);
+    const JournalMarks& marks = m_ctx.profile.marks(route);
     if (marks.group)
         journal.group = item.group;
     if (marks.user)
-        journal.user = s.m_user.userName;
+        journal.user = m_ctx.user.userName;
     if (marks.note == JournalNote::Mode)
-        journal.mode = s.modeText();
+        journal.mode = m_state.modeText();
     else if (marks.note == JournalNote::ChangeSetting)
-        journal.mode = s.changeSettingText();
+        journal.mode = m_state.changeSettingText();
 }
 
 void LineEntry::ordinaryCode(const QString& code)
 {
-    SaleScreen& s = m_screen;
-    const bool repeat = s.hasLines() && s.m_current && code == s.m_current->barcode;
-    if (s.hasLines() && !repeat)
-        s.m_repeat.reset();
-    if (repeat && !s.m_profile.repeatWithQuantityRefusal.isEmpty() && !s.m_quantity.isEmpty()) {
-        s.message(s.m_profile.repeatWithQuantityRefusal);
-        s.clearQuantity();
-        s.clearBarcode();
+    const bool repeat = m_state.hasLines() && m_state.current && code == m_state.current->barcode;
+    if (m_state.hasLines() && !repeat)
+        m_state.repeat.reset();
+    if (repeat && !m_ctx.profile.repeatWithQuantityRefusal.isEmpty() && !m_state.quantity.isEmpty()) {
+        m_screen.message(m_ctx.profile.repeatWithQuantityRefusal);
+        m_screen.clearQuantity();
+        m_screen.clearBarcode();
         return;
     }
     std::optional<StockItem> item;
-    if (!s.lookUp(code, item))
+    if (!m_screen.lookUp(code, item))
         return;
     if (!item) {
         notFoundCode();
@@ -178,45 +176,44 @@ void LineEntry::ordinaryCode(const QString& code)
             mergeLine(*item, code);
             return;
         }
-        const double quantity = s.m_quantity.isEmpty() ? 1 : parseNumber(s.m_quantity).value_or(0);
+        const double quantity = m_state.quantity.isEmpty() ? 1 : parseNumber(m_state.quantity).value_or(0);
         pieceLine(*item, code, quantity);
         return;
     }
 
-    const bool fromScale = s.m_profile.hasDevices && s.m_devices.scaleConnected();
+    const bool fromScale = m_ctx.profile.hasDevices && m_ctx.devices.scaleConnected();
     const auto grams = fromScale ? scaleWeight() : askWeight();
     if (!grams) {
-        s.clearBarcode();
+        m_screen.clearBarcode();
         return;
     }
     weighedLine(*item, code, *grams, Route::Weighed);
-    if (s.m_profile.hasDevices && s.m_devices.cashRegisterOpen() && code.size() == 5)
-        s.m_devices.sendToCashRegister(QStringLiteral("27") + code +
-                                       QStringLiteral("%1").arg(qint64(*grams), 5, 10, QLatin1Char('0')) +
-                                       QLatin1Char('0'));
+    if (m_ctx.profile.hasDevices && m_ctx.devices.cashRegisterOpen() && code.size() == 5)
+        m_ctx.devices.sendToCashRegister(QStringLiteral("27") + code +
+                                         QStringLiteral("%1").arg(qint64(*grams), 5, 10, QLatin1Char('0')) +
+                                         QLatin1Char('0'));
 }
 
 void LineEntry::notFoundCode()
 {
-    SaleScreen& s = m_screen;
-    if (s.m_profile.flashesRed)
-        emit s.notFound();
-    s.m_sounds.errorSound();
-    s.message(s.hasLines() ? s.m_profile.notFoundText : s.m_profile.notFoundEmptyText);
-    s.m_sounds.beep();
-    s.clearQuantity();
-    s.clearBarcode();
+    if (m_ctx.profile.flashesRed)
+        m_screen.flashNotFound();
+    m_ctx.sounds.errorSound();
+    m_screen.message(m_state.hasLines() ? m_ctx.profile.notFoundText : m_ctx.profile.notFoundEmptyText);
+    m_ctx.sounds.beep();
+    m_screen.clearQuantity();
+    m_screen.clearBarcode();
 }
 
 std::optional<double> LineEntry::askWeight()
 {
     const QString answer =
-        m_screen.m_dialogs.input(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "))
+        m_ctx.dialogs.input(QStringLiteral("Agirlik girisi "), QStringLiteral("Gram Olarak Agirlik "))
             .value_or(QString());
     // Nothing, 0 or a text that is no number cancels without a word, or
     // weighs nothing where the profile keeps such a line.
     if (numberOrZero(answer) == 0)
-        return m_screen.m_profile.emptyWeightWritesZero ? std::optional<double>(0) : std::nullopt;
+        return m_ctx.profile.emptyWeightWritesZero ? std::optional<double>(0) : std::nullopt;
     const auto grams = readTyped(answer, TypedNumber::Grams);
     if (!grams)
         m_screen.message(typedNumberRule(TypedNumber::Grams));
@@ -225,7 +222,7 @@ std::optional<double> LineEntry::askWeight()
 
 std::optional<double> LineEntry::scaleWeight()
 {
-    const auto reading = m_screen.m_devices.scaleReading();
+    const auto reading = m_ctx.devices.scaleReading();
     if (!reading)
         return std::nullopt;
     const qint64 grams = gramsFromWeight(*reading).value_or(0);
@@ -244,12 +241,12 @@ std::optional<double> LineEntry::scaleWeight()
 
 QString LineEntry::direction() const
 {
-    return m_screen.m_mode == SaleMode::Sale ? QStringLiteral("cikis") : QStringLiteral("giris");
+    return m_state.mode == SaleMode::Sale ? QStringLiteral("cikis") : QStringLiteral("giris");
 }
 
 int LineEntry::priceListOf(Route route) const
 {
-    return route == Route::Command && m_screen.m_profile.commandsAtFirstPrice ? 1 : m_screen.m_priceList;
+    return route == Route::Command && m_ctx.profile.commandsAtFirstPrice ? 1 : m_state.priceList;
 }
 
 ItemPrices LineEntry::pricesOf(const StockItem& item)
@@ -260,10 +257,9 @@ ItemPrices LineEntry::pricesOf(const StockItem& item)
 SaleLine LineEntry::lineFor(const StockItem& item, const QString& code, double price, double quantity,
                             bool weighed, bool profit) const
 {
-    const SaleScreen& s = m_screen;
     SaleLine l;
-    l.date = s.m_clock.workingDate();
-    l.receiptNo = s.m_receiptNo;
+    l.date = m_ctx.clock.workingDate();
+    l.receiptNo = m_state.receiptNo;
     l.barcode = code;
     l.stockNo = item.number;
     l.name = item.name;
@@ -274,7 +270,7 @@ SaleLine LineEntry::lineFor(const StockItem& item, const QString& code, double p
     l.vat = split.vat;
     l.net = split.net;
     l.carriedVat = split.vat;
-    if (profit && s.m_mode == SaleMode::Sale)
+    if (profit && m_state.mode == SaleMode::Sale)
         l.profit = linepricing::profit(l.amount, item.purchasePrice, quantity, weighed);
     return l;
 }
@@ -297,17 +293,15 @@ JournalLine LineEntry::journalFor(const SaleLine& l) const
 
 void LineEntry::pieceLine(const StockItem& item, const QString& code, double quantity)
 {
-    SaleScreen& s = m_screen;
-    if (writePieceLine(item, code, quantity, s.stockSign() * quantity, std::nullopt))
-        s.m_repeat.reset();
-    s.clearQuantity();
+    if (writePieceLine(item, code, quantity, m_state.stockSign() * quantity, std::nullopt))
+        m_state.repeat.reset();
+    m_screen.clearQuantity();
 }
 
 bool LineEntry::writePieceLine(const StockItem& item, const QString& code, double quantity, double stockDelta,
                                const std::optional<CurrentLine>& replacing)
 {
-    SaleScreen& s = m_screen;
-    const double price = linepricing::price(pricesOf(item), s.m_mode, s.m_priceList);
+    const double price = linepricing::price(pricesOf(item), m_state.mode, m_state.priceList);
     const SaleLine line = lineFor(item, code, price, quantity, false, true);
     JournalLine journal = journalFor(line);
     mark(journal, item, LineRoute::Piece);
@@ -316,8 +310,7 @@ bool LineEntry::writePieceLine(const StockItem& item, const QString& code, doubl
 
 void LineEntry::weighedLine(const StockItem& item, const QString& code, double grams, Route route)
 {
-    SaleScreen& s = m_screen;
-    const double price = linepricing::price(pricesOf(item), s.m_mode, priceListOf(route));
+    const double price = linepricing::price(pricesOf(item), m_state.mode, priceListOf(route));
     SaleLine line = lineFor(item, code, price, grams, true, route != Route::Command);
     if (route == Route::Scale)
         line.carriedVat = QVariant();
@@ -325,76 +318,72 @@ void LineEntry::weighedLine(const StockItem& item, const QString& code, double g
     if (route == Route::Scale)
         mark(journal, item, LineRoute::Scale);
     else if (route == Route::Weighed)
-        mark(journal, item, s.hasLines() ? LineRoute::WeighedLater : LineRoute::WeighedFirst);
+        mark(journal, item, m_state.hasLines() ? LineRoute::WeighedLater : LineRoute::WeighedFirst);
 
     QList<StockChange> also;
     if (route == Route::Scale) {
         if (const auto carcassCode = linepricing::carcassBarcode(item.name)) {
             std::optional<StockItem> carcass;
-            if (!s.lookUp(*carcassCode, carcass))
+            if (!m_screen.lookUp(*carcassCode, carcass))
                 return;
             if (carcass)
-                also.append({carcass->id, s.stockSign() * grams});
+                also.append({carcass->id, m_state.stockSign() * grams});
         }
     }
-    writeLine(&item, line, journal, s.stockSign() * grams, std::nullopt, also);
+    writeLine(&item, line, journal, m_state.stockSign() * grams, std::nullopt, also);
 }
 
 void LineEntry::mergeLine(const StockItem& item, const QString& code)
 {
-    SaleScreen& s = m_screen;
-    const double added = parseNumber(s.m_quantity).value_or(1);
-    s.clearQuantity();
-    const CurrentLine replacing = *s.m_current;
-    const double quantity = s.m_repeat.value_or(replacing.quantity) + added;
-    if (writePieceLine(item, code, quantity, s.stockSign() * added, replacing))
-        s.m_repeat = quantity;
+    const double added = parseNumber(m_state.quantity).value_or(1);
+    m_screen.clearQuantity();
+    const CurrentLine replacing = *m_state.current;
+    const double quantity = m_state.repeat.value_or(replacing.quantity) + added;
+    if (writePieceLine(item, code, quantity, m_state.stockSign() * added, replacing))
+        m_state.repeat = quantity;
 }
 
 bool LineEntry::writeLine(const StockItem* item, const SaleLine& line, const JournalLine& journal,
                           double stockDelta, const std::optional<CurrentLine>& replacing,
                           const QList<StockChange>& also)
 {
-    SaleScreen& s = m_screen;
     AddedLine added;
-    const bool written = s.guarded([&] {
+    const bool written = m_screen.guarded([&] {
         std::optional<StockChange> change;
         if (item)
             change = StockChange{item->id, stockDelta};
-        added = s.m_lines.addLine(line, journal, change, replacing ? replacing->id : 0,
-                                  also.isEmpty() ? std::nullopt : std::optional<StockChange>(also.first()));
+        added = m_ctx.lines.addLine(line, journal, change, replacing ? replacing->id : 0,
+                                    also.isEmpty() ? std::nullopt : std::optional<StockChange>(also.first()));
     });
     if (written) {
         if (item)
-            s.showItem(*item, added.stock); // what the database holds now, not what the lookup read
-        s.afterLinesChanged(CurrentLine{added.id, line.barcode, line.quantity});
+            m_screen.showItem(*item, added.stock); // what the database holds now, not what the lookup read
+        m_screen.afterLinesChanged(CurrentLine{added.id, line.barcode, line.quantity});
     }
-    s.clearBarcode();
+    m_screen.clearBarcode();
     return written;
 }
 
 void LineEntry::moveStock(const StockItem& item, bool scaleLabel, double delta)
 {
-    SaleScreen& s = m_screen;
-    s.m_stock.move(item.id, delta);
+    m_ctx.stock.move(item.id, delta);
     if (!scaleLabel)
         return;
     if (const auto carcassCode = linepricing::carcassBarcode(item.name))
-        if (const auto carcass = s.m_stock.findByBarcode(*carcassCode))
-            s.m_stock.move(carcass->id, delta);
+        if (const auto carcass = m_ctx.stock.findByBarcode(*carcassCode))
+            m_ctx.stock.move(carcass->id, delta);
 }
 
 bool LineEntry::changeLine(int lineId, const QString& quantityText, const QString& priceText)
 {
-    SaleScreen& s = m_screen;
     std::optional<LineFigures> was;
     std::optional<StockItem> item;
-    if (!s.guarded([&] {
-            was = s.m_lines.figures(lineId);
+    if (!m_screen.guarded([&] {
+            was = m_ctx.lines.figures(lineId);
             if (was)
-                item = s.m_stock.findByBarcode(was->barcode);
+                item = m_ctx.stock.findByBarcode(was->barcode);
         })) {
-        s.clearBarcode();
+        m_screen.clearBarcode();
         return false;
     }
     if (!was)
@@ -406,12 +395,12 @@ bool LineEntry::changeLine(int lineId, const QString& quantityText, const QStrin
     const TypedNumber quantityKind = grams ? TypedNumber::Grams : TypedNumber::WholePieces;
     const auto quantity = readTyped(quantityText, quantityKind);
     if (!quantity) {
-        s.refuseNumber(quantityKind);
+        m_screen.refuseNumber(quantityKind);
         return false;
     }
     const auto price = readTyped(priceText, TypedNumber::Money);
     if (!price) {
-        s.refuseNumber(TypedNumber::Money);
+        m_screen.refuseNumber(TypedNumber::Money);
         return false;
     }
 
@@ -431,11 +420,11 @@ bool LineEntry::changeLine(int lineId, const QString& quantityText, const QStrin
     }
     if (item && !was->profit.isNull())
         now.profit = linepricing::profit(now.amount, item->purchasePrice, *quantity, grams);
-    const double delta = s.stockSign() * (*quantity - was->quantity);
-    return s.guarded([&] {
+    const double delta = m_state.stockSign() * (*quantity - was->quantity);
+    return m_screen.guarded([&] {
         retryingConflicts([&] {
-            s.m_lines.atomically([&] {
-                s.m_lines.changeLine(lineId, now);
+            m_ctx.lines.atomically([&] {
+                m_ctx.lines.changeLine(lineId, now);
                 if (item && delta != 0)
                     moveStock(*item, scaleLabel, delta);
             });

@@ -2,21 +2,14 @@
 
 #include "LinePricing.h"
 #include "LineStore.h"
+#include "SaleContext.h"
 #include "SaleMode.h"
+#include "ScreenEvents.h"
+#include "ScreenState.h"
 #include "store/stock/StockItem.h"
 
 #include <QList>
 #include <optional>
-
-class SaleScreen;
-
-// The line the grid stands on: after an entry the line just written, after a
-// click the clicked line.
-struct CurrentLine {
-    int id = 0;
-    QString barcode;
-    double quantity = 0;
-};
 
 // Enter in the barcode box: the code router (scale labels, prefix 25,
 // ordinary codes), the repeat merge, weighed items, and the writing of a line
@@ -26,7 +19,10 @@ public:
     // How a weighed line came: a scale label, weighed at the till, or the G and F commands.
     enum class Route { Scale, Weighed, Command };
 
-    explicit LineEntry(SaleScreen& screen) : m_screen(screen) {}
+    LineEntry(const SaleContext& context, ScreenState& state, ScreenEvents& screen)
+        : m_ctx(context), m_state(state), m_screen(screen)
+    {
+    }
 
     void enter(); // the code in the barcode box
 
@@ -70,5 +66,7 @@ private:
     void notFoundCode();
     QString direction() const;
 
-    SaleScreen& m_screen;
+    const SaleContext& m_ctx;
+    ScreenState& m_state;
+    ScreenEvents& m_screen;
 };

@@ -6,133 +6,116 @@
 
 #include <QSet>
 
+namespace {
+
+// A column and the block parameter that writes it.
+struct Column {
+    const char* param;
+    const char* name;
+};
+
+// The columns of a provisional line, and of the journal row written with it,
+// in the order their values are passed.
+constexpr Column lineWrites[] = {
+    {"P_TAR", "GCC_TAR"},       {"P_FIS", "GCC_FIS"},         {"P_BARKOD", "GCC_BARKOD"},
+    {"P_STOKNO", "GCC_STOKNO"}, {"P_STOKADI", "GCC_STOKADI"}, {"P_FIYATI", "GCC_FIYATI"},
+    {"P_ADEDI", "GCC_ADEDI"},   {"P_TUTARI", "GCC_TUTARI"},   {"P_KDVS", "GCC_KDVS"},
+    {"P_NETF", "GCC_NETF"},     {"P_TKDV", "GECICI_TKDV"},    {"P_KAR", "KAR"}};
+constexpr Column journalWrites[] = {
+    {"J_TARIH", "TARIH"},        {"J_SATISNO", "SATISNO"},  {"J_BARKOD", "BARKODNO"},   {"J_ADI", "ADI"},
+    {"J_FIYAT", "SATIS_FIYATI"}, {"J_ADET", "SATIS_ADEDI"}, {"J_TUTAR", "SATISTUTARI"}, {"J_KDV", "KDV"},
+    {"J_NETF", "NETF"},          {"J_KASIYER", "KASIYER"},  {"J_GRUP", "STK_GRUBU"},    {"J_USER", "GRUBU"},
+    {"J_KAYSE", "KAYSE"}};
+
+template <std::size_t N> QString joined(const Column (&columns)[N], const QString& format)
+{
+    QStringList parts;
+    for (const Column& c : columns)
+        parts << QString(format)
+                     .replace(QStringLiteral("{param}"), QLatin1String(c.param))
+                     .replace(QStringLiteral("{column}"), QLatin1String(c.name));
+    return parts.join(QStringLiteral(", "));
+}
+
+// The block's parameters for the columns of `table`.
+template <std::size_t N> QString declared(const Column (&columns)[N], const QString& table)
+{
+    return joined(columns, QStringLiteral("{param} TYPE OF COLUMN %1.{column} = ?").arg(table));
+}
+
+// The line's insert; its profit is written twice, as KAR and TKAR.
+QString lineInsert()
+{
+    return QStringLiteral(
+               "INSERT INTO {lines} (GSC_IDN, %1, TKAR) VALUES (GEN_ID({generator}, 1), %2, :P_KAR) "
+               "RETURNING GSC_IDN INTO :LINE_ID; ")
+        .arg(joined(lineWrites, QStringLiteral("{column}")), joined(lineWrites, QStringLiteral(":{param}")));
+}
+
+// The journal row's insert, with the stock it shows: after the move, before it, or none.
+QString journalInsert()
+{
+    return QStringLiteral("INSERT INTO GUNLUKSATIS (KAY_IDN, %1, STOKMEVCUTU) "
+                          "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), %2, "
+                          "CASE :P_SHOWN WHEN 1 THEN :STOCK WHEN 2 THEN :STOCK - :P_DELTA END) "
+                          "RETURNING KAY_IDN INTO :KAY; ")
+        .arg(joined(journalWrites, QStringLiteral("{column}")),
+             joined(journalWrites, QStringLiteral(":{param}")));
+}
+
+const QString stockParams =
+    QStringLiteral("P_ITEM INTEGER = ?, P_DELTA DOUBLE PRECISION = ?, P_SHOWN SMALLINT = ?, "
+                   "P_ALSO INTEGER = ?, P_ALSO_DELTA DOUBLE PRECISION = ?, ");
+const QString stockMoves =
+    QStringLiteral("IF (P_ITEM IS NOT NULL) THEN {move} IF (P_ALSO IS NOT NULL) THEN {also} ");
+const QString sumsReturned = QStringLiteral("TUTAR DOUBLE PRECISION, ADEDI DOUBLE PRECISION, TKDV DOUBLE "
+                                            "PRECISION, KAR DOUBLE PRECISION, KALEM INTEGER");
+const QString sums =
+    QStringLiteral("SELECT Sum(Gcc_Tutari), Sum(Gcc_Adedi), Sum(Gcc_KDVS), Sum(kar), Count(*) "
+                   "FROM {lines} INTO :TUTAR, :ADEDI, :TKDV, :KAR, :KALEM; ");
+const QString dropOldLine =
+    QStringLiteral("IF (P_OLD_LINE IS NOT NULL) THEN DELETE FROM {lines} WHERE GSC_IDN = :P_OLD_LINE; ");
+const QString dropOldJournal =
+    QStringLiteral("IF (P_OLD_KAY IS NOT NULL) THEN DELETE FROM GUNLUKSATIS WHERE KAY_IDN = :P_OLD_KAY; ");
+
+} // namespace
+
 LineStore::LineStore(Database& db, Database& lines, SaleProfile profile)
     : m_db(db), m_lines(lines), m_profile(std::move(profile))
 {
+    const QString lineParams = declared(lineWrites, QStringLiteral("{lines}"));
+    const QString journalParams = declared(journalWrites, QStringLiteral("GUNLUKSATIS"));
+    const auto filled = [this](QString text) {
+        return text.replace(QStringLiteral("{lines}"), m_profile.linesTable)
+            .replace(QStringLiteral("{generator}"), m_profile.linesGenerator)
+            .replace(QStringLiteral("{move}"),
+                     StockStore::moveStatement(QStringLiteral("P_ITEM"), QStringLiteral("P_DELTA"),
+                                               QStringLiteral("STOCK")))
+            .replace(QStringLiteral("{also}"),
+                     StockStore::moveStatement(QStringLiteral("P_ALSO"), QStringLiteral("P_ALSO_DELTA")));
+    };
     // One statement for the whole line: its own savepoint makes it land whole,
     // and the server is asked once.
-    // clang-format off
-    m_addLineSql = sql(
-        "EXECUTE BLOCK ("
-        "P_OLD_LINE INTEGER = ?, P_OLD_KAY INTEGER = ?, "
-        "P_TAR TYPE OF COLUMN {lines}.GCC_TAR = ?, "
-        "P_FIS TYPE OF COLUMN {lines}.GCC_FIS = ?, "
-        "P_BARKOD TYPE OF COLUMN {lines}.GCC_BARKOD = ?, "
-        "P_STOKNO TYPE OF COLUMN {lines}.GCC_STOKNO = ?, "
-        "P_STOKADI TYPE OF COLUMN {lines}.GCC_STOKADI = ?, "
-        "P_FIYATI TYPE OF COLUMN {lines}.GCC_FIYATI = ?, "
-        "P_ADEDI TYPE OF COLUMN {lines}.GCC_ADEDI = ?, "
-        "P_TUTARI TYPE OF COLUMN {lines}.GCC_TUTARI = ?, "
-        "P_KDVS TYPE OF COLUMN {lines}.GCC_KDVS = ?, "
-        "P_NETF TYPE OF COLUMN {lines}.GCC_NETF = ?, "
-        "P_TKDV TYPE OF COLUMN {lines}.GECICI_TKDV = ?, "
-        "P_KAR TYPE OF COLUMN {lines}.KAR = ?, "
-        "P_ITEM INTEGER = ?, P_DELTA DOUBLE PRECISION = ?, P_SHOWN SMALLINT = ?, "
-        "P_ALSO INTEGER = ?, P_ALSO_DELTA DOUBLE PRECISION = ?, "
-        "J_TARIH TYPE OF COLUMN GUNLUKSATIS.TARIH = ?, "
-        "J_SATISNO TYPE OF COLUMN GUNLUKSATIS.SATISNO = ?, "
-        "J_BARKOD TYPE OF COLUMN GUNLUKSATIS.BARKODNO = ?, "
-        "J_ADI TYPE OF COLUMN GUNLUKSATIS.ADI = ?, "
-        "J_FIYAT TYPE OF COLUMN GUNLUKSATIS.SATIS_FIYATI = ?, "
-        "J_ADET TYPE OF COLUMN GUNLUKSATIS.SATIS_ADEDI = ?, "
-        "J_TUTAR TYPE OF COLUMN GUNLUKSATIS.SATISTUTARI = ?, "
-        "J_KDV TYPE OF COLUMN GUNLUKSATIS.KDV = ?, "
-        "J_NETF TYPE OF COLUMN GUNLUKSATIS.NETF = ?, "
-        "J_KASIYER TYPE OF COLUMN GUNLUKSATIS.KASIYER = ?, "
-        "J_GRUP TYPE OF COLUMN GUNLUKSATIS.STK_GRUBU = ?, "
-        "J_USER TYPE OF COLUMN GUNLUKSATIS.GRUBU = ?, "
-        "J_KAYSE TYPE OF COLUMN GUNLUKSATIS.KAYSE = ?) "
-        "RETURNS (LINE_ID INTEGER, KAY INTEGER, STOCK DOUBLE PRECISION, TUTAR DOUBLE PRECISION, "
-        "ADEDI DOUBLE PRECISION, TKDV DOUBLE PRECISION, KAR DOUBLE PRECISION, KALEM INTEGER) "
-        "AS BEGIN "
-        "IF (P_OLD_KAY IS NOT NULL) THEN DELETE FROM GUNLUKSATIS WHERE KAY_IDN = :P_OLD_KAY; "
-        "IF (P_OLD_LINE IS NOT NULL) THEN DELETE FROM {lines} WHERE GSC_IDN = :P_OLD_LINE; "
-        "INSERT INTO {lines} (GSC_IDN, GCC_TAR, GCC_FIS, GCC_BARKOD, GCC_STOKNO, GCC_STOKADI, GCC_FIYATI, "
-        "GCC_ADEDI, GCC_TUTARI, GCC_KDVS, GCC_NETF, GECICI_TKDV, KAR, TKAR) "
-        "VALUES (GEN_ID({generator}, 1), :P_TAR, :P_FIS, :P_BARKOD, :P_STOKNO, :P_STOKADI, :P_FIYATI, "
-        ":P_ADEDI, :P_TUTARI, :P_KDVS, :P_NETF, :P_TKDV, :P_KAR, :P_KAR) RETURNING GSC_IDN INTO :LINE_ID; "
-        "IF (P_ITEM IS NOT NULL) THEN {move} "
-        "IF (P_ALSO IS NOT NULL) THEN {also} "
-        "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, SATIS_ADEDI, "
-        "SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
-        "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), :J_TARIH, :J_SATISNO, :J_BARKOD, :J_ADI, :J_FIYAT, "
-        ":J_ADET, :J_TUTAR, :J_KDV, :J_NETF, "
-        "CASE :P_SHOWN WHEN 1 THEN :STOCK WHEN 2 THEN :STOCK - :P_DELTA END, "
-        ":J_KASIYER, :J_GRUP, :J_USER, :J_KAYSE) RETURNING KAY_IDN INTO :KAY; "
-        "SELECT Sum(Gcc_Tutari), Sum(Gcc_Adedi), Sum(Gcc_KDVS), Sum(kar), Count(*) FROM {lines} "
-        "INTO :TUTAR, :ADEDI, :TKDV, :KAR, :KALEM; "
-        "SUSPEND; END")
-        .replace(QStringLiteral("{generator}"), m_profile.linesGenerator)
-        .replace(QStringLiteral("{move}"), StockStore::moveStatement(QStringLiteral("P_ITEM"),
-                                                                     QStringLiteral("P_DELTA"),
-                                                                     QStringLiteral("STOCK")))
-        .replace(QStringLiteral("{also}"), StockStore::moveStatement(QStringLiteral("P_ALSO"),
-                                                                     QStringLiteral("P_ALSO_DELTA")));
+    m_addLineSql =
+        filled(QStringLiteral("EXECUTE BLOCK (P_OLD_LINE INTEGER = ?, P_OLD_KAY INTEGER = ?, ") + lineParams +
+               QStringLiteral(", ") + stockParams + journalParams +
+               QStringLiteral(") RETURNS (LINE_ID INTEGER, KAY INTEGER, STOCK DOUBLE PRECISION, ") +
+               sumsReturned + QStringLiteral(") AS BEGIN ") + dropOldJournal + dropOldLine + lineInsert() +
+               stockMoves + journalInsert() + sums + QStringLiteral("SUSPEND; END"));
     // Apart, the line goes to the till's file and the stock and journal to
     // the data path, one statement each, in the transaction the two share.
-    m_lineOnlySql = sql(
-        "EXECUTE BLOCK ("
-        "P_OLD_LINE INTEGER = ?, "
-        "P_TAR TYPE OF COLUMN {lines}.GCC_TAR = ?, "
-        "P_FIS TYPE OF COLUMN {lines}.GCC_FIS = ?, "
-        "P_BARKOD TYPE OF COLUMN {lines}.GCC_BARKOD = ?, "
-        "P_STOKNO TYPE OF COLUMN {lines}.GCC_STOKNO = ?, "
-        "P_STOKADI TYPE OF COLUMN {lines}.GCC_STOKADI = ?, "
-        "P_FIYATI TYPE OF COLUMN {lines}.GCC_FIYATI = ?, "
-        "P_ADEDI TYPE OF COLUMN {lines}.GCC_ADEDI = ?, "
-        "P_TUTARI TYPE OF COLUMN {lines}.GCC_TUTARI = ?, "
-        "P_KDVS TYPE OF COLUMN {lines}.GCC_KDVS = ?, "
-        "P_NETF TYPE OF COLUMN {lines}.GCC_NETF = ?, "
-        "P_TKDV TYPE OF COLUMN {lines}.GECICI_TKDV = ?, "
-        "P_KAR TYPE OF COLUMN {lines}.KAR = ?) "
-        "RETURNS (LINE_ID INTEGER, TUTAR DOUBLE PRECISION, "
-        "ADEDI DOUBLE PRECISION, TKDV DOUBLE PRECISION, KAR DOUBLE PRECISION, KALEM INTEGER) "
-        "AS BEGIN "
-        "IF (P_OLD_LINE IS NOT NULL) THEN DELETE FROM {lines} WHERE GSC_IDN = :P_OLD_LINE; "
-        "INSERT INTO {lines} (GSC_IDN, GCC_TAR, GCC_FIS, GCC_BARKOD, GCC_STOKNO, GCC_STOKADI, GCC_FIYATI, "
-        "GCC_ADEDI, GCC_TUTARI, GCC_KDVS, GCC_NETF, GECICI_TKDV, KAR, TKAR) "
-        "VALUES (GEN_ID({generator}, 1), :P_TAR, :P_FIS, :P_BARKOD, :P_STOKNO, :P_STOKADI, :P_FIYATI, "
-        ":P_ADEDI, :P_TUTARI, :P_KDVS, :P_NETF, :P_TKDV, :P_KAR, :P_KAR) RETURNING GSC_IDN INTO :LINE_ID; "
-        "SELECT Sum(Gcc_Tutari), Sum(Gcc_Adedi), Sum(Gcc_KDVS), Sum(kar), Count(*) FROM {lines} "
-        "INTO :TUTAR, :ADEDI, :TKDV, :KAR, :KALEM; "
-        "SUSPEND; END")
-        .replace(QStringLiteral("{generator}"), m_profile.linesGenerator);
-    m_bookSql = QStringLiteral(
-        "EXECUTE BLOCK ("
-        "P_OLD_KAY INTEGER = ?, "
-        "P_ITEM INTEGER = ?, P_DELTA DOUBLE PRECISION = ?, P_SHOWN SMALLINT = ?, "
-        "P_ALSO INTEGER = ?, P_ALSO_DELTA DOUBLE PRECISION = ?, "
-        "J_TARIH TYPE OF COLUMN GUNLUKSATIS.TARIH = ?, "
-        "J_SATISNO TYPE OF COLUMN GUNLUKSATIS.SATISNO = ?, "
-        "J_BARKOD TYPE OF COLUMN GUNLUKSATIS.BARKODNO = ?, "
-        "J_ADI TYPE OF COLUMN GUNLUKSATIS.ADI = ?, "
-        "J_FIYAT TYPE OF COLUMN GUNLUKSATIS.SATIS_FIYATI = ?, "
-        "J_ADET TYPE OF COLUMN GUNLUKSATIS.SATIS_ADEDI = ?, "
-        "J_TUTAR TYPE OF COLUMN GUNLUKSATIS.SATISTUTARI = ?, "
-        "J_KDV TYPE OF COLUMN GUNLUKSATIS.KDV = ?, "
-        "J_NETF TYPE OF COLUMN GUNLUKSATIS.NETF = ?, "
-        "J_KASIYER TYPE OF COLUMN GUNLUKSATIS.KASIYER = ?, "
-        "J_GRUP TYPE OF COLUMN GUNLUKSATIS.STK_GRUBU = ?, "
-        "J_USER TYPE OF COLUMN GUNLUKSATIS.GRUBU = ?, "
-        "J_KAYSE TYPE OF COLUMN GUNLUKSATIS.KAYSE = ?) "
-        "RETURNS (KAY INTEGER, STOCK DOUBLE PRECISION) "
-        "AS BEGIN "
-        "IF (P_OLD_KAY IS NOT NULL) THEN DELETE FROM GUNLUKSATIS WHERE KAY_IDN = :P_OLD_KAY; "
-        "IF (P_ITEM IS NOT NULL) THEN {move} "
-        "IF (P_ALSO IS NOT NULL) THEN {also} "
-        "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, SATIS_ADEDI, "
-        "SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
-        "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), :J_TARIH, :J_SATISNO, :J_BARKOD, :J_ADI, :J_FIYAT, "
-        ":J_ADET, :J_TUTAR, :J_KDV, :J_NETF, "
-        "CASE :P_SHOWN WHEN 1 THEN :STOCK WHEN 2 THEN :STOCK - :P_DELTA END, "
-        ":J_KASIYER, :J_GRUP, :J_USER, :J_KAYSE) RETURNING KAY_IDN INTO :KAY; "
-        "SUSPEND; END")
-        .replace(QStringLiteral("{move}"), StockStore::moveStatement(QStringLiteral("P_ITEM"),
-                                                                     QStringLiteral("P_DELTA"),
-                                                                     QStringLiteral("STOCK")))
-        .replace(QStringLiteral("{also}"), StockStore::moveStatement(QStringLiteral("P_ALSO"),
-                                                                     QStringLiteral("P_ALSO_DELTA")));
-    // clang-format on
+    m_lineOnlySql =
+        filled(QStringLiteral("EXECUTE BLOCK (P_OLD_LINE INTEGER = ?, ") + lineParams +
+               QStringLiteral(") RETURNS (LINE_ID INTEGER, ") + sumsReturned + QStringLiteral(") AS BEGIN ") +
+               dropOldLine + lineInsert() + sums + QStringLiteral("SUSPEND; END"));
+    m_bookSql =
+        filled(QStringLiteral("EXECUTE BLOCK (P_OLD_KAY INTEGER = ?, ") + stockParams + journalParams +
+               QStringLiteral(") RETURNS (KAY INTEGER, STOCK DOUBLE PRECISION) AS BEGIN ") + dropOldJournal +
+               stockMoves + journalInsert() + QStringLiteral("SUSPEND; END"));
+    m_journalSql = QStringLiteral("INSERT INTO GUNLUKSATIS (KAY_IDN, %1, STOKMEVCUTU) "
+                                  "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), %2, ?) RETURNING KAY_IDN")
+                       .arg(joined(journalWrites, QStringLiteral("{column}")),
+                            joined(journalWrites, QStringLiteral("?")));
 }
 
 QString LineStore::sql(const char* text) const
@@ -326,14 +309,10 @@ AddedLine LineStore::addSplitLine(const QVariantList& lineParams, const QVariant
 
 int LineStore::addJournal(const JournalLine& j, const QVariant& stockOnHand)
 {
-    const auto row = m_db.queryOne(
-        QStringLiteral(
-            "INSERT INTO GUNLUKSATIS (KAY_IDN, TARIH, SATISNO, BARKODNO, ADI, SATIS_FIYATI, "
-            "SATIS_ADEDI, SATISTUTARI, KDV, NETF, STOKMEVCUTU, KASIYER, STK_GRUBU, GRUBU, KAYSE) "
-            "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-            "RETURNING KAY_IDN"),
-        {j.date, j.receiptNo > 0 ? QVariant(j.receiptNo) : QVariant(), j.barcode, j.name, j.price, j.quantity,
-         j.amount, j.vat, j.net, stockOnHand, j.direction, j.group, j.user, j.mode});
+    const auto row =
+        m_db.queryOne(m_journalSql, {j.date, j.receiptNo > 0 ? QVariant(j.receiptNo) : QVariant(), j.barcode,
+                                     j.name, j.price, j.quantity, j.amount, j.vat, j.net, j.direction,
+                                     j.group, j.user, j.mode, stockOnHand});
     return row ? row->integer(QStringLiteral("KAY_IDN")) : 0;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ReceiptPort.h"
 #include "SaleMode.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
@@ -103,10 +102,7 @@ public:
     LineStore(Database& db, Database& lines, SaleProfile profile);
 
     Database& database() { return m_db; }
-    Database& linesDatabase() { return m_lines; }
     const SaleProfile& profile() const { return m_profile; }
-    // Where a receipt of these lines is read: the sale on the data path, the lines here.
-    ReceiptSource receiptSource() { return {m_db, m_lines, m_profile.linesTable}; }
 
     // Pairs the lines already in the table (an unfinished receipt of an earlier run).
     void open();
@@ -183,6 +179,7 @@ private:
     QString m_addLineSql;
     QString m_lineOnlySql;     // the line's half where lines and journal live apart
     QString m_bookSql;         // and the journal's
+    QString m_journalSql;      // a journal row of its own
     QHash<int, int> m_journal; // line key -> KAY_IDN
     std::optional<SaleMode> m_openedMode;
     int m_depth = 0;

@@ -1,27 +1,12 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
 
-class Database;
+class OpenReceipt;
 
-// Where a receipt's rows are: its SATIS row on the data path (`sales`), the
-// open lines of `linesTable` ("GECICI" on the sales screen, "GCR" on the
-// quick-sale screen) and the signed-in user where the till keeps them
-// (`lines`, the same database on a till with one file). The sales screens
-// take it from their line store, which knows both.
-struct ReceiptSource {
-    Database& sales;
-    Database& lines;
-    QString linesTable;
-
-    // A store in one file: every row in `db`.
-    static ReceiptSource oneFile(Database& db, const QString& linesTable) { return {db, db, linesTable}; }
-};
-
-// The receipt of a completed sale: the open lines in key order, the SATIS row
-// `satisId` and the signed-in user's SIFRE row `userId`.
+// The receipt of a completed sale: the open receipt's lines in key order, the
+// SATIS row `satisId` and the signed-in user's SIFRE row `userId`, each read
+// through the open receipt, which knows where the till keeps them.
 //
 // Reading and printing are two steps. The completion reads the receipt while
 // its lines are still there, inside the unit that writes the sale, and prints
@@ -34,12 +19,12 @@ public:
 
     virtual ~ReceiptPort() = default;
     // An empty job where nothing could be read (the user has been told).
-    virtual PrintJob readReceipt(const ReceiptSource& from, int satisId, int userId) = 0;
+    virtual PrintJob readReceipt(OpenReceipt& receipt, int satisId, int userId) = 0;
 
     // Both steps at once.
-    void printReceipt(const ReceiptSource& from, int satisId, int userId)
+    void printReceipt(OpenReceipt& receipt, int satisId, int userId)
     {
-        if (const PrintJob job = readReceipt(from, satisId, userId))
+        if (const PrintJob job = readReceipt(receipt, satisId, userId))
             job();
     }
 };

@@ -1,7 +1,14 @@
 #include "SaleCompletion.h"
 
 #include "Logging.h"
-#include "SaleScreen.h"
+#include "OpenReceipt.h"
+#include "ReceiptSwitch.h"
+#include "SaleProfile.h"
+
+#include "SalesBook.h"
+#include "store/cash/CashBook.h"
+#include "store/stock/StockStore.h"
+#include "store/users/SignedInUser.h"
 
 #include "common/database/ConflictRetry.h"
 #include "common/platform/Clock.h"
@@ -32,10 +39,10 @@ void SaleCompletion::showChange(double received, double total)
 
 void SaleCompletion::complete(Kind kind)
 {
-    SaleScreen& s = m_screen;
-    const SaleRecord& record = s.m_profile.record(kind);
-    if (!record.questionText.isEmpty() && !s.m_dialogs.confirm(record.questionText, record.questionCaption)) {
-        emit s.focusBarcode();
+    const SaleRecord& record = m_ctx.profile.record(kind);
+    if (!record.questionText.isEmpty() &&
+        !m_ctx.dialogs.confirm(record.questionText, record.questionCaption)) {
+        m_screen.focusBarcodeBox();
         return;
     }
 
@@ -45,20 +52,20 @@ void SaleCompletion::complete(Kind kind)
     // that books them; no commit comes between this read and the completion's.
     SaleTotals amounts;
     try {
-        amounts = s.m_lines.totals();
+        amounts = m_ctx.lines.totals();
     } catch (const DatabaseError& e) {
         if (failureText.isEmpty()) {
-            showDatabaseError(s.m_dialogs, lcSales, "reading the receipt's total", e,
+            showDatabaseError(m_ctx.dialogs, lcSales, "reading the receipt's total", e,
                               QStringLiteral("Fişin toplamı okunamadı, satış kaydedilmedi.\n"));
         } else {
             logDatabaseError(lcSales, "reading the receipt's total", e);
-            s.m_dialogs.error(failureText);
+            m_ctx.dialogs.error(failureText);
         }
-        s.clearBarcode();
+        m_screen.clearBarcode();
         return;
     }
     if (amounts.lines == 0) {
-        s.clearBarcode();
+        m_screen.clearBarcode();
         return;
     }
 
@@ -67,12 +74,12 @@ void SaleCompletion::complete(Kind kind)
     if (kind == Kind::Mixed) {
         // A part left empty is 0: the other part pays the whole receipt.
         auto askPart = [&](const QString& caption, const QString& prompt) -> std::optional<double> {
-            const QString answer = s.m_dialogs.input(caption, prompt).value_or(QString());
+            const QString answer = m_ctx.dialogs.input(caption, prompt).value_or(QString());
             if (answer.trimmed().isEmpty())
                 return 0.0;
             const auto part = readTyped(answer, TypedNumber::Money);
             if (!part)
-                s.refuseNumber(TypedNumber::Money);
+                m_screen.refuseNumber(TypedNumber::Money);
             return part;
         };
         const auto cash = askPart(QStringLiteral("Nakit Tahsilat"), QStringLiteral("nakit tahsil edilen"));
@@ -85,22 +92,22 @@ void SaleCompletion::complete(Kind kind)
         cashPart = *cash;
         cardPart = *card;
         if (!sameCents(cashPart + cardPart, amounts.amount)) {
-            s.message(QStringLiteral(
+            m_screen.message(QStringLiteral(
                 " İşlem geçersiz tahsilat toplamı fiş tutarı ile uyumsuz işlem iptal edilecek"));
-            s.clearBarcode();
+            m_screen.clearBarcode();
             return;
         }
     }
 
     const bool scaleDropped = prologue();
     if (kind == Kind::Cash || kind == Kind::Mixed) {
-        if (s.m_calculateChange) {
-            const auto answer = s.m_dialogs.input(QStringLiteral("Alinan Para"), QStringLiteral("Ucret"));
+        if (m_state.calculateChange) {
+            const auto answer = m_ctx.dialogs.input(QStringLiteral("Alinan Para"), QStringLiteral("Ucret"));
             showChange(readTyped(answer.value_or(QString()), TypedNumber::Money).value_or(0), amounts.amount);
         }
-        if (kind == Kind::Cash && s.m_moneyReceived) {
-            showChange(*s.m_moneyReceived, amounts.amount);
-            s.m_moneyReceived.reset();
+        if (kind == Kind::Cash && m_state.moneyReceived) {
+            showChange(*m_state.moneyReceived, amounts.amount);
+            m_state.moneyReceived.reset();
         }
     }
     finish(nextReceiptNo(kind == Kind::Cash || kind == Kind::Mixed), scaleDropped, failureText,
@@ -109,27 +116,25 @@ void SaleCompletion::complete(Kind kind)
 
 bool SaleCompletion::prologue()
 {
-    SaleScreen& s = m_screen;
     bool scaleDropped = false;
-    if (s.printsReceipts() && s.m_profile.hasDevices && s.m_devices.scaleConnected()) {
-        s.m_devices.disconnectScale();
+    if (m_ctx.receiptSwitch.isOn() && m_ctx.profile.hasDevices && m_ctx.devices.scaleConnected()) {
+        m_ctx.devices.disconnectScale();
         scaleDropped = true;
     }
-    s.clearItemDisplay();
+    m_screen.clearItemDisplay();
     return scaleDropped;
 }
 
 bool SaleCompletion::finish(int next, bool scaleDropped, const QString& failureText, const PanelRows& rows)
 {
-    SaleScreen& s = m_screen;
     ReceiptPort::PrintJob receipt;
     bool hadLines = false;
-    const bool written = s.guarded(
+    const bool written = m_screen.guarded(
         [&] {
             // Another till holding the cash book or an item's stock is waited for.
             retryingConflicts([&] {
-                s.m_lines.atomically([&] {
-                    const SaleTotals sums = s.m_lines.totals();
+                m_ctx.lines.atomically([&] {
+                    const SaleTotals sums = m_ctx.lines.totals();
                     hadLines = sums.lines > 0;
                     if (!hadLines)
                         return;
@@ -137,19 +142,19 @@ bool SaleCompletion::finish(int next, bool scaleDropped, const QString& failureT
                     // Read once every row of the sale is written, while the
                     // lines are still there, from where the till keeps them;
                     // printed when the sale has landed.
-                    if (satisId != 0 && s.m_profile.printsReceipts && s.printsReceipts())
-                        receipt = s.m_receipts.readReceipt(s.m_lines.receiptSource(), satisId, s.m_user.id);
-                    s.m_lines.clear();
+                    if (satisId != 0 && m_ctx.profile.printsReceipts && m_ctx.receiptSwitch.isOn())
+                        receipt = m_ctx.receipts.readReceipt(m_ctx.receipt, satisId, m_ctx.user.id);
+                    m_ctx.lines.clear();
                     storeReceiptNo(next);
                 });
             });
-            s.m_db.commit();
+            m_ctx.db.commit();
         },
         failureText);
     if (!written || !hadLines) {
         if (scaleDropped)
-            s.m_devices.reconnectScale();
-        s.clearBarcode();
+            m_ctx.devices.reconnectScale();
+        m_screen.clearBarcode();
         return false;
     }
     // The sale stands: now the paper. A printer that fails or takes its time
@@ -158,11 +163,12 @@ bool SaleCompletion::finish(int next, bool scaleDropped, const QString& failureT
         try {
             receipt();
         } catch (const DatabaseError& e) {
-            showDatabaseError(s.m_dialogs, lcSales, "printing the receipt", e);
+            showDatabaseError(m_ctx.dialogs, lcSales, "printing the receipt", e);
         } catch (const std::exception& e) {
             qCWarning(lcSales, "printing the receipt failed: %s", e.what());
-            s.m_dialogs.error(QStringLiteral("Satış kaydedildi, ama fiş basılamadı. Yazıcıyı denetleyin.\n") +
-                              QString::fromLocal8Bit(e.what()));
+            m_ctx.dialogs.error(
+                QStringLiteral("Satış kaydedildi, ama fiş basılamadı. Yazıcıyı denetleyin.\n") +
+                QString::fromLocal8Bit(e.what()));
         }
     }
     tail(next);
@@ -171,22 +177,22 @@ bool SaleCompletion::finish(int next, bool scaleDropped, const QString& failureT
 
 int SaleCompletion::writeSatis(Kind kind, const SaleTotals& amounts)
 {
-    const SaleRecord& r = m_screen.m_profile.record(kind);
+    const SaleRecord& r = m_ctx.profile.record(kind);
     return insertSatis(amounts, r.saleKind, r.to, r.vatSign * amounts.vat,
-                       r.namesCashier ? QVariant(m_screen.m_user.userName) : QVariant());
+                       r.namesCashier ? QVariant(m_ctx.user.userName) : QVariant());
 }
 
 int SaleCompletion::insertSatis(const SaleTotals& amounts, const QString& saleKind, const QString& to,
                                 const QVariant& vat, const QVariant& cashier)
 {
-    SaleScreen& s = m_screen;
-    const int id = s.m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
-    s.m_db.execute(
-        QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SATZAMANI, TUTAR, KASIYER, SAT_SEKLI, "
-                       "KIME, SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, s.m_receiptNo, s.m_clock.workingDate(), s.m_clock.now(), amounts.amount, cashier, saleKind, to,
-         vat});
-    return id;
+    return SalesBook(m_ctx.db).write({.receiptNo = m_state.receiptNo,
+                                      .date = m_ctx.clock.workingDate(),
+                                      .time = m_ctx.clock.now(),
+                                      .amount = amounts.amount,
+                                      .kind = saleKind,
+                                      .to = to,
+                                      .vat = vat,
+                                      .cashier = cashier});
 }
 
 void SaleCompletion::completeOnAccount(const AccountFinish& finish)
@@ -196,16 +202,15 @@ void SaleCompletion::completeOnAccount(const AccountFinish& finish)
             return 0;
         const int satisId =
             insertSatis(amounts, finish.saleKind, finish.to,
-                        finish.withVat ? QVariant(amounts.vat) : QVariant(), m_screen.m_user.userName);
-        finish.rows(amounts, m_screen.m_lines.lines());
+                        finish.withVat ? QVariant(amounts.vat) : QVariant(), m_ctx.user.userName);
+        finish.rows(amounts, m_ctx.receipt.receiptLines());
         return satisId;
     });
 }
 
 int SaleCompletion::write(Kind kind, const SaleTotals& amounts, double cashPart, double cardPart)
 {
-    SaleScreen& s = m_screen;
-    const int receiptNo = s.m_receiptNo;
+    const int receiptNo = m_state.receiptNo;
     const double total = amounts.amount;
     const double profit = amounts.profit;
     const int satisId = writeSatis(kind, amounts);
@@ -232,9 +237,9 @@ int SaleCompletion::write(Kind kind, const SaleTotals& amounts, double cashPart,
         break;
     }
     if (movement) {
-        if (const QString& subKind = s.m_profile.record(kind).cashSubKind; !subKind.isEmpty())
+        if (const QString& subKind = m_ctx.profile.record(kind).cashSubKind; !subKind.isEmpty())
             movement->subKind = subKind;
-        s.m_cash.append(*movement);
+        m_ctx.cash.append(*movement);
     }
     if (kind == Kind::Return)
         bookReturnedLines();
@@ -243,10 +248,9 @@ int SaleCompletion::write(Kind kind, const SaleTotals& amounts, double cashPart,
 
 void SaleCompletion::bookReturnedLines()
 {
-    SaleScreen& s = m_screen;
-    for (const OpenLine& line : s.m_lines.lines()) {
-        const QDateTime now = s.m_clock.now();
-        const auto item = s.m_stock.findByBarcode(line.barcode);
+    for (const OpenLine& line : m_ctx.lines.lines()) {
+        const QDateTime now = m_ctx.clock.now();
+        const auto item = m_ctx.stock.findByBarcode(line.barcode);
         JournalLine j;
         j.date = now;
         j.receiptNo = 0;
@@ -257,55 +261,47 @@ void SaleCompletion::bookReturnedLines()
         j.name = (item ? item->name : line.name) + QStringLiteral(" ") + QStringLiteral("İade");
         j.barcode = item ? item->barcode : line.barcode;
         j.price = item ? item->salePrice1 : line.price;
-        s.m_lines.addJournal(j, item ? QVariant(item->stock) : QVariant());
-        s.m_db.execute(QStringLiteral("INSERT INTO KASASETAY (KASDID, TARIH, TUTAR, ISLEMSEK, ISLEMTUR) "
-                                      "VALUES (?, ?, ?, ?, ?)"),
-                       {s.m_db.nextKey(QStringLiteral("KASASETAY_KASDID_GEN")), now, line.amount,
-                        QStringLiteral("CIKIS"), QStringLiteral("MAL İADE")});
+        m_ctx.lines.addJournal(j, item ? QVariant(item->stock) : QVariant());
+        m_ctx.db.execute(QStringLiteral("INSERT INTO KASASETAY (KASDID, TARIH, TUTAR, ISLEMSEK, ISLEMTUR) "
+                                        "VALUES (?, ?, ?, ?, ?)"),
+                         {m_ctx.db.nextKey(QStringLiteral("KASASETAY_KASDID_GEN")), now, line.amount,
+                          QStringLiteral("CIKIS"), QStringLiteral("MAL İADE")});
         if (item)
-            s.m_stock.move(item->id, 2 * line.quantity);
+            m_ctx.stock.move(item->id, 2 * line.quantity);
     }
 }
 
 int SaleCompletion::nextReceiptNo(bool strictlyAboveOther) const
 {
-    const SaleScreen& s = m_screen;
-    int next = std::max(s.m_receiptNo, 1) + 1;
-    if (s.m_other.hasLines || strictlyAboveOther || s.m_profile.receiptAlwaysAboveOther) {
-        while (next <= s.m_other.receiptNo)
+    int next = std::max(m_state.receiptNo, 1) + 1;
+    if (m_state.other.hasLines || strictlyAboveOther || m_ctx.profile.receiptAlwaysAboveOther) {
+        while (next <= m_state.other.receiptNo)
             ++next;
     } else {
-        while (next < s.m_other.receiptNo)
+        while (next < m_state.other.receiptNo)
             ++next;
     }
     return next;
 }
 
 // With the completion's own rows: whatever ends the program after the commit,
-// the next start does not hand this receipt's number out again. The counter
-// is kept with the till's lines: tills sharing a data path each count their
-// own receipts, and never wait for one another on it.
+// the next start does not hand this receipt's number out again.
 void SaleCompletion::storeReceiptNo(int receiptNo)
 {
-    SaleScreen& s = m_screen;
-    Database& counter = s.m_lines.linesDatabase();
-    if (counter.execute(QStringLiteral("UPDATE FIS SET FISNO = ?"), {receiptNo}) == 0)
-        counter.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"),
-                        {s.m_clock.now(), receiptNo});
+    m_ctx.receipt.storeNo(receiptNo, m_ctx.clock.now());
 }
 
 void SaleCompletion::tail(int nextReceipt)
 {
-    SaleScreen& s = m_screen;
-    qCInfo(lcSales, "receipt %d completed", s.m_receiptNo);
-    s.clearQuantity();
-    s.m_receiptNo = nextReceipt;
-    emit s.receiptNoChanged(s.m_receiptNo);
-    s.m_repeat.reset();
-    s.afterLinesChanged(std::nullopt);
-    s.clearBarcode();
-    if (s.m_profile.hasDevices && s.m_devices.scaleReconnectWanted() && !s.m_devices.scaleConnected())
-        s.m_devices.reconnectScale();
+    qCInfo(lcSales, "receipt %d completed", m_state.receiptNo);
+    m_screen.clearQuantity();
+    m_state.receiptNo = nextReceipt;
+    m_screen.receiptNoShown();
+    m_state.repeat.reset();
+    m_screen.afterLinesChanged(std::nullopt);
+    m_screen.clearBarcode();
+    if (m_ctx.profile.hasDevices && m_ctx.devices.scaleReconnectWanted() && !m_ctx.devices.scaleConnected())
+        m_ctx.devices.reconnectScale();
 }
 
 bool SaleCompletion::completeWith(const PanelRows& rows)
@@ -316,22 +312,15 @@ bool SaleCompletion::completeWith(const PanelRows& rows)
 
 void SaleCompletion::writeClosing()
 {
-    SaleScreen& s = m_screen;
-    s.m_db.commit();
-    s.m_lines.atomically([&] {
+    m_ctx.db.commit();
+    m_ctx.lines.atomically([&] {
         storeClosingNo();
-        s.m_cash.append(CashMovement::marker(s.m_receiptNo));
+        m_ctx.cash.append(CashMovement::marker(m_state.receiptNo));
     });
-    s.m_db.commit();
+    m_ctx.db.commit();
 }
 
 void SaleCompletion::storeClosingNo()
 {
-    SaleScreen& s = m_screen;
-    const QDateTime now = s.m_clock.now();
-    // The counter is kept with the till's open lines.
-    Database& counter = s.m_lines.linesDatabase();
-    if (counter.execute(QStringLiteral("UPDATE FIS SET TARIH = ?, FISNO = MAXVALUE(COALESCE(FISNO, 0), ?)"),
-                        {now, s.m_receiptNo}) == 0)
-        counter.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, ?)"), {now, s.m_receiptNo});
+    m_ctx.receipt.storeClosingNo(m_state.receiptNo, m_ctx.clock.now());
 }

@@ -1,20 +1,15 @@
 #pragma once
 
 #include "LineStore.h"
+#include "OpenReceipt.h"
 #include "ReceiptPort.h"
+#include "SaleContext.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
+#include "ScreenEvents.h"
+#include "ScreenState.h"
 
 #include <functional>
-
-class SaleScreen;
-
-// The open receipt of the other sales screen, which keeps the receipt numbers
-// of the two screens apart.
-struct OtherScreenReceipt {
-    bool hasLines = false;
-    int receiptNo = 0;
-};
 
 // Turns the open receipt into permanent rows: the SATIS row, the cash-book row,
 // for a return the journal, cash-detail and stock rows, and the next receipt
@@ -24,7 +19,10 @@ class SaleCompletion {
 public:
     using Kind = CompletionKind;
 
-    explicit SaleCompletion(SaleScreen& screen) : m_screen(screen) {}
+    SaleCompletion(const SaleContext& context, ScreenState& state, ScreenEvents& screen)
+        : m_ctx(context), m_state(state), m_screen(screen)
+    {
+    }
 
     // After the key's mode check: its question, its amounts, its rows.
     void complete(Kind kind);
@@ -49,7 +47,7 @@ public:
         QString saleKind; // SAT_SEKLI
         QString to;       // KIME
         bool withVat = true;
-        std::function<void(const SaleTotals& totals, const QList<OpenLine>& lines)> rows;
+        std::function<void(const SaleTotals& totals, const QList<ReceiptLine>& lines)> rows;
     };
     void completeOnAccount(const AccountFinish& finish);
 
@@ -72,5 +70,7 @@ private:
     void showChange(double received, double total);
     void tail(int nextReceipt);
 
-    SaleScreen& m_screen;
+    const SaleContext& m_ctx;
+    ScreenState& m_state;
+    ScreenEvents& m_screen;
 };

@@ -12,7 +12,7 @@
 SaleScreen::SaleScreen(Services s, SignedInUser user, SaleProfile profile, QObject* parent)
     : QObject(parent), m_db(s.db), m_dialogs(s.dialogs), m_devices(s.devices), m_sounds(s.sounds),
       m_receipts(s.receipts), m_clock(s.clock), m_user(std::move(user)), m_profile(std::move(profile)),
-      m_lines(s.db, s.lines ? *s.lines : s.db, m_profile), m_stock(s.db), m_cash(s.db, s.clock)
+      m_receipt(s.db, s.lines ? *s.lines : s.db, m_profile), m_stock(s.db), m_cash(s.db, s.clock)
 {
     connect(&m_lines, &LineStore::lineAdded, this, &SaleScreen::lineAdded);
     connect(&m_lines, &LineStore::lineChanged, this, &SaleScreen::lineChanged);
@@ -33,23 +33,17 @@ std::optional<QList<OpenLine>> SaleScreen::readLines()
 void SaleScreen::show()
 {
     guarded([&] {
-        const auto fis = m_lines.linesDatabase().queryOne(QStringLiteral("SELECT FIRST 1 FISNO FROM FIS"));
-        // Lines left open by an earlier run carry the number they were entered
-        // under; a stored number behind them would hand it out a second time.
-        const auto open = m_lines.linesDatabase().queryOne(
-            QStringLiteral("SELECT MAX(GCC_FIS) FROM %1").arg(m_profile.linesTable));
-        m_receiptNo =
-            std::max({1, fis ? fis->integer(QStringLiteral("FISNO")) : 0, open ? open->at(0).toInt() : 0});
+        m_state.receiptNo = m_receipt.startingNo();
         m_lines.open();
     });
-    emit receiptNoChanged(m_receiptNo);
+    emit receiptNoChanged(m_state.receiptNo);
     // Lines left open go on in the mode they were entered in: their undo,
     // their repeat scans and their completion key all follow it.
-    if (const auto mode = m_lines.openedMode(); mode && *mode != m_mode) {
-        m_mode = *mode;
-        emit modeChanged(m_mode);
+    if (const auto mode = m_lines.openedMode(); mode && *mode != m_state.mode) {
+        m_state.mode = *mode;
+        emit modeChanged(m_state.mode);
     }
-    m_repeat.reset();
+    m_state.repeat.reset();
     refreshTotals();
     standOnLastLine();
     clearQuantity();
@@ -59,9 +53,7 @@ void SaleScreen::show()
 void SaleScreen::numberFromOne()
 {
     guarded([&] {
-        Database& counter = m_lines.linesDatabase();
-        if (counter.execute(QStringLiteral("UPDATE FIS SET FISNO = 1")) == 0)
-            counter.execute(QStringLiteral("INSERT INTO FIS (TARIH, FISNO) VALUES (?, 1)"), {m_clock.now()});
+        m_receipt.numberFromOne(m_clock.now());
         m_db.commit();
     });
 }
@@ -74,7 +66,7 @@ void SaleScreen::activated()
 
 QString SaleScreen::modeText() const
 {
-    return m_mode == Mode::Sale ? QStringLiteral("satis") : QStringLiteral("giris");
+    return m_state.modeText();
 }
 
 bool SaleScreen::canChangeMode() const
@@ -84,63 +76,63 @@ bool SaleScreen::canChangeMode() const
 
 void SaleScreen::setMode(Mode mode)
 {
-    if (mode == m_mode)
+    if (mode == m_state.mode)
         return;
     if (!canChangeMode()) {
-        emit modeChanged(m_mode);
+        emit modeChanged(m_state.mode);
         return;
     }
-    if (hasLines()) {
+    if (m_state.hasLines()) {
         message(QStringLiteral("Acik Fisi Kapatin islem Gecersiz "));
-        emit modeChanged(m_mode);
+        emit modeChanged(m_state.mode);
         emit focusBarcode();
         return;
     }
-    m_mode = mode;
-    emit modeChanged(m_mode);
+    m_state.mode = mode;
+    emit modeChanged(m_state.mode);
     emit focusBarcode();
 }
 
 void SaleScreen::setPriceList(int list)
 {
-    if (list == m_priceList || (list != 1 && list != 2))
+    if (list == m_state.priceList || (list != 1 && list != 2))
         return;
-    if (hasLines()) {
+    if (m_state.hasLines()) {
         message(QStringLiteral("SATIŞ FİŞLERİNİ KAPATMADAN SATIŞ ") + QLatin1Char('\r') +
                 QStringLiteral(" FİYATINDA DEGİŞİKLİK YAPAMAZSINIZ"));
     } else if (m_dialogs.confirm(QStringLiteral("Ürün satış fiyatı degiştirme"),
                                  QStringLiteral("Satış fiyatı degişikligi"), Dialogs::Icon::Warning)) {
-        m_priceList = list;
+        m_state.priceList = list;
     }
-    emit priceListChanged(m_priceList);
+    emit priceListChanged(m_state.priceList);
     emit focusBarcode();
 }
 
 void SaleScreen::followPriceList(int list)
 {
-    if (list == m_priceList || (list != 1 && list != 2) || hasLines())
+    if (list == m_state.priceList || (list != 1 && list != 2) || m_state.hasLines())
         return;
-    m_priceList = list;
-    emit priceListChanged(m_priceList);
+    m_state.priceList = list;
+    emit priceListChanged(m_state.priceList);
 }
 
 QString SaleScreen::changeSettingText() const
 {
-    return m_calculateChange ? QStringLiteral("paraustu hesapla") : QStringLiteral("hesaplama");
+    return m_state.changeSettingText();
 }
 
 void SaleScreen::keepReceiptAbove(int other)
 {
-    if (hasLines() || m_receiptNo > other)
+    if (m_state.hasLines() || m_state.receiptNo > other)
         return;
-    m_receiptNo = other + 1;
-    emit receiptNoChanged(m_receiptNo);
+    m_state.receiptNo = other + 1;
+    emit receiptNoChanged(m_state.receiptNo);
 }
 
 bool SaleScreen::writeMarkerRow()
 {
     return guarded([&] {
-        m_lines.atomically([&] { m_cash.append(CashMovement::marker(m_receiptNo)); });
+        m_lines.atomically([&] { m_cash.append(CashMovement::marker(m_state.receiptNo)); });
         m_db.commit();
     });
 }
@@ -169,20 +161,20 @@ void SaleScreen::setQuantity(int n)
         refuseNumber(TypedNumber::WholePieces);
         return;
     }
-    m_quantity = QString::number(n);
-    emit quantityTextChanged(m_quantity);
+    m_state.quantity = QString::number(n);
+    emit quantityTextChanged(m_state.quantity);
     clearBarcode();
 }
 
 void SaleScreen::addOneToQuantity()
 {
-    const int next = parseInteger(m_quantity).value_or(1) + 1;
+    const int next = parseInteger(m_state.quantity).value_or(1) + 1;
     if (!withinTypedRange(next, TypedNumber::WholePieces)) {
         refuseNumber(TypedNumber::WholePieces);
         return;
     }
-    m_quantity = QString::number(next);
-    emit quantityTextChanged(m_quantity);
+    m_state.quantity = QString::number(next);
+    emit quantityTextChanged(m_state.quantity);
     emit focusBarcode();
 }
 
@@ -190,14 +182,14 @@ void SaleScreen::askQuantity()
 {
     if (const auto answer = m_dialogs.input(QStringLiteral("Ürün Adedi"), QStringLiteral("Adet"))) {
         if (answer->trimmed().isEmpty()) {
-            m_quantity.clear();
+            m_state.quantity.clear();
         } else if (const auto n = readTyped(*answer, TypedNumber::Pieces)) {
-            m_quantity = formatNumber(*n);
+            m_state.quantity = formatNumber(*n);
         } else {
             refuseNumber(TypedNumber::Pieces);
             return;
         }
-        emit quantityTextChanged(m_quantity);
+        emit quantityTextChanged(m_state.quantity);
     }
     emit focusBarcode();
 }
@@ -210,21 +202,21 @@ void SaleScreen::refuseNumber(TypedNumber kind)
 
 void SaleScreen::showBarcode(const QString& text)
 {
-    m_barcode = text;
-    emit barcodeTextChanged(m_barcode);
+    m_state.barcode = text;
+    emit barcodeTextChanged(m_state.barcode);
 }
 
 void SaleScreen::clearBarcode()
 {
-    m_barcode.clear();
-    emit barcodeTextChanged(m_barcode);
+    m_state.barcode.clear();
+    emit barcodeTextChanged(m_state.barcode);
     emit focusBarcode();
 }
 
 void SaleScreen::clearQuantity()
 {
-    m_quantity.clear();
-    emit quantityTextChanged(m_quantity);
+    m_state.quantity.clear();
+    emit quantityTextChanged(m_state.quantity);
 }
 
 void SaleScreen::clearItemDisplay()
@@ -243,8 +235,8 @@ void SaleScreen::showItem(const StockItem& item, std::optional<double> stock)
 
 void SaleScreen::setCurrent(std::optional<CurrentLine> current)
 {
-    m_current = std::move(current);
-    emit currentLineChanged(m_current ? m_current->id : 0);
+    m_state.current = std::move(current);
+    emit currentLineChanged(m_state.current ? m_state.current->id : 0);
 }
 
 void SaleScreen::standOnLastLine()
@@ -260,10 +252,10 @@ void SaleScreen::standOnLastLine()
 void SaleScreen::refreshTotals()
 {
     guarded([&] {
-        m_totals = m_lines.totals();
+        m_state.totals = m_lines.totals();
         m_db.commit();
     });
-    emit totalsChanged(m_totals);
+    emit totalsChanged(m_state.totals);
 }
 
 void SaleScreen::afterLinesChanged(std::optional<CurrentLine> current)
@@ -304,8 +296,7 @@ bool SaleScreen::guarded(const std::function<void()>& f, const QString& errorTex
 
 quint64 SaleScreen::undoneUnits()
 {
-    Database& lines = m_lines.linesDatabase();
-    return m_db.undoneUnits() + (&lines == &m_db ? 0 : lines.undoneUnits());
+    return m_receipt.undoneUnits();
 }
 
 void SaleScreen::reread()
@@ -321,15 +312,15 @@ void SaleScreen::reread()
     }
     try {
         // The till's own lines may be readable while the data path is not.
-        m_totals = m_lines.totals();
+        m_state.totals = m_lines.totals();
         if (const auto line = m_lines.lastLine())
             last = CurrentLine{line->id, line->barcode, line->quantity};
     } catch (const DatabaseError&) {
     }
     m_rereading = false;
-    m_repeat.reset();
+    m_state.repeat.reset();
     clearItemDisplay();
-    emit totalsChanged(m_totals);
+    emit totalsChanged(m_state.totals);
     setCurrent(last);
 }
 
@@ -353,27 +344,27 @@ void SaleScreen::setBarcodeText(const QString& typed)
                 refuseNumber(TypedNumber::WholePieces);
                 return;
             }
-            m_quantity = formatNumber(*n);
-            emit quantityTextChanged(m_quantity);
+            m_state.quantity = formatNumber(*n);
+            emit quantityTextChanged(m_state.quantity);
             clearBarcode();
             return;
         }
     }
-    if (text != typed || text != m_barcode)
+    if (text != typed || text != m_state.barcode)
         showBarcode(text);
 }
 
 void SaleScreen::enter()
 {
     if (!isActive()) {
-        if (!m_barcode.trimmed().isEmpty())
+        if (!m_state.barcode.trimmed().isEmpty())
             refuseAway();
         return;
     }
     // A letter is a command only when it is the whole entry: a scanner types
     // a code one character at a time, and a code may begin with one.
-    if (m_barcode.size() == 1 && LetterCommands::isCommand(m_barcode.front())) {
-        runLetter(m_barcode.front());
+    if (m_state.barcode.size() == 1 && LetterCommands::isCommand(m_state.barcode.front())) {
+        runLetter(m_state.barcode.front());
         return;
     }
     m_entry.enter();
@@ -381,8 +372,8 @@ void SaleScreen::enter()
 
 void SaleScreen::runLetter(QChar letter)
 {
-    m_barcode.clear();
-    emit barcodeTextChanged(m_barcode);
+    m_state.barcode.clear();
+    emit barcodeTextChanged(m_state.barcode);
     m_letters.run(letter);
 }
 
@@ -400,7 +391,7 @@ void SaleScreen::letterButton(QChar letter)
         return;
     }
     runLetter(letter);
-    if (!m_barcode.isEmpty())
+    if (!m_state.barcode.isEmpty())
         clearBarcode();
     emit focusBarcode();
 }
@@ -410,12 +401,12 @@ void SaleScreen::keypadKey(const QString& key)
     if (key == u"C") {
         clearBarcode();
     } else if (key == u"Sil") {
-        setBarcodeText(m_barcode.chopped(std::min<qsizetype>(1, m_barcode.size())));
+        setBarcodeText(m_state.barcode.chopped(std::min<qsizetype>(1, m_state.barcode.size())));
     } else if (key == u"Enter") {
         emit focusBarcode();
         enter();
     } else if (key.size() == 1 && (key.front().isDigit() || key.front() == u',')) {
-        setBarcodeText(m_barcode + key);
+        setBarcodeText(m_state.barcode + key);
     }
     emit focusBarcode();
 }
@@ -426,7 +417,7 @@ void SaleScreen::pictureKey(const QString& barcode)
         refuseAway();
         return;
     }
-    setBarcodeText(m_profile.pictureKeyAppends ? m_barcode + barcode : barcode);
+    setBarcodeText(m_profile.pictureKeyAppends ? m_state.barcode + barcode : barcode);
     emit focusBarcode();
     enter();
 }
@@ -439,7 +430,7 @@ void SaleScreen::selectLine(int lineId)
     guarded([&] { line = m_lines.line(lineId); });
     if (!line)
         return;
-    m_repeat = line->quantity;
+    m_state.repeat = line->quantity;
     setCurrent(CurrentLine{line->id, line->barcode, line->quantity});
 }
 
@@ -450,23 +441,23 @@ void SaleScreen::deleteSelectedLine()
 
 void SaleScreen::editSelectedLine(const QString& quantity, const QString& price)
 {
-    if (!hasLines() || !m_current)
+    if (!m_state.hasLines() || !m_state.current)
         return;
-    editLine(m_current->id, quantity, price);
+    editLine(m_state.current->id, quantity, price);
 }
 
 bool SaleScreen::editLine(int lineId, const QString& quantity, const QString& price)
 {
     if (!m_entry.changeLine(lineId, quantity, price))
         return false;
-    std::optional<CurrentLine> current = m_current;
+    std::optional<CurrentLine> current = m_state.current;
     if (current && current->id == lineId) {
         std::optional<OpenLine> line;
         guarded([&] { line = m_lines.line(lineId); });
         if (line) {
             current->quantity = line->quantity;
             // The next repeat scan adds to what the line holds now.
-            m_repeat = line->quantity;
+            m_state.repeat = line->quantity;
         }
     }
     afterLinesChanged(current);
@@ -476,9 +467,9 @@ bool SaleScreen::editLine(int lineId, const QString& quantity, const QString& pr
 
 void SaleScreen::increaseSelectedLine()
 {
-    if (!m_current)
+    if (!m_state.current)
         return;
-    showBarcode(m_current->barcode);
+    showBarcode(m_state.current->barcode);
     enter();
 }
 
@@ -498,9 +489,9 @@ void SaleScreen::functionKey(int key)
         emit otherScreenRequested();
         return;
     }
-    if (!hasLines() || !m_current || m_current->barcode.isEmpty())
+    if (!m_state.hasLines() || !m_state.current || m_state.current->barcode.isEmpty())
         return;
-    if (rule->does == SaleKey::Does::Refuse || (rule->mode && *rule->mode != m_mode)) {
+    if (rule->does == SaleKey::Does::Refuse || (rule->mode && *rule->mode != m_state.mode)) {
         message(rule->refusal);
         clearBarcode();
         return;
@@ -529,7 +520,7 @@ void SaleScreen::panelKey(Panel panel)
 
 void SaleScreen::banknote(int amount)
 {
-    m_moneyReceived = amount;
+    m_state.moneyReceived = amount;
     functionKey(Qt::Key_F8);
 }
 
@@ -543,19 +534,19 @@ void SaleScreen::askMoneyReceived()
             return;
         }
         // 0 is no money received: no change is shown.
-        m_moneyReceived = *received != 0 ? received : std::nullopt;
+        m_state.moneyReceived = *received != 0 ? received : std::nullopt;
     }
     functionKey(Qt::Key_F8);
 }
 
 bool SaleScreen::close()
 {
-    if (hasLines()) {
+    if (m_state.hasLines()) {
         message(QStringLiteral("Açuk satış fişini kapatın veya iptal edin "));
         clearBarcode();
         return false;
     }
-    if (m_other.hasLines) {
+    if (m_state.other.hasLines) {
         message(QStringLiteral(
             "hızlı satış ekranında açık satış hızlı satış ekranına yönlendiriliyorsunuz açık satış "
             "fişini kapatın veya iptal edin "));
@@ -572,8 +563,8 @@ bool SaleScreen::close()
 void SaleScreen::addPickedItem(const StockItem& item)
 {
     double quantity = 1;
-    if (!m_quantity.trimmed().isEmpty()) {
-        const auto typed = readTyped(m_quantity, TypedNumber::Pieces);
+    if (!m_state.quantity.trimmed().isEmpty()) {
+        const auto typed = readTyped(m_state.quantity, TypedNumber::Pieces);
         if (!typed) {
             refuseNumber(TypedNumber::Pieces);
             return;
@@ -581,9 +572,9 @@ void SaleScreen::addPickedItem(const StockItem& item)
         quantity = *typed;
     }
     const SaleLine line =
-        m_entry.lineFor(item, item.barcode, item.salePrice1, quantity, false, m_mode == Mode::Sale);
-    if (m_entry.writeLine(&item, line, m_entry.journalFor(line), stockSign() * quantity))
-        m_repeat.reset();
-    if (m_mode == Mode::Sale)
+        m_entry.lineFor(item, item.barcode, item.salePrice1, quantity, false, m_state.mode == Mode::Sale);
+    if (m_entry.writeLine(&item, line, m_entry.journalFor(line), m_state.stockSign() * quantity))
+        m_state.repeat.reset();
+    if (m_state.mode == Mode::Sale)
         clearQuantity();
 }

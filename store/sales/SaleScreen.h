@@ -3,12 +3,16 @@
 #include "LetterCommands.h"
 #include "LineEntry.h"
 #include "LineStore.h"
+#include "OpenReceipt.h"
 #include "ReceiptPort.h"
 #include "ReceiptSwitch.h"
 #include "SaleCompletion.h"
+#include "SaleContext.h"
 #include "SaleMode.h"
 #include "SaleProfile.h"
 #include "SaleTotals.h"
+#include "ScreenEvents.h"
+#include "ScreenState.h"
 
 #include "common/database/Database.h"
 #include "common/ui/Numbers.h"
@@ -28,8 +32,9 @@ class Sounds;
 // The sales screen without its widgets: the barcode box, the quantity box, the
 // mode and price list, the receipt number, the open lines, the completion keys
 // and what it tells its window. Line entry, the letter commands and the
-// completion are its parts; the profile says which screen it is.
-class SaleScreen : public QObject {
+// completion are its parts, each given the screen's state, the services and
+// what it may tell the screen; the profile says which screen it is.
+class SaleScreen : public QObject, private ScreenEvents {
     Q_OBJECT
 public:
     using Mode = SaleMode;
@@ -69,7 +74,7 @@ public:
 
     // The barcode box as typed; "*" acts at once.
     void setBarcodeText(const QString& text);
-    const QString& barcodeText() const { return m_barcode; }
+    const QString& barcodeText() const { return m_state.barcode; }
     // Enter: a command letter alone in the box runs its command, anything else is a code.
     void enter();
     void functionKey(int qtKey); // Qt::Key_F1 ... Qt::Key_F11
@@ -84,7 +89,7 @@ public:
     // A picture key: its barcode into the box (or after what it holds), then Enter.
     void pictureKey(const QString& barcode);
 
-    const QString& quantityText() const { return m_quantity; }
+    const QString& quantityText() const { return m_state.quantity; }
     void setQuantity(int n); // the quantity keys
     void addOneToQuantity(); // "+Adedi"
     void askQuantity();      // " Adet Girin"
@@ -99,20 +104,20 @@ public:
     bool editLine(int lineId, const QString& quantity, const QString& price);
     void increaseSelectedLine();
 
-    Mode mode() const { return m_mode; }
+    Mode mode() const { return m_state.mode; }
     QString modeText() const;
     void setMode(Mode mode);
     bool canChangeMode() const;
     // Whether the mode box is offered: the rights decide, and the supervisor band.
     void setModeChangeAllowed(bool allowed) { m_modeChangeAllowed = allowed; }
-    int priceList() const { return m_priceList; }
+    int priceList() const { return m_state.priceList; }
     void setPriceList(int list);
     // The list another screen chose, taken without a question while the receipt is empty.
     void followPriceList(int list);
 
     // Switches of the completion.
-    void setCalculatesChange(bool on) { m_calculateChange = on; }
-    bool calculatesChange() const { return m_calculateChange; }
+    void setCalculatesChange(bool on) { m_state.calculateChange = on; }
+    bool calculatesChange() const { return m_state.calculateChange; }
     QString changeSettingText() const;
     // Whether completed receipts print; the screen's controls toggle the switch.
     ReceiptSwitch& receiptSwitch() { return m_receiptSwitch; }
@@ -124,12 +129,12 @@ public:
     }
     // Set by the banknote buttons and " Alınan Parayı Girin"; the cash sale
     // shows the change from it and forgets it.
-    std::optional<double> moneyReceived() const { return m_moneyReceived; }
+    std::optional<double> moneyReceived() const { return m_state.moneyReceived; }
     void banknote(int amount); // the "5 tl" ... "200 tl" buttons: money received, then F8
     void askMoneyReceived();   // " Alınan Parayı Girin"
 
     // What the other sales screen's receipt holds, to keep the numbers apart.
-    void setOtherScreen(OtherScreenReceipt other) { m_other = other; }
+    void setOtherScreen(OtherScreenReceipt other) { m_state.other = other; }
     // "KAPAT  ": true when the screen closed and the program is to end.
     bool close();
     // An account panel finishes the open receipt with its own rows.
@@ -140,7 +145,7 @@ public:
     bool writeMarkerRow();
     // While the receipt is empty, its number is raised until it passes `other`.
     void keepReceiptAbove(int other);
-    bool hasOpenLines() const { return hasLines(); }
+    bool hasOpenLines() const { return m_state.hasLines(); }
     void clearItem() { clearItemDisplay(); }
 
     // The product picker's line: the item at its list price, as many as the
@@ -152,17 +157,17 @@ public:
         m_completion.completeOnAccount(finish);
     }
 
-    int receiptNo() const { return m_receiptNo; }
-    const SaleTotals& totals() const { return m_totals; }
-    // Where the open lines are kept: the till's own file when the data path is shared.
-    Database& linesDatabase() { return m_lines.linesDatabase(); }
+    int receiptNo() const { return m_state.receiptNo; }
+    const SaleTotals& totals() const { return m_state.totals; }
+    // The open receipt: its lines where the till keeps them, their totals, the counter.
+    OpenReceipt& openReceipt() { return m_receipt; }
     // The open lines read afresh; nullopt when the database refused (the error is shown).
     std::optional<QList<OpenLine>> readLines();
     std::optional<int> currentLine() const
     {
-        return m_current ? std::optional<int>(m_current->id) : std::nullopt;
+        return m_state.current ? std::optional<int>(m_state.current->id) : std::nullopt;
     }
-    std::optional<double> repeatCounter() const { return m_repeat; }
+    std::optional<double> repeatCounter() const { return m_state.repeat; }
     const SignedInUser& user() const { return m_user; }
     QString dateText() const;
     QString clockText() const;
@@ -197,34 +202,32 @@ signals:
     void awayInputRefused();
 
 private:
-    // The parts change the screen's state through the members below.
-    friend class LineEntry;
-    friend class LetterCommands;
-    friend class SaleCompletion;
-
     void runLetter(QChar letter);
     void panelKey(Panel panel);
-    bool hasLines() const { return m_totals.lines > 0; }
-    double stockSign() const { return m_mode == Mode::Sale ? -1.0 : 1.0; }
-    void refreshTotals(); // the totals query, then the commit point
-    void afterLinesChanged(std::optional<CurrentLine> current);
-    void standOnLastLine();
-    void showBarcode(const QString& text); // the box shows what is being looked up
-    void clearBarcode();
-    void clearQuantity();
-    void clearItemDisplay();
-    void showItem(const StockItem& item, std::optional<double> stock = std::nullopt);
     void setCurrent(std::optional<CurrentLine> current);
-    bool guarded(const std::function<void()>& f, const QString& errorText = {});
     // A failure undid work the screen already shows: it shows what the database holds again.
     quint64 undoneUnits();
     void reread();
     bool m_rereading = false;
-    // Looks a code up; false when the database refused (shown, and the barcode box emptied).
-    bool lookUp(const QString& code, std::optional<StockItem>& item);
-    void message(const QString& text, const QString& caption = {});
-    void refuseNumber(TypedNumber kind); // its rule, and the barcode box cleared
     void refuseAway();
+
+    // What the parts tell the screen.
+    void message(const QString& text, const QString& caption = {}) override;
+    void refuseNumber(TypedNumber kind) override;
+    void showBarcode(const QString& text) override;
+    void clearBarcode() override;
+    void clearQuantity() override;
+    void focusBarcodeBox() override { emit focusBarcode(); }
+    void showItem(const StockItem& item, std::optional<double> stock) override;
+    void clearItemDisplay() override;
+    void afterLinesChanged(std::optional<CurrentLine> current) override;
+    void refreshTotals() override;
+    void standOnLastLine() override;
+    void receiptNoShown() override { emit receiptNoChanged(m_state.receiptNo); }
+    void flashNotFound() override { emit notFound(); }
+    void openProductPicker() override { emit productPickerRequested(); }
+    bool guarded(const std::function<void()>& f, const QString& errorText = {}) override;
+    bool lookUp(const QString& code, std::optional<StockItem>& item) override;
 
     Database& m_db;
     Dialogs& m_dialogs;
@@ -234,27 +237,20 @@ private:
     const Clock& m_clock;
     SignedInUser m_user;
     SaleProfile m_profile;
-    LineStore m_lines;
+    OpenReceipt m_receipt;
+    LineStore& m_lines = m_receipt.lines();
     StockStore m_stock;
     CashBook m_cash;
 
     bool m_active = true;
-    QString m_barcode;
-    QString m_quantity;
-    std::optional<double> m_repeat;
-    Mode m_mode = Mode::Sale;
     bool m_modeChangeAllowed = m_user.can(Right::Alis);
-    int m_priceList = 1;
-    int m_receiptNo = 1;
-    bool m_calculateChange = false;
+    ScreenState m_state;
     ReceiptSwitch m_receiptSwitch;
-    std::optional<double> m_moneyReceived;
-    OtherScreenReceipt m_other;
-    SaleTotals m_totals;
-    std::optional<CurrentLine> m_current;
     ItemDisplay m_item;
 
-    LineEntry m_entry{*this};
-    LetterCommands m_letters{*this, m_entry};
-    SaleCompletion m_completion{*this};
+    const SaleContext m_context{m_db,      m_dialogs, m_devices, m_sounds, m_receipts, m_clock,        m_user,
+                                m_profile, m_receipt, m_lines,   m_stock,  m_cash,     m_receiptSwitch};
+    LineEntry m_entry{m_context, m_state, *this};
+    LetterCommands m_letters{m_context, m_state, *this, m_entry};
+    SaleCompletion m_completion{m_context, m_state, *this};
 };

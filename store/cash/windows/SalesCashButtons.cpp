@@ -14,9 +14,10 @@
 #include <QPushButton>
 
 SalesCashButtons::SalesCashButtons(Database& db, const Clock& clock, Dialogs& dialogs, SignedInUser user,
-                                   ReportOutput& output, QWidget* salesWindow)
+                                   ReportOutput& output, TillReceipts& receipts, QWidget* salesWindow)
     : QObject(salesWindow), m_db(db), m_clock(clock), m_dialogs(dialogs), m_user(std::move(user)),
-      m_output(output), m_preview(std::make_unique<PreviewViewer>(output, salesWindow)), m_sales(salesWindow)
+      m_output(output), m_receipts(receipts), m_preview(std::make_unique<PreviewViewer>(output, salesWindow)),
+      m_sales(salesWindow)
 {
     m_output.setViewer(m_preview.get());
     Btn_KasaIslemleri = namedButton(QStringLiteral("&Kasa İşlemleri"), QStringLiteral("Btn_KasaIslemleri"),
@@ -65,13 +66,12 @@ bool SalesCashButtons::admit(Right right)
 Tfrmkasa* SalesCashButtons::makeCashWindow()
 {
     delete m_cash;
-    m_cash = new Tfrmkasa(m_db, m_clock, m_dialogs, m_user, managerPassword(), m_output, m_sales);
+    m_cash = new Tfrmkasa(m_db, m_clock, m_dialogs, m_user, managerPassword(), m_output, m_receipts, m_sales);
     // The cash window's own way into the day end asks the day end's right.
     const bool dayEnd = (rights ? *rights : RightsGate(m_user.rights)).allows(Right::Guncelleme);
     m_cash->Btn_GunSonu->setVisible(dayEnd);
     m_cash->Btn_GunSonu->setEnabled(dayEnd);
     m_cash->setAttribute(Qt::WA_DeleteOnClose);
-    m_cash->setLinesDatabase(linesDatabase);
     connect(m_cash, &Tfrmkasa::dayClosed, this, &SalesCashButtons::dayClosed);
     connect(m_cash, &Tfrmkasa::closed, this, &SalesCashButtons::returnFocus);
     // Deleted once closed, the window may leave no window active as it goes.
@@ -97,7 +97,7 @@ void SalesCashButtons::startDayEnd()
         emit returnFocus();
         return;
     }
-    if (!Tfrmkasa::dayEndMayStart(linesDatabase ? *linesDatabase : m_db, m_dialogs)) {
+    if (!Tfrmkasa::dayEndMayStart(m_receipts, m_dialogs)) {
         emit returnFocus();
         return;
     }

@@ -17,6 +17,7 @@ class QWidget;
 class ReportOutput;
 class Tfrmkasa;
 class Tgungunsatis;
+class TillReceipts;
 
 // The sales screen's buttons into the cash book: the cash window, the day end
 // (two buttons) and the day-by-day window. They never take the focus, so the
@@ -25,13 +26,11 @@ class SalesCashButtons : public QObject {
     Q_OBJECT
 public:
     SalesCashButtons(Database& db, const Clock& clock, Dialogs& dialogs, SignedInUser user,
-                     ReportOutput& output, QWidget* salesWindow);
+                     ReportOutput& output, TillReceipts& receipts, QWidget* salesWindow);
     ~SalesCashButtons() override;
 
     // The receipt number the sales screen shows, written on the "anamenu" row.
     std::function<int()> receiptNo;
-    // Where the open receipts are kept when not on the data path (a till's own file).
-    Database* linesDatabase = nullptr;
     // Asked as the cash window and the day end open; none: the user's own rights.
     const RightsGate* rights = nullptr;
 
@@ -70,6 +69,7 @@ private:
     Dialogs& m_dialogs;
     SignedInUser m_user;
     ReportOutput& m_output;
+    TillReceipts& m_receipts;
     // The cash reports open in the preview, from which the user prints.
     std::unique_ptr<PreviewViewer> m_preview;
     QWidget* m_sales;

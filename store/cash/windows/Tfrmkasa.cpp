@@ -40,10 +40,11 @@ QDateEdit* dateEdit(const char* name, QWidget* parent)
 } // namespace
 
 Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const SignedInUser& user,
-                   const QString& managerPassword, ReportOutput& output, QWidget* parent)
+                   const QString& managerPassword, ReportOutput& output, TillReceipts& receipts,
+                   QWidget* parent)
     : QWidget(parent, Qt::Window), m_db(db), m_clock(clock), m_dialogs(dialogs), m_output(output),
-      m_desk(db, clock, dialogs, user, managerPassword),
-      m_dayEnd(new DayEnd(db, clock, dialogs, m_desk, user.userName)),
+      m_receipts(receipts), m_desk(db, clock, dialogs, user, managerPassword),
+      m_dayEnd(new DayEnd(db, clock, dialogs, m_desk, receipts, user.userName)),
       m_windowPrint(std::make_unique<WindowPrint>(output, dialogs))
 {
     announceAsWindow(this);
@@ -170,7 +171,7 @@ Tfrmkasa::Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const Sig
     connect(Btn_NakitGir, &QPushButton::clicked, &m_desk, &CashDesk::putIn);
     // "&Gun Sonu Yap" waits for the open receipts as the sales screen's button does.
     connect(Btn_GunSonu, &QPushButton::clicked, this, [this] {
-        if (dayEndMayStart(m_lines ? *m_lines : m_db, m_dialogs))
+        if (dayEndMayStart(m_receipts, m_dialogs))
             runDayEnd();
     });
     connect(Btn_DetaySil, &QPushButton::clicked, this, [this] {
@@ -226,16 +227,10 @@ void Tfrmkasa::showState()
     m_model->setRows(m_desk.detail());
 }
 
-void Tfrmkasa::setLinesDatabase(Database* lines)
-{
-    m_lines = lines;
-    m_dayEnd->setReceiptCounter(lines);
-}
-
-bool Tfrmkasa::dayEndMayStart(Database& lines, Dialogs& dialogs)
+bool Tfrmkasa::dayEndMayStart(TillReceipts& receipts, Dialogs& dialogs)
 {
     return guarded(dialogs, lcCash, "checking the open receipt before the day end",
-                   [&] { return DayEnd::mayStart(lines, dialogs); })
+                   [&] { return DayEnd::mayStart(receipts, dialogs); })
         .value_or(false);
 }
 

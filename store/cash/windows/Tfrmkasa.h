@@ -15,6 +15,7 @@ class QTableView;
 class ReportOutput;
 class RowsModel;
 class DayEnd;
+class TillReceipts;
 
 // The cash window "Kasa İşlemleri": the newest balances, the cash detail, the
 // manual entries, the print-outs and the day end.
@@ -22,17 +23,15 @@ class Tfrmkasa : public QWidget {
     Q_OBJECT
 public:
     Tfrmkasa(Database& db, const Clock& clock, Dialogs& dialogs, const SignedInUser& user,
-             const QString& managerPassword, ReportOutput& output, QWidget* parent = nullptr);
+             const QString& managerPassword, ReportOutput& output, TillReceipts& receipts,
+             QWidget* parent = nullptr);
     ~Tfrmkasa() override;
 
     CashDesk& desk() { return m_desk; }
     DayEnd& dayEnd() { return *m_dayEnd; }
 
-    // Where the sales screens keep their open receipts and the receipt
-    // counter: the till's own file when the data path is shared; none: db.
-    void setLinesDatabase(Database* lines);
     // False, told as the sales screen tells it, while either sales screen has a receipt open.
-    static bool dayEndMayStart(Database& lines, Dialogs& dialogs);
+    static bool dayEndMayStart(TillReceipts& receipts, Dialogs& dialogs);
     // The day end, then the window closes.
     void runDayEnd();
     // Where "Yazıcı Özellikleri" and "Sayfayı Yazdır" choose the printer; the system's dialog unless set.
@@ -85,10 +84,10 @@ private:
     void printWindow();
 
     Database& m_db;
-    Database* m_lines = nullptr;
     const Clock& m_clock;
     Dialogs& m_dialogs;
     ReportOutput& m_output;
+    TillReceipts& m_receipts;
     CashDesk m_desk;
     DayEnd* m_dayEnd;
     RowsModel* m_model;

@@ -129,7 +129,7 @@ void CustomerSalePanel::confirm(Path path, const QString& typed)
         finish.withVat = false;
     }
     if (m_screen.mode() == SaleMode::Sale)
-        finish.rows = [this, customer, path](const SaleTotals& totals, const QList<OpenLine>& lines) {
+        finish.rows = [this, customer, path](const SaleTotals& totals, const QList<ReceiptLine>& lines) {
             post(customer, path, totals, lines);
         };
     m_screen.completeOnAccount(finish);
@@ -162,51 +162,32 @@ bool CustomerSalePanel::limitAllows(const Customer& customer)
         .value_or(false);
 }
 
-QList<AccountLine> CustomerSalePanel::accountLines(const QList<OpenLine>& lines)
+QList<AccountLine> CustomerSalePanel::accountLines(const QList<ReceiptLine>& lines)
 {
-    // One read for every line: its VAT and the name of the item its barcode finds.
-    struct Found {
-        QVariant vat;
-        QString name;
-    };
-    QHash<int, Found> found;
-    Database& linesDb = m_screen.linesDatabase();
-    if (&linesDb == &m_db) {
-        for (const Row& r :
-             m_db.query(QStringLiteral("SELECT G.GSC_IDN, G.GCC_KDVS, (SELECT FIRST 1 S.STK_ADI FROM STOK S "
-                                       "WHERE S.STOK_BARKOD = G.GCC_BARKOD ORDER BY S.STK_ADI || '') "
-                                       "AS STK_ADI FROM GECICI G")))
-            found.insert(r.integer(QStringLiteral("GSC_IDN")),
-                         {r.value(QStringLiteral("GCC_KDVS")), r.isNull(QStringLiteral("STK_ADI"))
-                                                                   ? QString()
-                                                                   : r.text(QStringLiteral("STK_ADI"))});
-    } else {
-        // The till keeps its open lines in its own file, the items are on the data path.
-        for (const Row& r :
-             linesDb.query(QStringLiteral("SELECT GSC_IDN, GCC_KDVS, GCC_BARKOD FROM GECICI"))) {
-            const auto item = m_db.queryOne(
-                QStringLiteral(
-                    "SELECT FIRST 1 STK_ADI FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''"),
-                {r.value(QStringLiteral("GCC_BARKOD"))});
-            found.insert(
-                r.integer(QStringLiteral("GSC_IDN")),
-                {r.value(QStringLiteral("GCC_KDVS")), item && !item->isNull(QStringLiteral("STK_ADI"))
-                                                          ? item->text(QStringLiteral("STK_ADI"))
-                                                          : QString()});
-        }
-    }
+    // The name of the item each barcode finds, read once per barcode.
+    QHash<QString, QString> names;
     QList<AccountLine> out;
-    for (const OpenLine& l : lines) {
-        const Found f = found.value(l.id);
+    for (const ReceiptLine& r : lines) {
+        const OpenLine& l = r.line;
         AccountLine a;
         a.quantity = l.quantity;
         a.price = l.price;
         a.amount = l.amount;
-        a.vat = f.vat;
+        a.vat = r.vat;
         if (l.barcode == QStringLiteral("Tanımlanmamıs")) {
             a.name = QStringLiteral("Tanımlanmamış");
         } else {
-            a.name = f.name.isEmpty() ? l.name : f.name;
+            if (!names.contains(l.barcode)) {
+                const auto item = m_db.queryOne(
+                    QStringLiteral(
+                        "SELECT FIRST 1 STK_ADI FROM STOK WHERE STOK_BARKOD = ? ORDER BY STK_ADI || ''"),
+                    {l.barcode});
+                names.insert(l.barcode, item && !item->isNull(QStringLiteral("STK_ADI"))
+                                            ? item->text(QStringLiteral("STK_ADI"))
+                                            : QString());
+            }
+            const QString name = names.value(l.barcode);
+            a.name = name.isEmpty() ? l.name : name;
             a.barcode = l.barcode;
         }
         out << a;
@@ -215,7 +196,7 @@ QList<AccountLine> CustomerSalePanel::accountLines(const QList<OpenLine>& lines)
 }
 
 void CustomerSalePanel::post(const Customer& customer, Path path, const SaleTotals& totals,
-                             const QList<OpenLine>& lines)
+                             const QList<ReceiptLine>& lines)
 {
     const int receiptNo = m_screen.receiptNo();
     const QString cashier = m_screen.user().userName;
@@ -227,7 +208,8 @@ void CustomerSalePanel::post(const Customer& customer, Path path, const SaleTota
     }
     StockStore stock(m_db);
     bool first = true;
-    for (const OpenLine& l : lines) {
+    for (const ReceiptLine& r : lines) {
+        const OpenLine& l = r.line;
         const auto item = stock.findByBarcode(l.barcode);
         QVariant onHand;
         if (item)

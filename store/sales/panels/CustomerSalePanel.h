@@ -3,7 +3,7 @@
 #include "store/accounts/customers/CustomerAccounts.h"
 
 #include "common/database/Row.h"
-#include "store/sales/LineStore.h"
+#include "store/sales/OpenReceipt.h"
 #include "store/sales/SaleTotals.h"
 
 #include <QObject>
@@ -53,8 +53,8 @@ private:
     // False where the sale would take the customer over a limit above 0 and the manager
     // password, which the store asks for then, was not given.
     bool limitAllows(const Customer& customer);
-    void post(const Customer& customer, Path path, const SaleTotals& totals, const QList<OpenLine>& lines);
-    QList<AccountLine> accountLines(const QList<OpenLine>& lines);
+    void post(const Customer& customer, Path path, const SaleTotals& totals, const QList<ReceiptLine>& lines);
+    QList<AccountLine> accountLines(const QList<ReceiptLine>& lines);
 
     Kind m_kind;
     SaleScreen& m_screen;

@@ -8,6 +8,7 @@
 #include "common/ui/Guarded.h"
 #include "store/accounts/Logging.h"
 #include "store/sales/SaleScreen.h"
+#include "store/sales/SalesBook.h"
 #include "store/stock/StockStore.h"
 
 SupplierPicker::SupplierPicker(Database& db, Dialogs& dialogs, const Clock& clock, SaleScreen& screen,
@@ -94,36 +95,32 @@ void SupplierPicker::book(Path path, int firmaId, const QString& name)
         m_dialogs.input(QStringLiteral("Fatura no"), QStringLiteral("Faturano giriniz")).value_or(QString());
     const QString user = s.user().userName;
     const int receiptNo = s.receiptNo();
-    const QString linesTable = s.profile().linesTable;
     s.completeFromPanel([&](const SaleTotals& sums) {
         StockStore stock(m_db);
         QList<GoodsInLine> lines;
-        // The open lines are where the screen keeps them, the rest on the data path.
-        const QList<Row> open = s.linesDatabase().query(
-            QStringLiteral("SELECT GCC_BARKOD, GCC_STOKADI, GCC_FIYATI, GCC_ADEDI, GCC_TUTARI, "
-                           "GCC_KDVS FROM %1 ORDER BY GSC_IDN")
-                .arg(linesTable));
-        for (const Row& r : open) {
+        for (const ReceiptLine& r : s.openReceipt().receiptLines()) {
             GoodsInLine l;
-            const QString code = r.text(QStringLiteral("GCC_BARKOD"));
-            const auto item = stock.findByBarcode(code);
+            const auto item = stock.findByBarcode(r.line.barcode);
             // A line whose item is gone keeps what the line itself says.
-            l.name = item ? item->name : r.text(QStringLiteral("GCC_STOKADI"));
-            l.barcode = item ? item->barcode : code;
-            l.quantity = r.number(QStringLiteral("GCC_ADEDI"));
-            l.price = r.number(QStringLiteral("GCC_FIYATI"));
-            l.vat = r.number(QStringLiteral("GCC_KDVS"));
-            l.amount = r.number(QStringLiteral("GCC_TUTARI"));
+            l.name = item ? item->name : r.line.name;
+            l.barcode = item ? item->barcode : r.line.barcode;
+            l.quantity = r.line.quantity;
+            l.price = r.line.price;
+            l.vat = r.vat.toDouble();
+            l.amount = r.line.amount;
             lines << l;
         }
         SupplierAccount(m_db, m_clock, user).goodsIn(firmaId, sums.amount, lines, invoice, receiptNo);
-        const int satisId = m_db.nextKey(QStringLiteral("GEN_SATIS_ID"));
-        m_db.execute(QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, SATZAMANI, TUTAR, KASIYER, "
-                                    "SAT_SEKLI, KIME, SATIS_TKDV) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {satisId, receiptNo, m_clock.workingDate(), m_clock.now(), sums.amount, user,
-                      path == Path::DoubleClick ? QStringLiteral("Barkod okutarak mal alış")
-                                                : QStringLiteral("Barkod okutarak mal alımı"),
-                      name, -sums.vat});
+        const int satisId = SalesBook(m_db).write({.receiptNo = receiptNo,
+                                                   .date = m_clock.workingDate(),
+                                                   .time = m_clock.now(),
+                                                   .amount = sums.amount,
+                                                   .kind = path == Path::DoubleClick
+                                                               ? QStringLiteral("Barkod okutarak mal alış")
+                                                               : QStringLiteral("Barkod okutarak mal alımı"),
+                                                   .to = name,
+                                                   .vat = -sums.vat,
+                                                   .cashier = user});
         return satisId;
     });
 }

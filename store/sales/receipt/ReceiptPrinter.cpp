@@ -8,6 +8,7 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/Guarded.h"
 #include "store/sales/Logging.h"
+#include "store/sales/OpenReceipt.h"
 
 namespace {
 
@@ -42,30 +43,19 @@ ReceiptPrinter::ReceiptPrinter(ReportOutput& output, Dialogs& dialogs, const Clo
 {
 }
 
-bool ReceiptPrinter::isLinesTable(const QString& table)
-{
-    return table == QLatin1String("GECICI") || table == QLatin1String("GCR");
-}
-
-ReceiptPrinter::Content ReceiptPrinter::read(const ReceiptSource& from, int satisId, int userId)
+ReceiptPrinter::Content ReceiptPrinter::read(OpenReceipt& receipt, int satisId, int userId)
 {
     Content c;
-    // The table name becomes part of the statement: only the two line tables.
-    if (!isLinesTable(from.linesTable))
-        throw DatabaseError(QStringLiteral("Bilinmeyen fiş satırı tablosu: %1").arg(from.linesTable));
-    const QList<Row> lines =
-        from.lines.query(QStringLiteral("select * from %1 order by GSC_IDN").arg(from.linesTable));
-    for (const Row& r : lines)
+    for (const Row& r : receipt.printedLines())
         c.lines.append(toHash(r));
-    if (const auto satis =
-            from.sales.queryOne(QStringLiteral("select * from SATIS where SATIS_ID = ?"), {satisId}))
+    if (const auto satis = receipt.sale(satisId))
         c.satis = toHash(*satis);
     // Returns, own use and goods in book the lines' VAT negated: the split
     // takes the sign of the total it makes up. A receipt without a VAT total
     // shows no split.
     const QVariant total = c.satis.value(QStringLiteral("SATIS_TKDV"));
     if (!total.isNull() && total.toDouble() != 0) {
-        c.vat = VatByRate::ofLines(from.lines, from.linesTable);
+        c.vat = receipt.vatByRate();
         double sum = 0;
         for (const RateVat& v : c.vat)
             sum += v.vat;
@@ -73,8 +63,7 @@ ReceiptPrinter::Content ReceiptPrinter::read(const ReceiptSource& from, int sati
             for (RateVat& v : c.vat)
                 v.vat = -v.vat;
     }
-    if (const auto user =
-            from.lines.queryOne(QStringLiteral("select * from SIFRE where SIFID = ?"), {userId}))
+    if (const auto user = receipt.user(userId))
         c.user = toHash(*user);
     return c;
 }
@@ -158,11 +147,11 @@ ReportDocument ReceiptPrinter::layout(const Content& content) const
     return layoutReport(report(content), VariantRecords(content.lines), m_clock.now());
 }
 
-ReceiptPort::PrintJob ReceiptPrinter::readReceipt(const ReceiptSource& from, int satisId, int userId)
+ReceiptPort::PrintJob ReceiptPrinter::readReceipt(OpenReceipt& receipt, int satisId, int userId)
 {
     ReportDocument document;
     if (!guarded(m_dialogs, lcSales, "reading the receipt to print",
-                 [&] { document = layout(read(from, satisId, userId)); }))
+                 [&] { document = layout(read(receipt, satisId, userId)); }))
         return {};
     return [this, document = std::move(document)] { m_output.print(document); };
 }

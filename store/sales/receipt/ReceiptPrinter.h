@@ -20,7 +20,7 @@ class ReceiptPrinter : public ReceiptPort {
 public:
     ReceiptPrinter(ReportOutput& output, Dialogs& dialogs, const Clock& clock);
 
-    PrintJob readReceipt(const ReceiptSource& from, int satisId, int userId) override;
+    PrintJob readReceipt(OpenReceipt& receipt, int satisId, int userId) override;
 
     // What is printed, read from the database now (throws DatabaseError).
     struct Content {
@@ -29,8 +29,7 @@ public:
         QList<QVariantHash> lines;
         QList<RateVat> vat; // the lines' VAT per rate, signed as the SATIS row's VAT total
     };
-    static Content read(const ReceiptSource& from, int satisId, int userId);
-    static bool isLinesTable(const QString& table);
+    static Content read(OpenReceipt& receipt, int satisId, int userId);
 
     // The receipt's layout with the header and summary values filled in.
     Report report(const Content& content) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/sales/SaleScreen.h"
+#include "store/sales/windows/SaleControls.h"
 
 #include <QLabel>
 #include <QMargins>
@@ -20,18 +21,6 @@ class QTimer;
 class QVBoxLayout;
 class PictureKeys;
 class SaleLinesModel;
-
-// A one-line label that never asks for more width than it is given: a text
-// too long for it ends in "…", and the whole text is in its tool tip.
-class ElidedLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // What both sales windows are built of: the barcode and quantity boxes, the
 // line grid, the totals, the quantity keys, the keypad, the line buttons and

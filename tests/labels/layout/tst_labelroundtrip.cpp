@@ -20,7 +20,7 @@ namespace {
 
 class NoReceipts : public ReceiptPort {
 public:
-    PrintJob readReceipt(const ReceiptSource&, int, int) override { return {}; }
+    PrintJob readReceipt(OpenReceipt&, int, int) override { return {}; }
 };
 
 // A page of the PDF as a scanner sees paper: 300 dpi, grey.

@@ -1,6 +1,7 @@
 #include "CashFixture.h"
 #include "StockItems.h"
 #include "store/cash/DayEnd.h"
+#include "store/sales/StoredReceipts.h"
 
 #include <QSemaphore>
 #include <thread>
@@ -100,7 +101,8 @@ private slots:
         QFETCH(QList<double>, after);
 
         CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
-        DayEnd dayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs);
+        StoredReceipts receipts(f->db);
+        DayEnd dayEnd(f->db, f->clock, f->dialogs, desk, receipts, u"AYSE"_qs);
         QList<CashBalances> printed;
         QDateTime printedAt;
         dayEnd.printZReport = [&](const CashBalances& b, const QList<RateVat>&, const QDateTime& at) {
@@ -144,7 +146,9 @@ private slots:
     {
         CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
         f->dialogs.answerNo();
-        QCOMPARE(DayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs).run(), DayEnd::Outcome::Declined);
+        StoredReceipts receipts(f->db);
+        QCOMPARE(DayEnd(f->db, f->clock, f->dialogs, desk, receipts, u"AYSE"_qs).run(),
+                 DayEnd::Outcome::Declined);
         QCOMPARE(counter(), 42);
         QCOMPARE(f->count(u"GUNGUNSATIS"_qs), 0);
         QCOMPARE(f->running(), (QList<double>{500, 200, 50, 6, 9, 30, 20, 10, 80, 750}));
@@ -173,7 +177,8 @@ private slots:
             other.execute(closeDay, {f->clock.workingDate()});
         }
         CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
-        DayEnd dayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs);
+        StoredReceipts receipts(f->db);
+        DayEnd dayEnd(f->db, f->clock, f->dialogs, desk, receipts, u"AYSE"_qs);
         bool printed = false;
         dayEnd.printZReport = [&](const CashBalances&, const QList<RateVat>&, const QDateTime&) {
             printed = true;
@@ -232,7 +237,8 @@ private slots:
                 Database db;
                 db.open(store, testdb::password());
                 CashDesk desk(db, f->clock, t->dialogs, CashFixture::cashier(), testdb::managerPassword);
-                DayEnd dayEnd(db, f->clock, t->dialogs, desk, u"AYSE"_qs);
+                StoredReceipts receipts(db);
+                DayEnd dayEnd(db, f->clock, t->dialogs, desk, receipts, u"AYSE"_qs);
                 asked.release();
                 t->outcome = dayEnd.run();
                 db.commit();
@@ -281,7 +287,9 @@ private slots:
             f->dialogs.answerYes();
             f->dialogs.answerNo();
             f->dialogs.answerText(since == u"float"_qs ? u"40"_qs : QString());
-            QCOMPARE(DayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs).run(), DayEnd::Outcome::Closed);
+            StoredReceipts receipts(f->db);
+            QCOMPARE(DayEnd(f->db, f->clock, f->dialogs, desk, receipts, u"AYSE"_qs).run(),
+                     DayEnd::Outcome::Closed);
         }
         if (since == u"sale"_qs)
             CashBook(f->db, f->clock).append(CashMovement::cashSale(1, 10, 2));
@@ -296,7 +304,8 @@ private slots:
         ScriptedDialogs dialogs;
         CashDesk again(db, f->clock, dialogs, CashFixture::cashier(), testdb::managerPassword);
         dialogs.answerText(u"75"_qs);
-        DayEnd(db, f->clock, dialogs, again, u"AYSE"_qs).openDay();
+        StoredReceipts receipts(db);
+        DayEnd(db, f->clock, dialogs, again, receipts, u"AYSE"_qs).openDay();
         QCOMPARE(dialogs.answersLeft(), 0);
         QCOMPARE(f->running(), (QList<double>{75, 0, 0, 0, 0, 75, 0, 75, 0, 75}));
         QVERIFY(!DayEnd::openingCashPending(db, f->clock));
@@ -349,7 +358,8 @@ private slots:
             f->dialogs.answerNo();
             f->dialogs.answerText(QString());
         }
-        QCOMPARE(DayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs).run(),
+        StoredReceipts receipts(f->db);
+        QCOMPARE(DayEnd(f->db, f->clock, f->dialogs, desk, receipts, u"AYSE"_qs).run(),
                  behind ? DayEnd::Outcome::Refused : DayEnd::Outcome::Closed);
         f->db.commit();
         QCOMPARE(f->count(u"GUNGUNSATIS"_qs), (booked == u"day end"_qs) + (behind ? 0 : 1));
@@ -421,7 +431,8 @@ private slots:
         journalOfThreeDays();
         const QString today = u"KDV %1: 0,50 | KDV %8: 1,00 | KDV %10: 3,00 | KDV %20: 16,67"_qs;
         CashDesk desk(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword);
-        DayEnd dayEnd(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs);
+        StoredReceipts receipts(f->db);
+        DayEnd dayEnd(f->db, f->clock, f->dialogs, desk, receipts, u"AYSE"_qs);
         QString printed;
         dayEnd.printZReport = [&](const CashBalances&, const QList<RateVat>& vat, const QDateTime&) {
             printed = split(vat);

@@ -1,5 +1,6 @@
 #include "../sales/SalesFixture.h"
 #include "store/cash/DayEnd.h"
+#include "store/sales/StoredReceipts.h"
 
 // The day end between sales: the day row holds the day's receipts, and the
 // next receipt is number 1 on a book that starts from the float.
@@ -33,7 +34,8 @@ private slots:
         f.dialogs.answerYes();
         f.dialogs.answerNo();
         f.dialogs.answerText(u"20"_qs);
-        QCOMPARE(DayEnd(f.db, f.clock, f.dialogs, desk, f.screen->user().userName).run(),
+        StoredReceipts receipts(f.db);
+        QCOMPARE(DayEnd(f.db, f.clock, f.dialogs, desk, receipts, f.screen->user().userName).run(),
                  DayEnd::Outcome::Closed);
         const Row day = f.newest(u"GUNGUNSATIS"_qs, u"TARIH"_qs);
         QCOMPARE(day.number(u"NAKIT"_qs), 7.5);

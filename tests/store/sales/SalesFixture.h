@@ -76,12 +76,9 @@ public:
     {
         return int(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.printed; }));
     }
-    PrintJob readReceipt(const ReceiptSource& from, int satisId, int userId) override
+    PrintJob readReceipt(OpenReceipt& receipt, int satisId, int userId) override
     {
-        calls.append({from.linesTable, satisId, userId,
-                      from.lines.queryOne(QStringLiteral("SELECT COUNT(*) FROM %1").arg(from.linesTable))
-                          ->at(0)
-                          .toInt()});
+        calls.append({receipt.profile().linesTable, satisId, userId, int(receipt.receiptLines().size())});
         const qsizetype index = calls.size() - 1;
         return [this, index] { calls[index].printed = true; };
     }

@@ -1,6 +1,7 @@
 #include "store/cash/CashDesk.h"
 #include "store/cash/DayEnd.h"
 #include "store/sales/ScreenSwitch.h"
+#include "store/sales/StoredReceipts.h"
 #include "store/stock/StockStore.h"
 #include "tests/store/sales/SalesFixture.h"
 
@@ -713,7 +714,8 @@ private slots:
         QVERIFY(quick->receiptNo() > 2);
 
         CashDesk desk(f->db, f->clock, f->dialogs, SalesFixture::cashier(), u"1234"_qs);
-        DayEnd end(f->db, f->clock, f->dialogs, desk, u"AYSE"_qs);
+        StoredReceipts receipts(f->db);
+        DayEnd end(f->db, f->clock, f->dialogs, desk, receipts, u"AYSE"_qs);
         f->dialogs.answerYes();    // " Gun Sonu Onaylama"
         f->dialogs.answerNo();     // no Z report
         f->dialogs.answerCancel(); // no opening cash

@@ -2,6 +2,7 @@
 #include "TillFixture.h"
 #include "store/cash/CashDesk.h"
 #include "store/cash/DayEnd.h"
+#include "store/sales/StoredReceipts.h"
 
 #include <QElapsedTimer>
 #include <atomic>
@@ -143,8 +144,8 @@ private slots:
         QVERIFY2(till.dialogs.messages().isEmpty(), qPrintable(till.dialogs.messages().join(u'|')));
 
         CashDesk desk(till.data, till.clock, till.dialogs, till.user, testdb::managerPassword);
-        DayEnd dayEnd(till.data, till.clock, till.dialogs, desk, till.user.userName);
-        dayEnd.setReceiptCounter(&till.local);
+        StoredReceipts receipts(till.data, till.local);
+        DayEnd dayEnd(till.data, till.clock, till.dialogs, desk, receipts, till.user.userName);
         till.dialogs.answerYes();         // end the day
         till.dialogs.answerNo();          // no Z report
         till.dialogs.answerText(u"20"_s); // the new day's opening cash

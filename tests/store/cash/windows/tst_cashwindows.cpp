@@ -9,6 +9,7 @@
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/cash/windows/Tfrmkasa.h"
 #include "store/cash/windows/Tgungunsatis.h"
+#include "store/sales/StoredReceipts.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -65,7 +66,10 @@ private slots:
         const QString folder = testdb::tempFolder();
         ReportOutput output(f->dialogs);
         output.setPdfFolderSetting(folder);
-        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        StoredReceipts receipts(f->db);
+
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output,
+                        receipts);
         QSignalSpy closed(&window, &Tfrmkasa::closed);
         window.desk().open(3);
         window.show();
@@ -116,7 +120,10 @@ private slots:
     {
         f->seedNewest({100, 0, 0, 0, 0, 0, 0, 0, 0});
         ReportOutput output(f->dialogs);
-        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        StoredReceipts receipts(f->db);
+
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output,
+                        receipts);
         QWidget other;
         window.show();
         other.show();
@@ -138,8 +145,10 @@ private slots:
     void paymentHiddenWithoutTheRight()
     {
         ReportOutput output(f->dialogs);
+        StoredReceipts receipts(f->db);
+
         Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(false), testdb::managerPassword,
-                        output);
+                        output, receipts);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(!button(window, "Btn_Odeme")->isVisible());
@@ -188,10 +197,9 @@ private slots:
         // The buttons ask the cash book's and the day end's rights.
         SignedInUser cashier = CashFixture::cashier();
         cashier.rights |= Right::NakitGiris | Right::Guncelleme;
-        SalesCashButtons buttons(f->db, f->clock, f->dialogs, cashier, output, &sales);
+        StoredReceipts receipts(f->db, lines);
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, cashier, output, receipts, &sales);
         buttons.receiptNo = [] { return 17; };
-        if (tillFile)
-            buttons.linesDatabase = &own;
         QSignalSpy dayClosed(&buttons, &SalesCashButtons::dayClosed);
         QSignalSpy returned(&buttons, &SalesCashButtons::returnFocus);
         sales.show();
@@ -257,9 +265,8 @@ private slots:
         QWidget sales;
         SignedInUser cashier = CashFixture::cashier();
         cashier.rights |= Right::NakitGiris | Right::Guncelleme;
-        SalesCashButtons buttons(f->db, f->clock, f->dialogs, cashier, output, &sales);
-        if (tillFile)
-            buttons.linesDatabase = &own;
+        StoredReceipts receipts(f->db, lines);
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, cashier, output, receipts, &sales);
         QSignalSpy dayClosed(&buttons, &SalesCashButtons::dayClosed);
         sales.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sales));
@@ -301,8 +308,8 @@ private slots:
             QWidget sales;
             SignedInUser cashier = CashFixture::cashier();
             cashier.rights |= Right::Guncelleme; // the day end's right
-            SalesCashButtons buttons(f->db, f->clock, f->dialogs, cashier, output, &sales);
-            buttons.linesDatabase = &own;
+            StoredReceipts receipts(f->db, own);
+            SalesCashButtons buttons(f->db, f->clock, f->dialogs, cashier, output, receipts, &sales);
             sales.show();
             QVERIFY(QTest::qWaitForWindowExposed(&sales));
             f->dialogs.answerYes();
@@ -318,7 +325,9 @@ private slots:
         QCOMPARE(f->count(u"GUNGUNSATIS"_qs), 1);
 
         QWidget sales;
-        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+        StoredReceipts receipts(f->db);
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, receipts,
+                                 &sales);
         sales.show();
         f->dialogs.answerText(u"30"_qs);
         buttons.atStart();
@@ -340,7 +349,9 @@ private slots:
         f->clock.advance(-24 * 3600);
         ReportOutput output(f->dialogs);
         QWidget sales;
-        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+        StoredReceipts receipts(f->db);
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, receipts,
+                                 &sales);
         buttons.atStart();
         QCOMPARE(f->dialogs.messages().size(), 1);
         QVERIFY2(f->dialogs.lastMessage().startsWith(
@@ -363,7 +374,10 @@ private slots:
         QFETCH(bool, accept);
         QFETCH(bool, printed);
         ReportOutput output(f->dialogs);
-        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        StoredReceipts receipts(f->db);
+
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output,
+                        receipts);
         ScriptedPrinterSetup setup;
         setup.accept = accept;
         setup.file = QDir(testdb::tempFolder()).filePath(u"sayfa.pdf"_qs);
@@ -381,7 +395,10 @@ private slots:
         windowprint::Case c = windowprint::Case::fetch();
         ReportOutput output(f->dialogs);
         output.setPdfFolderSetting(c.folderSetting());
-        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        StoredReceipts receipts(f->db);
+
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output,
+                        receipts);
         window.setPrinterSetup(&c.setup);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -394,7 +411,10 @@ private slots:
     void detailNavigator()
     {
         ReportOutput output(f->dialogs);
-        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output);
+        StoredReceipts receipts(f->db);
+
+        Tfrmkasa window(f->db, f->clock, f->dialogs, CashFixture::cashier(), testdb::managerPassword, output,
+                        receipts);
         const auto addDetail = [this](double amount) {
             f->db.execute(
                 QStringLiteral("INSERT INTO KASASETAY (KASDID, TARIH, ISLEMSEK, ISLEMTUR, TUTAR, KASIYER) "
@@ -425,7 +445,9 @@ private slots:
     {
         ReportOutput output(f->dialogs);
         QWidget sales;
-        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, &sales);
+        StoredReceipts receipts(f->db);
+        SalesCashButtons buttons(f->db, f->clock, f->dialogs, CashFixture::cashier(), output, receipts,
+                                 &sales);
         QSignalSpy reset(&buttons, &SalesCashButtons::barcodeReset);
         sales.show();
         QVERIFY(QTest::qWaitForWindowActive(&sales));

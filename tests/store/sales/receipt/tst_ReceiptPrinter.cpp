@@ -6,6 +6,7 @@
 #include "common/platform/Clock.h"
 #include "common/report/ReportFormat.h"
 #include "common/report/ReportOutput.h"
+#include "store/sales/OpenReceipt.h"
 #include "store/sales/ReceiptSwitch.h"
 #include "store/sales/panels/CustomerSalePanel.h"
 #include "store/sales/panels/SupplierPicker.h"
@@ -82,13 +83,21 @@ class tst_ReceiptPrinter : public QObject {
         return e;
     }
 
+    // The open receipt of `linesTable` in the store's one file.
+    std::unique_ptr<OpenReceipt> receiptOf(const QString& linesTable)
+    {
+        SaleProfile profile = linesTable == u"GCR" ? SaleProfile::quickSale() : SaleProfile::salesScreen();
+        profile.linesTable = linesTable;
+        return std::make_unique<OpenReceipt>(*m_db, profile);
+    }
+
     // The receipt of SATIS row `satis` as it would print now.
     ReportDocument laidOut(int satis, const QString& linesTable = QStringLiteral("GECICI"))
     {
         ScriptedDialogs dialogs;
         ReportOutput output(dialogs);
         const ReceiptPrinter printer(output, dialogs, m_clock);
-        return printer.layout(ReceiptPrinter::read(ReceiptSource::oneFile(*m_db, linesTable), satis, m_user));
+        return printer.layout(ReceiptPrinter::read(*receiptOf(linesTable), satis, m_user));
     }
 
 private slots:
@@ -274,7 +283,7 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(ReceiptSource::oneFile(*m_db, QStringLiteral("GECICI")), satis, m_user);
+        printer.printReceipt(*receiptOf(QStringLiteral("GECICI")), satis, m_user);
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         const QString text = testpdf::text(QDir(folder).filePath(files.at(0)));
@@ -344,7 +353,7 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(ReceiptSource::oneFile(*m_db, QStringLiteral("GECICI")), satis, m_user);
+        printer.printReceipt(*receiptOf(QStringLiteral("GECICI")), satis, m_user);
         QCOMPARE(dialogs.messages(), QStringList());
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
@@ -426,7 +435,7 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(ReceiptSource::oneFile(*m_db, u"GECICI"_s), satis, m_user);
+        printer.printReceipt(*receiptOf(u"GECICI"_s), satis, m_user);
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         const QString text = testpdf::text(QDir(folder).filePath(files.at(0)));
@@ -443,7 +452,7 @@ private slots:
         ScriptedDialogs dialogs;
         ReportOutput output(dialogs);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(ReceiptSource::oneFile(*m_db, QStringLiteral("GECICI")), satis, m_user);
+        printer.printReceipt(*receiptOf(QStringLiteral("GECICI")), satis, m_user);
         QCOMPARE(dialogs.errors().size(), 1);
         QVERIFY(dialogs.errors().at(0).contains(QStringLiteral("Yazıcı bulunamadı")));
         QCOMPARE(m_db->queryOne(QStringLiteral("select count(*) from GECICI"))->at(0).toInt(), 1);
@@ -458,9 +467,8 @@ private slots:
         ReportOutput output(dialogs);
         output.setPdfFolderSetting(folder);
         ReceiptPrinter printer(output, dialogs, m_clock);
-        printer.printReceipt(
-            ReceiptSource::oneFile(*m_db, QStringLiteral("SATIS order by 1; delete from SATIS")), satis,
-            m_user);
+        printer.printReceipt(*receiptOf(QStringLiteral("SATIS order by 1; delete from SATIS")), satis,
+                             m_user);
         QCOMPARE(dialogs.errors().size(), 1);
         QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
         QCOMPARE(m_db->queryOne(QStringLiteral("select count(*) from SATIS"))->at(0).toInt(), 1);
@@ -468,12 +476,13 @@ private slots:
 
     // Every completion that prints lays out the receipt's own lines, whether
     // the till keeps them in the store's one file or in its own file beside a
-    // data path on the server: the cash sale, the sale on account, the return
-    // from a customer and the goods bought from a supplier.
+    // data path on the server: each completion key and each confirmation of
+    // the account panels. The receipt is read through the real printer, from
+    // where the till keeps the lines.
     void completedReceiptsPrintTheirLines_data()
     {
         QTest::addColumn<bool>("ownFile"); // the till's own file, the data path on the server
-        QTest::addColumn<QString>("how");  // F8, F6, F3 or F10
+        QTest::addColumn<QString>("how");  // the key, and for a panel how it was confirmed
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("kind");
@@ -481,17 +490,30 @@ private slots:
         // SU 0,5 LT x 2 and YUMURTA x 3: sold at 2,50 and 2,00, bought at 1,50 and 1,00.
         const QStringList sold{u"SU 0,5 LT|2|2,50|5,00"_qs, u"YUMURTA|3|2,00|6,00"_qs};
         const QStringList bought{u"SU 0,5 LT|2|1,50|3,00"_qs, u"YUMURTA|3|1,00|3,00"_qs};
+        const QString retail = u"Parekende Müşteri"_qs;
+        struct Case {
+            const char* how;
+            bool goodsIn;
+            QString kind, to;
+        };
+        const QList<Case> cases{{"F8", false, u"Pesin"_qs, u"Perakende Müşteri"_qs},
+                                {"F7", false, u"Kredikarti"_qs, retail},
+                                {"F11", false, u"Pesin"_qs, u"Karışık Tahsilat"_qs},
+                                {"F5", false, u"Promasyon/Tüketimim"_qs, retail},
+                                {"F4", false, u"iade"_qs, retail},
+                                {"F9", true, u"stok giris"_qs, u"Depodan Mal Girişi"_qs},
+                                {"F6", false, u"cari"_qs, u"AHMET"_qs},
+                                {"F6 list", false, u"cari"_qs, u"AHMET"_qs},
+                                {"F3", false, u"Müşteriden İade"_qs, u"AHMET"_qs},
+                                {"F3 list", false, u"musteriden iade"_qs, u"AHMET"_qs},
+                                {"F10", true, u"Barkod okutarak mal alımı"_qs, u"ANKA GIDA"_qs},
+                                {"F10 double click", true, u"Barkod okutarak mal alış"_qs, u"ANKA GIDA"_qs}};
         for (const bool ownFile : {false, true}) {
             const char* till = ownFile ? "till file and server" : "one file";
-            QTest::addRow("F8, %s", till)
-                << ownFile << u"F8"_qs << sold << u"11,00"_qs << u"Pesin"_qs << u"Perakende Müşteri"_qs;
-            QTest::addRow("F6 on account, %s", till)
-                << ownFile << u"F6"_qs << sold << u"11,00"_qs << u"cari"_qs << u"AHMET"_qs;
-            QTest::addRow("F3 return from a customer, %s", till)
-                << ownFile << u"F3"_qs << sold << u"11,00"_qs << u"Müşteriden İade"_qs << u"AHMET"_qs;
-            QTest::addRow("F10 goods in from a supplier, %s", till)
-                << ownFile << u"F10"_qs << bought << u"6,00"_qs << u"Barkod okutarak mal alımı"_qs
-                << u"ANKA GIDA"_qs;
+            for (const Case& c : cases)
+                QTest::addRow("%s, %s", c.how, till)
+                    << ownFile << QString::fromLatin1(c.how) << (c.goodsIn ? bought : sold)
+                    << (c.goodsIn ? u"6,00"_qs : u"11,00"_qs) << c.kind << c.to;
         }
     }
     void completedReceiptsPrintTheirLines()
@@ -515,33 +537,49 @@ private slots:
         addCustomer(f.db, u"AHMET"_qs, 0, 0);
         addSupplier(f.db, u"ANKA GIDA"_qs);
         f.screen->setPrintsReceipts(true);
-        if (how == u"F10")
+        const QString key = how.section(u' ', 0, 0);
+        if (key == u"F9" || key == u"F10")
             f.goodsIn();
         f.quantity(u"2"_qs);
         f.scan(u"8690000000011"_qs);
         f.quantity(u"3"_qs);
         f.scan(u"55555"_qs);
 
-        if (how == u"F8") {
-            f.screen->functionKey(Qt::Key_F8);
-        } else if (how == u"F10") {
+        const QHash<QString, int> keys{{u"F8"_qs, Qt::Key_F8},   {u"F7"_qs, Qt::Key_F7},
+                                       {u"F11"_qs, Qt::Key_F11}, {u"F5"_qs, Qt::Key_F5},
+                                       {u"F4"_qs, Qt::Key_F4},   {u"F9"_qs, Qt::Key_F9}};
+        if (keys.contains(key)) {
+            if (key != u"F8")
+                f.dialogs.answerYes();
+            if (key == u"F11") {
+                f.dialogs.answerText(total); // all of it in cash
+                f.dialogs.answerText(QString());
+            }
+            f.screen->functionKey(keys.value(key));
+        } else if (key == u"F10") {
             SupplierPicker picker(f.db, f.dialogs, f.clock, *f.screen);
             picker.show();
             picker.setSearchText(u"ANKA GIDA"_qs);
             f.dialogs.answerYes();
             f.dialogs.answerText(u"F-17"_qs);
-            picker.confirm(SupplierPicker::Path::Typed);
+            picker.confirm(how.endsWith(u"double click") ? SupplierPicker::Path::DoubleClick
+                                                         : SupplierPicker::Path::Typed);
         } else {
-            CustomerSalePanel panel(how == u"F6" ? CustomerSalePanel::Kind::Sale
+            CustomerSalePanel panel(key == u"F6" ? CustomerSalePanel::Kind::Sale
                                                  : CustomerSalePanel::Kind::Return,
                                     *f.screen, f.db, f.dialogs, f.clock);
             panel.open();
+            panel.search(u"AHMET"_qs);
             f.dialogs.answerYes();
-            panel.confirm(CustomerSalePanel::Path::Typed, u"AHMET"_qs);
+            if (how.endsWith(u"list"))
+                panel.confirm(CustomerSalePanel::Path::List);
+            else
+                panel.confirm(CustomerSalePanel::Path::Typed, u"AHMET"_qs);
         }
         QCOMPARE(f.dialogs.errors(), QStringList());
         QCOMPARE(f.lines().size(), 0);
         QCOMPARE(f.dialogs.unexpected(), 0);
+        QCOMPARE(f.dialogs.answersLeft(), 0);
 
         QCOMPARE(roll.printed.size(), 1);
         QCOMPARE(roll.printed.first().pages.size(), 1);
@@ -555,6 +593,41 @@ private slots:
         }
         for (const QString& t : {total, kind, to, u"1"_qs})
             QVERIFY2(page.findText(t), qPrintable(t + u" not in: "_qs + page.allTexts().join(u'|')));
+    }
+
+    // The receipt's VAT is split by the rates of its items, which are on the
+    // data path, also where the till keeps its lines in a file of its own.
+    void vatSplitTakesTheRatesOfTheItems_data()
+    {
+        QTest::addColumn<bool>("ownFile");
+        QTest::newRow("one file") << false;
+        QTest::newRow("till file and server") << true;
+    }
+    void vatSplitTakesTheRatesOfTheItems()
+    {
+        QFETCH(bool, ownFile);
+        if (ownFile)
+            TEZVAN_REQUIRE_SERVER();
+        SalesFixture f;
+        PaperRoll roll;
+        ReportOutput output(f.dialogs, &roll);
+        ReceiptPrinter printer(output, f.dialogs, f.clock);
+        f.printer = &printer;
+        if (ownFile)
+            f.keepLinesApart();
+        f.open(SalesFixture::cashier(), ownFile ? testdb::freshServerCopy() : QString());
+        f.screen->setPrintsReceipts(true);
+        f.quantity(u"2"_qs);
+        f.scan(u"8690000000011"_qs); // 5,00 at 8 %
+        f.quantity(u"3"_qs);
+        f.scan(u"55555"_qs); // 6,00 at 1 %
+        f.screen->functionKey(Qt::Key_F8);
+        QCOMPARE(f.dialogs.errors(), QStringList());
+        QCOMPARE(roll.printed.size(), 1);
+        const QStringList texts = roll.printed.first().pages.first().allTexts();
+        QVERIFY2(texts.contains(u"KDV %1: 0,06"_s), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(u"KDV %8: 0,37"_s), qPrintable(texts.join(u'|')));
+        QVERIFY2(!texts.join(u'|').contains(u"KDV %0"_s), qPrintable(texts.join(u'|')));
     }
 
     void switchAndItsButtonCaption()
