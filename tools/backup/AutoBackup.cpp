@@ -105,7 +105,7 @@ std::optional<QString> AutoBackup::run(const Plan& plan)
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(plan.folder).filePath(u"%1_%2.fbk"_s.arg(dated).arg(n));
     try {
-        backup::backupDatabase(plan.database, path, plan.password);
+        backup::backupDatabase(plan.database, path, plan.password, m_progress);
     } catch (const DatabaseError& e) {
         m_dialogs.error(u"Yedekleme yapılamadı: %1"_s.arg(e.text()));
         return std::nullopt;
