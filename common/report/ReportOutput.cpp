@@ -4,6 +4,7 @@
 #include "ReportLayout.h"
 #include "common/ui/Dialogs.h"
 
+#include <QFile>
 #include <QtGlobal>
 
 ReportOutput::ReportOutput(Dialogs& dialogs, ReportPrinter* printer, ReportViewer* viewer)
@@ -45,6 +46,44 @@ bool ReportOutput::print(const ReportDocument& document)
         return false;
     }
     return true;
+}
+
+bool ReportOutput::print(ReportPages& pages, const std::function<void(const ReportPages&)>& step)
+{
+    m_lastPdf.clear();
+    QString error;
+    const QString folder = pdfFolder();
+    if (!folder.isEmpty()) {
+        m_lastPdf = PdfFolder(folder).write(pages, &error, step);
+        if (m_lastPdf.isEmpty() || !pages.failure().isEmpty()) {
+            if (!m_lastPdf.isEmpty())
+                QFile::remove(m_lastPdf);
+            m_lastPdf.clear();
+            m_dialogs.error(QStringLiteral("\"%1\" yazdırılamadı: %2")
+                                .arg(pages.name(), pages.failure().isEmpty() ? error : pages.failure()));
+            return false;
+        }
+        return true;
+    }
+    const ReportDocument& whole = pages.document(step);
+    if (!pages.failure().isEmpty()) {
+        m_dialogs.error(QStringLiteral("\"%1\" yazdırılamadı: %2").arg(pages.name(), pages.failure()));
+        return false;
+    }
+    return print(whole);
+}
+
+void ReportViewer::showPages(const std::shared_ptr<ReportPages>& pages)
+{
+    show(pages->document());
+}
+
+void ReportOutput::preview(const std::shared_ptr<ReportPages>& pages)
+{
+    if (m_viewer)
+        m_viewer->showPages(pages);
+    else
+        print(*pages);
 }
 
 void ReportOutput::preview(const ReportDocument& document)
