@@ -7,6 +7,18 @@
 #include <QFile>
 #include <QtGlobal>
 
+namespace {
+
+QString noPrinter(const QString& document)
+{
+    return QStringLiteral(
+               "Yazıcı bulunamadı, \"%1\" yazdırılamadı. Bir yazıcı tanımlayın ya da PDF klasörünü "
+               "ayarlayın.")
+        .arg(document);
+}
+
+} // namespace
+
 ReportOutput::ReportOutput(Dialogs& dialogs, ReportPrinter* printer, ReportViewer* viewer)
     : m_dialogs(dialogs), m_printer(printer), m_viewer(viewer)
 {
@@ -36,9 +48,7 @@ bool ReportOutput::print(const ReportDocument& document)
         return false;
     }
     if (!m_printer || !m_printer->available()) {
-        m_dialogs.error(QStringLiteral("Yazıcı bulunamadı, \"%1\" yazdırılamadı. Bir yazıcı tanımlayın ya da "
-                                       "PDF klasörünü ayarlayın.")
-                            .arg(document.name));
+        m_dialogs.error(noPrinter(document.name));
         return false;
     }
     if (!m_printer->print(document, &error)) {
@@ -64,6 +74,11 @@ bool ReportOutput::print(ReportPages& pages, const std::function<void(const Repo
             return false;
         }
         return true;
+    }
+    if (!m_printer || !m_printer->available()) {
+        // Said before the pages are laid out, not after.
+        m_dialogs.error(noPrinter(pages.name()));
+        return false;
     }
     const ReportDocument& whole = pages.document(step);
     if (!pages.failure().isEmpty()) {

@@ -59,10 +59,13 @@ ReportPreview::ReportPreview(std::shared_ptr<ReportPages> pages, ReportOutput& o
                        static_cast<QWidget*>(Btn_Kucult), static_cast<QWidget*>(Btn_Buyut)})
         bar->addWidget(w);
     bar->addStretch();
-    bar->addWidget(Prg_Sayfalar);
     bar->addWidget(Btn_Kapat);
+    // Room for "Sayfa 1234 / 1725+" so that the bar does not move as the count grows.
+    Lbl_Sayfa->setMinimumWidth(
+        Lbl_Sayfa->fontMetrics().horizontalAdvance(QStringLiteral("Sayfa 00000 / 00000+")));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addWidget(Prg_Sayfalar);
     layout->addWidget(m_scroll);
 
     m_background = new QTimer(this);
