@@ -65,10 +65,11 @@ QString RecordBrowser::pageSql(const QString& columns, const QString& table, con
                                const QString& key, Page page, int rows)
 {
     // The anchor's own date bounds the index range, so that only the rows of
-    // that day before it are passed over.
+    // that day before it are passed over; "+ 0" keeps the key's own index out
+    // of the test (it would gather every key past the anchor, of all days).
     const QString anchor =
-        page == Page::After    ? QStringLiteral(" and TARIH >= ? and (TARIH > ? or %1 > ?)").arg(key)
-        : page == Page::Before ? QStringLiteral(" and TARIH <= ? and (TARIH < ? or %1 < ?)").arg(key)
+        page == Page::After    ? QStringLiteral(" and TARIH >= ? and (TARIH > ? or %1 + 0 > ?)").arg(key)
+        : page == Page::Before ? QStringLiteral(" and TARIH <= ? and (TARIH < ? or %1 + 0 < ?)").arg(key)
                                : QString();
     const bool backwards = page == Page::Before || page == Page::Last;
     const QString direction = backwards ? QStringLiteral(" desc") : QString();
