@@ -15,6 +15,7 @@
 #include "common/platform/CapsLock.h"
 #include "common/report/PdfOutput.h"
 #include "common/report/ReportOutput.h"
+#include "common/report/windows/ReportPreview.h"
 #include "store/accounts/customers/windows/Tmusteri.h"
 #include "store/cash/CashDesk.h"
 #include "store/cash/DayEnd.h"
@@ -210,14 +211,26 @@ public:
         time(QStringLiteral("day at a glance: its figures read"), [&] { DaySummary(m_db, m_clock).read(); });
         ListReports reports(m_db, m_dialogs, m_output, m_clock);
         time(QStringLiteral("report: day by day"), [&] { reports.document(ListReports::Kind::DailySales); });
+        time(QStringLiteral("report: stock list, first page in preview"), [&] {
+            ReportPreview preview(reports.pages(ListReports::Kind::Stock), m_output);
+            show(preview);
+        });
         ReportDocument stock;
         time(QStringLiteral("report: stock list laid out (all pages)"),
              [&] { stock = reports.document(ListReports::Kind::Stock); });
         const QString pdf = QDir(m_folder).filePath(QStringLiteral("stok.pdf"));
-        time(QStringLiteral("report: stock list to PDF"), [&] {
+        // The PDF writer alone, over pages already laid out, and the whole print as the
+        // preview's "Yazdır" makes it: rows read and pages laid out as they are written.
+        time(QStringLiteral("report: stock list, PDF of the laid-out pages"), [&] {
             QString error;
             if (!writePdf(stock, pdf, &error))
                 qFatal("no PDF: %s", qPrintable(error));
+        });
+        time(QStringLiteral("report: stock list to PDF"), [&] {
+            QString error;
+            const std::shared_ptr<ReportPages> pages = reports.pages(ListReports::Kind::Stock);
+            if (!writePdf(*pages, pdf, &error) || !pages->failure().isEmpty())
+                qFatal("no PDF: %s %s", qPrintable(error), qPrintable(pages->failure()));
         });
         m_pages = int(stock.pages.size());
         if (r == 0) {
@@ -310,6 +323,7 @@ int main(int argc, char** argv)
                                QStringLiteral("stock list, a keystroke of the barcode search"),
                                QStringLiteral("export window opens"),
                                QStringLiteral("report: day by day"),
+                               QStringLiteral("report: stock list, first page in preview"),
                                QStringLiteral("day at a glance: its figures read"),
                                QStringLiteral("till: scan on the window"),
                                QStringLiteral("till: F8"),
@@ -317,6 +331,7 @@ int main(int argc, char** argv)
                                QStringLiteral("till: cash window opens"),
                                QStringLiteral("till: day end")};
     const QStringList growing = {QStringLiteral("report: stock list laid out (all pages)"),
+                                 QStringLiteral("report: stock list, PDF of the laid-out pages"),
                                  QStringLiteral("report: stock list to PDF"), QStringLiteral("backup")};
     try {
         const QString layout = layoutKey(work.path());

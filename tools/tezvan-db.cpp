@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -490,8 +491,30 @@ int check(const QString& path)
 
 int backupVerb(const QString& database, const QString& output)
 {
+    // A backup that runs longer than a second says how far it has come: table by table, or
+    // from a server, which sends the file itself, every 10 MB received.
+    QElapsedTimer running;
+    running.start();
+    qint64 told = 0;
+    const auto progress = [&](const backup::Progress& p) {
+        if (running.elapsed() < 1000)
+            return;
+        const QString mb = QString::number(double(p.bytes) / 1e6, 'f', 1);
+        if (p.tables > 0 && !p.table.isEmpty())
+            err() << QStringLiteral("Yedekleniyor: %1 (%2/%3 tablo), %4 MB\n")
+                         .arg(p.table)
+                         .arg(p.tablesDone)
+                         .arg(p.tables)
+                         .arg(mb);
+        else if (p.tables == 0 && p.bytes - told >= 10'000'000)
+            err() << QStringLiteral("Yedekleniyor: %1 MB alındı\n").arg(mb);
+        else
+            return;
+        told = p.bytes;
+        err().flush();
+    };
     try {
-        backup::backupDatabase(database, output, Settings().databaseLogin());
+        backup::backupDatabase(database, output, Settings().databaseLogin(), progress);
     } catch (const DatabaseError& e) {
         err() << QStringLiteral("Yedek alınamadı: %1\n").arg(e.text());
         return 1;

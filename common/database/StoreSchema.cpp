@@ -109,7 +109,9 @@ Schema build()
         table("SATIS",
               {I("SATIS_ID", true), I("FIS_NO"), T("TARIH"), D("TUTAR"), T("SATZAMANI"), S("KIME", 40, true),
                S("SAT_SEKLI", 30), D("SATIS_TKDV"), S("KASIYER", 20)},
-              keys({"SATIS_ID"}), "GEN_SATIS_ID", {index("SATIS", "TARIH")}),
+              keys({"SATIS_ID"}), "GEN_SATIS_ID",
+              // the second gives a week's sales a page at a time in the order of their days and keys
+              {index("SATIS", "TARIH"), {QStringLiteral("IX_SATIS_TARIH_SATIS_ID"), keys({"TARIH", "SATIS_ID"})}}),
         table("GUNLUKSATIS",
               {I("KAY_IDN", true), T("TARIH"), I("SATISNO"), S("BARKODNO", 25), S("ADI", 40),
                D("SATIS_FIYATI"), D("ALISFIYATI"), D("SATISTUTARI"), SI("ISKORANI"), SI("KAR_ORANI"),
@@ -118,7 +120,9 @@ Schema build()
               keys({"KAY_IDN"}), "GUNLUKSATIS_KAY_IDN_GEN",
               // the second finds the journal row of a line an earlier run left open
               {index("GUNLUKSATIS", "TARIH"),
-               {QStringLiteral("IX_GUNLUKSATIS_SATISNO_BARKODNO"), keys({"SATISNO", "BARKODNO"})}}),
+               {QStringLiteral("IX_GUNLUKSATIS_SATISNO_BARKODNO"), keys({"SATISNO", "BARKODNO"})},
+               // a week's sold lines a page at a time, as the sales above
+               {QStringLiteral("IX_GUNLUKSATIS_TARIH_KAY_IDN"), keys({"TARIH", "KAY_IDN"})}}),
         table("KASA", {I("KASID", true), T("TARIH"),   I("FISNO"),   S("ISLEMTUR", 20), S("ISLEMSEK", 20),
                        D("MIKTAR"),      D("BAKIYE"),  D("NAKIT"),   D("CARI"),         D("KREDIKARTI"),
                        D("CBAKIYE"),     D("KBAKIYE"), D("TOPLAM"),  D("EGIDEN"),       D("IADE"),

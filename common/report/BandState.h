@@ -11,7 +11,8 @@ struct BandContext::State {
     int page = 1;
     int record = 0; // 1-based
     QDateTime printedAt;
-    // Prefix sums per column, filled on first use.
+    // Prefix sums per column, filled as far as they are asked for, so that a
+    // running sum reads no record beyond the current one.
     mutable QHash<QString, QList<double>> sums;
-    const QList<double>& prefixSums(const QString& column) const;
+    const QList<double>& prefixSums(const QString& column, int upTo) const;
 };

@@ -15,17 +15,20 @@ namespace {
 constexpr int pdfDpi = 600;
 }
 
-bool writePdf(const ReportDocument& document, const QString& path, QString* error)
+namespace {
+
+// Paints the pages that `pageAt` gives, from the first until it gives none.
+bool paintPdf(const QString& name, const PageSetup& setup, const QString& path, QString* error,
+              const std::function<const LaidOutPage*(int)>& pageAt)
 {
     QPdfWriter writer(path);
     writer.setResolution(pdfDpi);
     writer.setCreator(QStringLiteral("Tezvan"));
-    writer.setTitle(document.name);
-    const QPageSize pageSize(document.page.paperSize, QPageSize::Millimeter, document.name,
-                             QPageSize::ExactMatch);
-    const QPageLayout::Orientation orientation =
-        document.page.orientation == PageSetup::Orientation::Landscape ? QPageLayout::Landscape
-                                                                       : QPageLayout::Portrait;
+    writer.setTitle(name);
+    const QPageSize pageSize(setup.paperSize, QPageSize::Millimeter, name, QPageSize::ExactMatch);
+    const QPageLayout::Orientation orientation = setup.orientation == PageSetup::Orientation::Landscape
+                                                     ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait;
     writer.setPageLayout(QPageLayout(pageSize, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -33,10 +36,13 @@ bool writePdf(const ReportDocument& document, const QString& path, QString* erro
             *error = QStringLiteral("\"%1\" dosyası yazılamadı.").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    for (int i = 0; i < document.pages.size(); ++i) {
+    for (int i = 0;; ++i) {
+        const LaidOutPage* page = pageAt(i);
+        if (!page)
+            break;
         if (i > 0)
             writer.newPage();
-        paintPage(painter, document.pages.at(i), pdfDpi, pdfDpi);
+        paintPage(painter, *page, pdfDpi, pdfDpi);
     }
     painter.end();
     if (!QFileInfo(path).exists() || QFileInfo(path).size() == 0) {
@@ -45,6 +51,25 @@ bool writePdf(const ReportDocument& document, const QString& path, QString* erro
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool writePdf(const ReportDocument& document, const QString& path, QString* error)
+{
+    return paintPdf(document.name, document.page, path, error, [&document](int i) {
+        return i < document.pages.size() ? &document.pages.at(i) : nullptr;
+    });
+}
+
+bool writePdf(ReportPages& pages, const QString& path, QString* error,
+              const std::function<void(const ReportPages&)>& step)
+{
+    return paintPdf(pages.name(), pages.pageSetup(), path, error, [&](int i) {
+        if (i > 0 && step)
+            step(pages);
+        return pages.page(i);
+    });
 }
 
 QString PdfFolder::nextPath(const QString& documentName) const
@@ -77,4 +102,16 @@ QString PdfFolder::write(const ReportDocument& document, QString* error) const
     }
     const QString path = nextPath(document.name);
     return writePdf(document, path, error) ? path : QString();
+}
+
+QString PdfFolder::write(ReportPages& pages, QString* error,
+                         const std::function<void(const ReportPages&)>& step) const
+{
+    if (!QDir().mkpath(m_folder)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" klasörü açılamadı.").arg(QDir::toNativeSeparators(m_folder));
+        return {};
+    }
+    const QString path = nextPath(pages.name());
+    return writePdf(pages, path, error, step) ? path : QString();
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 // The records a report's detail band runs over.
 class ReportData {
@@ -70,4 +71,35 @@ public:
 
 private:
     QList<RowT> m_rows;
+};
+
+// Records read a page at a time as the layout reaches them, such as the rows of
+// a long list read through an index: only the page in use is held. `read(first,
+// rows)` gives the records first .. first + rows - 1 (fewer at the end).
+template <class RowT> class PagedRecords : public ReportData {
+public:
+    using Read = std::function<QList<RowT>(int first, int rows)>;
+    PagedRecords(int count, Read read, int pageRows = 500)
+        : m_count(count), m_read(std::move(read)), m_pageRows(qMax(1, pageRows))
+    {
+    }
+    int count() const override { return m_count; }
+    QVariant value(int record, const QString& column) const override
+    {
+        if (record < 0 || record >= m_count)
+            return {};
+        if (record < m_first || record >= m_first + m_rows.size()) {
+            m_first = record - record % m_pageRows;
+            m_rows = m_read(m_first, m_pageRows);
+        }
+        const qsizetype at = record - m_first;
+        return at < m_rows.size() ? m_rows.at(at).value(column) : QVariant();
+    }
+
+private:
+    int m_count;
+    Read m_read;
+    int m_pageRows;
+    mutable int m_first = 0;
+    mutable QList<RowT> m_rows;
 };

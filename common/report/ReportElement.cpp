@@ -10,23 +10,15 @@ ReportFont ReportFont::pixels(const QString& family, double px, bool bold)
     return ReportFont{family, pointsFromPixels(px), bold};
 }
 
-const QList<double>& BandContext::State::prefixSums(const QString& column) const
+const QList<double>& BandContext::State::prefixSums(const QString& column, int upTo) const
 {
-    const QString key = column.toUpper();
-    auto it = sums.find(key);
-    if (it == sums.end()) {
-        QList<double> prefix;
-        const int n = data ? data->count() : 0;
-        prefix.reserve(n + 1);
-        double sum = 0;
+    QList<double>& prefix = sums[column.toUpper()];
+    if (prefix.isEmpty())
         prefix.append(0);
-        for (int i = 0; i < n; ++i) {
-            sum += data->value(i, column).toDouble();
-            prefix.append(sum);
-        }
-        it = sums.insert(key, prefix);
-    }
-    return it.value();
+    const int n = qMin(upTo, data ? data->count() : 0);
+    for (int i = int(prefix.size()) - 1; i < n; ++i)
+        prefix.append(prefix.constLast() + data->value(i, column).toDouble());
+    return prefix;
 }
 
 int BandContext::pageNumber() const
@@ -58,13 +50,13 @@ QVariant BandContext::value(const QString& column) const
 
 double BandContext::runningSum(const QString& column) const
 {
-    const QList<double>& prefix = m_state.prefixSums(column);
+    const QList<double>& prefix = m_state.prefixSums(column, m_state.record);
     return prefix.value(qBound(0, m_state.record, int(prefix.size()) - 1));
 }
 
 double BandContext::total(const QString& column) const
 {
-    return m_state.prefixSums(column).constLast();
+    return m_state.prefixSums(column, recordCount()).constLast();
 }
 
 namespace Values {

@@ -5,6 +5,7 @@
 #include "ReportPainter.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <cmath>
 
@@ -27,44 +28,68 @@ const QImage& measureDevice()
 
 constexpr double epsilon = 1e-6;
 
-class Engine {
+// Metrics per font, made once: a long list measures the same few fonts over and over.
+const QFontMetricsF& metricsOf(const ReportFont& font)
+{
+    thread_local QHash<QString, std::shared_ptr<QFontMetricsF>> made;
+    const QString key =
+        font.family + u'|' + QString::number(font.pointSize, 'g', 17) + (font.bold ? u'b' : u'r');
+    auto it = made.find(key);
+    if (it == made.end())
+        it = made.insert(key, std::make_shared<QFontMetricsF>(toQFont(font), &measureDevice()));
+    return **it;
+}
+
+} // namespace
+
+// Lays the pages out one after the other into a document, each only when asked for.
+class ReportPages::Engine {
 public:
-    Engine(const Report& report, const ReportData& data, const QDateTime& printedAt)
-        : m_report(report), m_content(report.page().contentRect())
+    Engine(const Report& report, const ReportData& data, const QDateTime& printedAt, ReportDocument& doc)
+        : m_report(report), m_content(report.page().contentRect()), m_doc(doc)
     {
         m_state.data = &data;
         m_state.printedAt = printedAt;
         m_doc.name = report.name();
         m_doc.page = report.page();
         m_doc.printedAt = printedAt;
+        m_count = data.count();
         if (const Band* f = report.findBand(BandKind::PageFooter))
             m_footerHeight = f->height();
     }
 
-    ReportDocument run()
+    int count() const { return m_count; }
+    int placed() const { return m_next; }
+    bool done() const { return m_done; }
+
+    // Lays out the next page; false when every page already is.
+    bool nextPage()
     {
+        if (m_done)
+            return false;
         const Band* detail = m_report.findBand(BandKind::Detail);
-        const int n = m_state.data->count();
         startPage();
-        for (int i = 0; detail && i < n; ++i) {
+        while (detail && m_next < m_count) {
             if (!fits(detail->height()) && m_detailsOnPage > 0) {
                 finishPage();
-                startPage();
+                return true;
             }
-            m_state.record = i + 1;
+            m_state.record = m_next + 1;
             place(*detail);
             ++m_detailsOnPage;
+            ++m_next;
         }
-        m_state.record = n;
+        m_state.record = m_count;
         if (const Band* summary = m_report.findBand(BandKind::Summary)) {
             if (!fits(summary->height()) && m_detailsOnPage > 0) {
                 finishPage();
-                startPage();
+                return true;
             }
             place(*summary);
         }
         finishPage();
-        return std::move(m_doc);
+        m_done = true;
+        return true;
     }
 
 private:
@@ -74,7 +99,7 @@ private:
     void startPage()
     {
         LaidOutPage page;
-        page.number = int(m_doc.pages.size()) + 1;
+        page.number = ++m_pages;
         m_doc.pages.append(page);
         m_state.page = page.number;
         m_y = m_content.top();
@@ -218,26 +243,26 @@ private:
     const Report& m_report;
     QRectF m_content;
     BandContext::State m_state;
-    ReportDocument m_doc;
+    ReportDocument& m_doc;
     double m_footerHeight = 0;
     double m_y = 0;
     int m_detailsOnPage = 0;
+    int m_count = 0;
+    int m_next = 0; // records placed
+    int m_pages = 0;
+    bool m_done = false;
 };
-
-} // namespace
 
 double textWidthMm(const ReportFont& font, const QString& text)
 {
     if (text.isEmpty())
         return 0;
-    const QFontMetricsF fm(toQFont(font), &measureDevice());
-    return fm.horizontalAdvance(text) / measureDpi * 25.4;
+    return metricsOf(font).horizontalAdvance(text) / measureDpi * 25.4;
 }
 
 double lineHeightMm(const ReportFont& font)
 {
-    const QFontMetricsF fm(toQFont(font), &measureDevice());
-    return fm.height() / measureDpi * 25.4;
+    return metricsOf(font).height() / measureDpi * 25.4;
 }
 
 QString cutToWidth(const ReportFont& font, const QString& text, double widthMm)
@@ -258,7 +283,72 @@ QString cutToWidth(const ReportFont& font, const QString& text, double widthMm)
 
 ReportDocument layoutReport(const Report& report, const ReportData& data, const QDateTime& printedAt)
 {
-    return Engine(report, data, printedAt).run();
+    ReportDocument doc;
+    ReportPages::Engine engine(report, data, printedAt, doc);
+    while (engine.nextPage()) {
+    }
+    return doc;
+}
+
+ReportPages::ReportPages(Report report, std::shared_ptr<const ReportData> data, const QDateTime& printedAt)
+    : m_data(std::move(data)), m_report(std::make_unique<Report>(std::move(report)))
+{
+    try {
+        m_engine = std::make_unique<Engine>(*m_report, *m_data, printedAt, m_doc);
+        m_records = m_engine->count();
+    } catch (const std::exception& e) {
+        m_failure = QString::fromUtf8(e.what());
+    }
+}
+
+ReportPages::ReportPages(ReportDocument laidOut) : m_doc(std::move(laidOut))
+{
+    for (const LaidOutPage& p : m_doc.pages)
+        for (const PlacedBand& b : p.bands)
+            m_records = qMax(m_records, b.record);
+    m_placed = m_records;
+}
+
+ReportPages::~ReportPages() = default;
+
+int ReportPages::recordsPlaced() const
+{
+    return m_engine ? m_engine->placed() : m_placed;
+}
+
+bool ReportPages::layOutNext()
+{
+    if (!m_engine)
+        return false;
+    const qsizetype before = m_doc.pages.size();
+    try {
+        const bool more = m_engine->nextPage();
+        m_placed = m_engine->placed();
+        if (m_engine->done())
+            m_engine.reset();
+        return more;
+    } catch (const std::exception& e) {
+        // The pages laid out whole stay; no page follows.
+        m_doc.pages.resize(before);
+        m_failure = QString::fromUtf8(e.what());
+        m_engine.reset();
+        return false;
+    }
+}
+
+const LaidOutPage* ReportPages::page(int index)
+{
+    while (index >= laidOut() && layOutNext()) {
+    }
+    return index >= 0 && index < laidOut() ? &m_doc.pages.at(index) : nullptr;
+}
+
+const ReportDocument& ReportPages::document(const std::function<void(const ReportPages&)>& step)
+{
+    while (layOutNext())
+        if (step)
+            step(*this);
+    return m_doc;
 }
 
 const PlacedElement* LaidOutPage::findText(const QString& text) const

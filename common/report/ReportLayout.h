@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class ReportData;
@@ -68,3 +69,43 @@ QString cutToWidth(const ReportFont& font, const QString& text, double widthMm);
 // to the next page when it does not fit above the footer; the summary after the
 // last record. Without records the other bands still print.
 ReportDocument layoutReport(const Report& report, const ReportData& data, const QDateTime& printedAt);
+
+// The same layout a page at a time, as the pages are asked for: the first page
+// stands at once whatever the number of records, and the records are read as
+// the layout reaches them. A record source that fails (a database error) ends
+// the layout; failure() says why.
+class ReportPages {
+public:
+    ReportPages(Report report, std::shared_ptr<const ReportData> data, const QDateTime& printedAt);
+    explicit ReportPages(ReportDocument laidOut); // every page already laid out
+    ~ReportPages();
+    ReportPages(const ReportPages&) = delete;
+    ReportPages& operator=(const ReportPages&) = delete;
+
+    const QString& name() const { return m_doc.name; }
+    const PageSetup& pageSetup() const { return m_doc.page; }
+    const QDateTime& printedAt() const { return m_doc.printedAt; }
+
+    int laidOut() const { return int(m_doc.pages.size()); } // pages so far
+    bool finished() const { return !m_engine; }
+    const QString& failure() const { return m_failure; }
+    int recordCount() const { return m_records; }
+    int recordsPlaced() const; // records on the pages so far
+
+    bool layOutNext(); // one page more; false once every page is laid out
+    // Page `index` (0-based), laid out up to it where needed; nullptr past the last.
+    const LaidOutPage* page(int index);
+    // Lays out every page that is left (calling `step` after each) and gives them all.
+    const ReportDocument& document(const std::function<void(const ReportPages&)>& step = {});
+
+    class Engine;
+
+private:
+    std::unique_ptr<Engine> m_engine;
+    std::shared_ptr<const ReportData> m_data;
+    std::unique_ptr<Report> m_report;
+    ReportDocument m_doc;
+    QString m_failure;
+    int m_records = 0;
+    int m_placed = 0;
+};

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 class Dialogs;
+class ReportPages;
 struct ReportDocument;
 
 // A real printer: the system's default one, printed to without a dialog.
@@ -19,6 +22,8 @@ class ReportViewer {
 public:
     virtual ~ReportViewer() = default;
     virtual void show(const ReportDocument& document) = 0;
+    // A report laid out as it is paged; a viewer that cannot wait shows it whole.
+    virtual void showPages(const std::shared_ptr<ReportPages>& pages);
 };
 
 // Where printed documents go. With a PDF folder set (the setting, or the
@@ -41,8 +46,12 @@ public:
 
     // Prints without a dialog. false: nothing printed, the user has been told.
     bool print(const ReportDocument& document);
+    // The same for a report laid out as it prints: to a PDF file each page is
+    // written as soon as it is laid out. `step` is called after each page.
+    bool print(ReportPages& pages, const std::function<void(const ReportPages&)>& step = {});
     // The preview window; without one, the document is printed.
     void preview(const ReportDocument& document);
+    void preview(const std::shared_ptr<ReportPages>& pages);
 
     // The file the last print wrote to the PDF folder.
     const QString& lastPdf() const { return m_lastPdf; }

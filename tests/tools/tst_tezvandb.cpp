@@ -515,6 +515,38 @@ private slots:
         QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM FIYATGECMISI")), 0);
     }
 
+    // A store from before the week's listings were read in the order of their days: the check
+    // names both indexes, the upgrade adds them over the rows already there.
+    void upgradeAddsTheWeekIndexes()
+    {
+        const QString path = testdb::freshCopy();
+        {
+            Database db;
+            db.open(path, testdb::password());
+            db.execute(
+                QStringLiteral("INSERT INTO SATIS (SATIS_ID, FIS_NO, TARIH, TUTAR, KIME) "
+                               "VALUES (7, 3, CAST('2026-12-20' AS DATE), 12.5, 'Perakende Müşteri')"));
+            db.execute(QStringLiteral("DROP INDEX IX_SATIS_TARIH_SATIS_ID"));
+            db.execute(QStringLiteral("DROP INDEX IX_GUNLUKSATIS_TARIH_KAY_IDN"));
+            db.commit();
+        }
+        const Run checked = tool({QStringLiteral("check"), path});
+        QCOMPARE(checked.exitCode, 3);
+        const Run r = tool({QStringLiteral("upgrade"), path});
+        QCOMPARE(r.exitCode, 0);
+        for (const char* index : {"IX_SATIS_TARIH_SATIS_ID", "IX_GUNLUKSATIS_TARIH_KAY_IDN"}) {
+            QVERIFY2(checked.out.contains(QString::fromLatin1(index)), qPrintable(checked.out));
+            QVERIFY2(r.out.contains(QStringLiteral("dizin eklendi: ") + QString::fromLatin1(index)),
+                     qPrintable(r.out));
+        }
+        QVERIFY2(r.out.contains(QStringLiteral("2 ekleme")), qPrintable(r.out));
+        const Run again = tool({QStringLiteral("check"), path});
+        QVERIFY2(again.exitCode == 0, qPrintable(again.out));
+        Database db;
+        db.open(path, testdb::password());
+        QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM SATIS WHERE SATIS_ID = 7")), 1);
+    }
+
     // A store from before the shelf label's origin and contents: "check" names the
     // columns, "upgrade" adds them empty, and the items stay as they were.
     void upgradeAddsTheLabelColumns()

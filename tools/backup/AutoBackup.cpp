@@ -107,7 +107,7 @@ std::optional<QString> AutoBackup::run(const Plan& plan)
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(plan.folder).filePath(u"%1_%2.fbk"_s.arg(dated).arg(n));
     if (!guarded(m_dialogs, lcBackup, "backing up", u"Yedekleme yapılamadı: "_s,
-                 [&] { backup::backupDatabase(plan.database, path, plan.login); }))
+                 [&] { backup::backupDatabase(plan.database, path, plan.login, m_progress); }))
         return std::nullopt;
     removeUnfinished(plan.folder, plan.database);
     QStringList old = backups(plan.folder, plan.database);

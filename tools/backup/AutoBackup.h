@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseBackup.h"
 #include "common/database/DatabaseLogin.h"
 
 #include <QString>
@@ -36,6 +37,9 @@ public:
     AutoBackup(Dialogs& dialogs, const Clock& clock, std::function<bool()> storeEnded,
                std::function<void(int ms)> pause, int waitMs = 60000);
 
+    // Told how far the backup has come while it runs.
+    void setProgress(backup::ProgressFn progress) { m_progress = std::move(progress); }
+
     // The file written, or nullopt where nothing was (the user has been told why).
     std::optional<QString> run(const Plan& plan);
 
@@ -48,4 +52,5 @@ private:
     std::function<bool()> m_storeEnded;
     std::function<void(int)> m_pause;
     int m_waitMs;
+    backup::ProgressFn m_progress;
 };

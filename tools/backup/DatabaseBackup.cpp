@@ -198,7 +198,8 @@ QString partName(const QString& path)
 
 } // namespace
 
-void backupDatabase(const QString& database, const QString& output, const DatabaseLogin& login)
+void backupDatabase(const QString& database, const QString& output, const DatabaseLogin& login,
+                    const ProgressFn& progress)
 {
     const Target target = targetOf(database);
     if (!target.server && !QFileInfo(QString::fromUtf8(target.file)).isFile())
@@ -206,30 +207,61 @@ void backupDatabase(const QString& database, const QString& output, const Databa
     if (QFileInfo::exists(output))
         throw DatabaseError(u"%1 zaten var; üzerine yazılmaz."_s.arg(output));
     // Written under another name and given its own only once the engine has
-    // sent all of it: a backup cut short is never taken for a whole one. It
+    // finished it: a backup cut short is never taken for a whole one. It
     // holds the store's passwords, so it is its owner's alone from the start.
     const QString part = partName(output);
     QFile::remove(part);
     QFile out(part);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         throw DatabaseError(u"%1 yazılamıyor: %2"_s.arg(output, out.errorString()));
+    const QByteArray partFile = QFileInfo(part).absoluteFilePath().toUtf8();
+    Progress state;
     try {
         guarded([&] {
             Service service(target, login.userFor(database), login.password);
             const Service::Builder spb = service.action(isc_action_svc_backup);
             spb->insertString(&service.st, isc_spb_dbname, target.file.constData());
-            // The engine streams the backup to this process, so that the file
-            // lands here also when the database is on a server.
-            spb->insertString(&service.st, isc_spb_bkp_file, "stdout");
+            if (target.server) {
+                // The file must land on this machine: the server streams it here.
+                spb->insertString(&service.st, isc_spb_bkp_file, "stdout");
+                service.start(spb);
+                keepPluginsLoaded();
+                bool written = true;
+                service.drain(isc_info_svc_to_eof, [&](const char* data, unsigned length) {
+                    written = written && out.write(data, length) == qint64(length);
+                    state.bytes += length;
+                    if (progress)
+                        progress(state);
+                });
+                if (!written)
+                    throw DatabaseError(u"%1 yazılamıyor: %2"_s.arg(output, out.errorString()));
+                return;
+            }
+            // The engine of this process writes the file itself, over the empty one made above
+            // (which keeps its owner-only rights); streaming it through the service costs four
+            // times as long. Its report line by line says how far it has come.
+            out.close();
+            spb->insertString(&service.st, isc_spb_bkp_file, partFile.constData());
+            spb->insertTag(&service.st, isc_spb_verbose);
             service.start(spb);
             keepPluginsLoaded();
-            bool written = true;
-            service.drain(isc_info_svc_to_eof, [&](const char* data, unsigned length) {
-                written = written && out.write(data, length) == qint64(length);
+            state.tables = int(storeSchema().tables.size());
+            service.drain(isc_info_svc_line, [&](const char* data, unsigned length) {
+                static const QByteArray writing = "writing data for table ";
+                const QByteArray line(data, length);
+                const qsizetype at = line.indexOf(writing);
+                if (at < 0)
+                    return;
+                if (!state.table.isEmpty())
+                    state.tablesDone = qMin(state.tablesDone + 1, state.tables);
+                state.table = QString::fromUtf8(line.mid(at + writing.size()).trimmed());
+                state.bytes = QFileInfo(part).size();
+                if (progress)
+                    progress(state);
             });
-            if (!written)
-                throw DatabaseError(u"%1 yazılamıyor: %2"_s.arg(output, out.errorString()));
         });
+        if (!out.isOpen() && !out.open(QIODevice::ReadWrite))
+            throw DatabaseError(u"%1 yazılamadı: %2"_s.arg(output, out.errorString()));
         if (!out.flush() || out.size() == 0)
             throw DatabaseError(u"%1 yazılamadı: %2"_s.arg(output, out.errorString()));
 #ifdef Q_OS_UNIX
@@ -237,9 +269,13 @@ void backupDatabase(const QString& database, const QString& output, const Databa
         if (::fsync(out.handle()) != 0)
             throw DatabaseError(u"%1 yazılamadı: diske yazılamadı."_s.arg(output));
 #endif
+        state.tablesDone = state.tables;
+        state.bytes = out.size();
         out.close();
         if (!QFile::rename(part, output))
             throw DatabaseError(u"%1 yazılamadı: yedek dosyası adını alamadı."_s.arg(output));
+        if (progress)
+            progress(state);
     } catch (...) {
         out.close();
         QFile::remove(part);

@@ -8,10 +8,14 @@
 #include "common/platform/TerminationSignal.h"
 #include "common/ui/windows/QtDialogs.h"
 #include "common/ui/windows/QtTranslations.h"
+#include "common/ui/windows/WindowRole.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QProgressBar>
 #include <QThread>
+#include <QVBoxLayout>
 #include <csignal>
 #include <cstdlib>
 
@@ -32,10 +36,19 @@ int main(int argc, char** argv)
     QtDialogs dialogs;
     SystemClock clock;
 
-    QLabel working(QStringLiteral("Yedekleniyor, lütfen bekleyin..."));
-    working.setObjectName(QStringLiteral("Lbl_Yedekleniyor"));
+    QWidget working;
+    announceAsWindow(&working);
     working.setWindowTitle(QStringLiteral("Yedekleme"));
-    working.setMargin(24);
+    auto* label = new QLabel(QStringLiteral("Yedekleniyor, lütfen bekleyin..."), &working);
+    label->setObjectName(QStringLiteral("Lbl_Yedekleniyor"));
+    auto* bar = new QProgressBar(&working);
+    bar->setObjectName(QStringLiteral("Prg_Yedek"));
+    bar->setAccessibleName(QStringLiteral("Yedekleme"));
+    bar->hide();
+    auto* layout = new QVBoxLayout(&working);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->addWidget(label);
+    layout->addWidget(bar);
     working.show();
     QCoreApplication::processEvents();
 
@@ -48,6 +61,24 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
             QThread::msleep(ms);
         });
+    // A backup longer than a second shows how far it has come, table by table.
+    QElapsedTimer running;
+    running.start();
+    backup.setProgress([&](const backup::Progress& p) {
+        if (running.elapsed() < 1000)
+            return;
+        bar->show();
+        if (p.tables > 0) {
+            bar->setRange(0, p.tables);
+            bar->setValue(p.tablesDone);
+            label->setText(QStringLiteral("Yedekleniyor: %1").arg(p.table));
+        } else {
+            bar->setRange(0, 0);
+            label->setText(
+                QStringLiteral("Yedekleniyor: %1 MB alındı").arg(double(p.bytes) / 1e6, 0, 'f', 1));
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     const AutoBackup::Plan plan = AutoBackup::planFrom(settings);
     dialogs.setParent(&working);
     const bool written = backup.run(plan).has_value();

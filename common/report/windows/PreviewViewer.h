@@ -9,6 +9,7 @@ class PreviewViewer : public ReportViewer {
 public:
     PreviewViewer(ReportOutput& output, QWidget* parent = nullptr) : m_output(output), m_parent(parent) {}
     void show(const ReportDocument& document) override;
+    void showPages(const std::shared_ptr<ReportPages>& pages) override;
 
 private:
     ReportOutput& m_output;

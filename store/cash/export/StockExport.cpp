@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,13 +26,50 @@ QString keyOf(StockView view)
     return stockView(view).grid.constFirst().name;
 }
 
+// The opening list is read a page at a time through the item key, so that the
+// window opens on what it shows whatever the size of the stock.
+const QString openingColumns =
+    u"STOK_BARKOD, STK_ADI, STK_GRUBU, STK_SATIS, STOK_MEVCUTU, STK_ALIS, STOK_DEG, SATISTURU, STK_IDN"_s;
+
+QString openingPageSql(int rows, bool anchored, bool backwards)
+{
+    return u"select first %1 %2 from STOK%3 order by STK_IDN%4"_s.arg(rows).arg(
+        openingColumns,
+        anchored ? (backwards ? u" where STK_IDN < ?"_s : u" where STK_IDN > ?"_s) : QString(),
+        backwards ? u" desc"_s : QString());
+}
+
+RecordList* newList(Database& db, StockView view, QObject* parent)
+{
+    const StockViewDef& def = stockView(view);
+    if (view != StockView::Opening) {
+        auto* list = new RecordList(db, def.sql, u"STOK"_s, keyOf(view), {}, parent);
+        list->setParams(def.params);
+        return list;
+    }
+    RecordList::Pages pages;
+    pages.after = [&db](const QVariantList&, const Row* anchor, int rows) {
+        return anchor ? db.query(openingPageSql(rows, true, false), {anchor->value(u"STK_IDN"_s)})
+                      : db.query(openingPageSql(rows, false, false));
+    };
+    pages.before = [&db](const QVariantList&, const Row* anchor, int rows) {
+        QList<Row> out = anchor ? db.query(openingPageSql(rows, true, true), {anchor->value(u"STK_IDN"_s)})
+                                : db.query(openingPageSql(rows, false, true));
+        std::reverse(out.begin(), out.end());
+        return out;
+    };
+    auto* list =
+        new RecordList(db, openingPageSql(pages.rows, false, false), u"STOK"_s, keyOf(view), {}, parent);
+    list->setPages(std::move(pages));
+    return list;
+}
+
 } // namespace
 
 StockExport::StockExport(Database& db, Dialogs& dialogs, FileOpener& opener, const Clock& clock,
                          QString folder, QObject* parent)
     : QObject(parent), m_db(db), m_dialogs(dialogs), m_opener(opener), m_clock(clock),
-      m_folder(std::move(folder)), m_list(new RecordList(db, stockView(StockView::Opening).sql, u"STOK"_s,
-                                                         keyOf(StockView::Opening), {}, this))
+      m_folder(std::move(folder)), m_list(newList(db, StockView::Opening, this))
 {
 }
 
@@ -62,8 +100,7 @@ void StockExport::choose(StockView view)
     guarded(m_dialogs, lcCash, "choosing the stock view", [&] {
         m_list->close();
         m_list->deleteLater();
-        m_list = new RecordList(m_db, def.sql, u"STOK"_s, keyOf(view), {}, this);
-        m_list->setParams(def.params);
+        m_list = newList(m_db, view, this);
         m_view = view;
         m_list->open();
         m_list->applyUpdates();
@@ -96,13 +133,24 @@ std::optional<QString> StockExport::exportList()
     std::optional<QString> path = newFile(u"stok"_s);
     if (!path)
         return std::nullopt;
-    const QList<StockColumn>& columns = definition().exported;
-    const int rows = m_list->isOpen() ? m_list->count() : 0;
+    const StockViewDef& def = definition();
+    const QList<StockColumn>& columns = def.exported;
+    // The window holds the rows it has shown; the export reads the whole list
+    // once, in the order the list's own query gives.
+    QList<Row> listed;
+    QString failure;
+    try {
+        if (m_list->isOpen())
+            listed = m_db.query(def.sql, def.params);
+    } catch (const DatabaseError& e) {
+        logDatabaseError(lcCash, "reading the list to export", e);
+        failure = e.text();
+    }
+    const int rows = int(listed.size());
     const int total = int(columns.size()) + rows;
     int done = 0;
     emit progress(0, total);
 
-    QString failure;
     {
         XlsxSheet sheet(*path, u"Stok"_s);
         for (int c = 0; c < columns.size(); ++c) {
@@ -110,10 +158,10 @@ std::optional<QString> StockExport::exportList()
             emit progress(++done, total);
         }
         sheet.freezeTopRow();
-        try {
+        if (failure.isEmpty()) {
             const int step = qMax(1, rows / 200); // the bar moves without a repaint per row
             for (int r = 0; r < rows; ++r) {
-                const Row& row = m_list->row(r);
+                const Row& row = listed.at(r);
                 for (int c = 0; c < columns.size(); ++c) {
                     const StockColumn& col = columns[c];
                     const QVariant v = row.value(col.name);
@@ -126,9 +174,6 @@ std::optional<QString> StockExport::exportList()
                 if (done % step == 0 || r == rows - 1)
                     emit progress(done, total);
             }
-        } catch (const DatabaseError& e) {
-            logDatabaseError(lcCash, "writing the spreadsheet", e);
-            failure = e.text();
         }
         if (failure.isEmpty() && !sheet.close(&failure) && failure.isEmpty())
             failure = u"bilinmeyen hata"_s;

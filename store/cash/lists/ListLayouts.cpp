@@ -70,7 +70,7 @@ ValueFn runningNumberSum(const QString& column)
 
 } // namespace
 
-ReportDocument customerList(const QList<Row>& rows, const QDateTime& printedAt)
+Report customerListReport()
 {
     Report r = a4(QStringLiteral("Müşteri Çari Listesi"));
     r.setPageEdges({true, false, true, false});
@@ -93,10 +93,10 @@ ReportDocument customerList(const QList<Row>& rows, const QDateTime& printedAt)
     footer.add(ReportElement::value(101.6, 1.5, Values::pageNumber()));
     footer.add(ReportElement::text(118.5, 1.5, QStringLiteral("TOPLAM ALACAK")));
     footer.add(ReportElement::value(141.8, 1.5, runningNumberSum(QStringLiteral("BAKIYE"))));
-    return layoutReport(r, RowRecords<Row>(rows), printedAt);
+    return r;
 }
 
-ReportDocument dailySales(const QList<Row>& rows, const QDateTime& printedAt)
+Report dailySalesReport()
 {
     Report r = a4(QStringLiteral("Gün Gün Satış"));
     r.setPageEdges(Edges::around());
@@ -121,10 +121,10 @@ ReportDocument dailySales(const QList<Row>& rows, const QDateTime& printedAt)
     footer.add(ReportElement::value(59.3, 1.5, Values::pageNumber()));
     footer.add(ReportElement::text(78.3, 1.5, QStringLiteral("gün sayısı")));
     footer.add(ReportElement::value(93.1, 1.5, Values::recordNumber()));
-    return layoutReport(r, RowRecords<Row>(rows), printedAt);
+    return r;
 }
 
-ReportDocument stockList(const QList<Row>& rows, const QDateTime& printedAt)
+Report stockListReport()
 {
     Report r = a4(QStringLiteral("Stok Listesi"));
     r.setPageEdges({true, false, true, true});
@@ -145,10 +145,10 @@ ReportDocument stockList(const QList<Row>& rows, const QDateTime& printedAt)
     captioned(footer, 12.7, QStringLiteral("Tarih  :"), Values::printedAt(), font);
     captioned(footer, 82.5, QStringLiteral("Toplam ürün sayısı  :"), Values::recordCount(), font);
     captioned(footer, 139.7, QStringLiteral("sayfa no  :"), Values::pageNumber(), font);
-    return layoutReport(r, RowRecords<Row>(rows), printedAt);
+    return r;
 }
 
-ReportDocument supplierList(const QList<Row>& rows, const QDateTime& printedAt)
+Report supplierListReport()
 {
     Report r = a4(QStringLiteral("Firma Cari HESApları"));
     addTitle(r, QStringLiteral("Firma Cari HESApları"), body(), 8);
@@ -164,7 +164,27 @@ ReportDocument supplierList(const QList<Row>& rows, const QDateTime& printedAt)
                captions, {}, {{QStringLiteral("iban"), larger}, {QStringLiteral("yetkili"), larger}});
     Band& footer = r.band(BandKind::PageFooter).setHeight(8);
     captioned(footer, 10.6, QStringLiteral("Tarih"), Values::printedAt(), body());
-    return layoutReport(r, RowRecords<Row>(rows), printedAt);
+    return r;
+}
+
+ReportDocument customerList(const QList<Row>& rows, const QDateTime& printedAt)
+{
+    return layoutReport(customerListReport(), RowRecords<Row>(rows), printedAt);
+}
+
+ReportDocument dailySales(const QList<Row>& rows, const QDateTime& printedAt)
+{
+    return layoutReport(dailySalesReport(), RowRecords<Row>(rows), printedAt);
+}
+
+ReportDocument stockList(const QList<Row>& rows, const QDateTime& printedAt)
+{
+    return layoutReport(stockListReport(), RowRecords<Row>(rows), printedAt);
+}
+
+ReportDocument supplierList(const QList<Row>& rows, const QDateTime& printedAt)
+{
+    return layoutReport(supplierListReport(), RowRecords<Row>(rows), printedAt);
 }
 
 } // namespace ListLayouts

@@ -17,4 +17,10 @@ ReportDocument dailySales(const QList<Row>& gungunsatis, const QDateTime& printe
 ReportDocument stockList(const QList<Row>& stok, const QDateTime& printedAt);         // STOK
 ReportDocument supplierList(const QList<Row>& firma, const QDateTime& printedAt);     // FIRMA
 
+// The same reports as layouts, for records read as the pages are laid out.
+Report customerListReport();
+Report dailySalesReport();
+Report stockListReport();
+Report supplierListReport();
+
 } // namespace ListLayouts

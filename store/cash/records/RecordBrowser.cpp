@@ -65,13 +65,17 @@ RecordList* RecordBrowser::addList(const QString& sql, const QString& key)
 QString RecordBrowser::pageSql(const QString& columns, const QString& table, const QString& where,
                                const QString& key, Page page, int rows)
 {
-    const QString anchor = page == Page::After    ? QStringLiteral(" and %1 + 0 > ?").arg(key)
-                           : page == Page::Before ? QStringLiteral(" and %1 + 0 < ?").arg(key)
-                                                  : QString();
+    // The anchor's own date bounds the index range, so that only the rows of
+    // that day before it are passed over; "+ 0" keeps the key's own index out
+    // of the test (it would gather every key past the anchor, of all days).
+    const QString anchor =
+        page == Page::After    ? QStringLiteral(" and TARIH >= ? and (TARIH > ? or %1 + 0 > ?)").arg(key)
+        : page == Page::Before ? QStringLiteral(" and TARIH <= ? and (TARIH < ? or %1 + 0 < ?)").arg(key)
+                               : QString();
     const bool backwards = page == Page::Before || page == Page::Last;
-    return QStringLiteral("select first %1 %2 from %3 where %4%5 order by %6 + 0%7")
-        .arg(QString::number(rows), columns, table, where, anchor, key,
-             backwards ? QStringLiteral(" desc") : QString());
+    const QString direction = backwards ? QStringLiteral(" desc") : QString();
+    return QStringLiteral("select first %1 %2 from %3 where %4%5 order by TARIH%6, %7%6")
+        .arg(QString::number(rows), columns, table, where, anchor, direction, key);
 }
 
 RecordList* RecordBrowser::addPagedList(const QString& columns, const QString& table, const QString& where,
@@ -79,8 +83,9 @@ RecordList* RecordBrowser::addPagedList(const QString& columns, const QString& t
 {
     const auto read = [this, columns, table, where, key](Page page, const QVariantList& params,
                                                          const Row* anchor, int rows) {
+        const QVariant day = anchor ? anchor->value(QStringLiteral("TARIH")) : QVariant();
         return m_db.query(pageSql(columns, table, where, key, page, rows),
-                          anchor ? params + QVariantList{anchor->value(key)} : params);
+                          anchor ? params + QVariantList{day, day, anchor->value(key)} : params);
     };
     RecordList::Pages pages;
     pages.after = [read](const QVariantList& params, const Row* anchor, int rows) {

@@ -44,19 +44,22 @@ public:
     // Another window became active: the listing is closed.
     void clear();
 
+    enum class Page { First, After, Before, Last };
+
 signals:
     void changed();
 
 protected:
     RecordList* addList(const QString& sql, const QString& key);
-    // A list of `table`'s rows that match `where`, in `key` order, read a page
-    // at a time; the rows after (or before) a row are those of a greater (or
-    // smaller) key.
+    // A list of `table`'s rows that match `where` (a range of TARIH), in the
+    // order of (TARIH, `key`), read a page at a time; the rows after (or
+    // before) a row are those that follow (or precede) it in that order.
     RecordList* addPagedList(const QString& columns, const QString& table, const QString& where,
                              const QString& key);
-    enum class Page { First, After, Before, Last };
-    // The query of one page: "+ 0" keeps the key's index out, so that the
-    // rows are reached through the index of `where` and only those are sorted.
+    // The query of one page. Forwards, the index on (TARIH, key) gives the
+    // rows in list order from the anchor on, as many as the page holds; a day
+    // of rows without a time of day is in key order. Backwards (the last page,
+    // the page before), the range's rows are sorted.
     static QString pageSql(const QString& columns, const QString& table, const QString& where,
                            const QString& key, Page page, int rows);
     // Opens `list` over whole days: its parameters are `before`, the first

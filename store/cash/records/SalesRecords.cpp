@@ -15,9 +15,9 @@ const QString someDays = QStringLiteral("TARIH >= ? and TARIH < ?");
 const QString ofAKind = QStringLiteral("TARIH >= ? and TARIH < ? and SAT_SEKLI = ?");
 } // namespace
 
-QString SalesRecords::byDateSql()
+QString SalesRecords::byDateSql(Page page)
 {
-    return pageSql(QStringLiteral("*"), table, someDays, key, Page::First, RecordList::Pages().rows);
+    return pageSql(QStringLiteral("*"), table, someDays, key, page, RecordList::Pages().rows);
 }
 
 SalesRecords::SalesRecords(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent)

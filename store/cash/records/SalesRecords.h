@@ -14,7 +14,7 @@ public:
     // The entries of the payment-kind list.
     static QStringList kinds();
     // The first page of a day's sales (and any span's), read through the date's index.
-    static QString byDateSql();
+    static QString byDateSql(Page page = Page::First);
 
     void listByDate() override;  // "&Tarihe Göre": the day of "Bitiş Tarihi"
     void listBetween() override; // "İki Tarih Arası"

@@ -9,10 +9,10 @@ const QString lineColumns =
 const QString someDays = QStringLiteral("TARIH >= ? and TARIH < ?");
 } // namespace
 
-QString SoldLines::linesSql()
+QString SoldLines::linesSql(Page page)
 {
-    return pageSql(lineColumns, QStringLiteral("GUNLUKSATIS"), someDays, QStringLiteral("KAY_IDN"),
-                   Page::First, RecordList::Pages().rows);
+    return pageSql(lineColumns, QStringLiteral("GUNLUKSATIS"), someDays, QStringLiteral("KAY_IDN"), page,
+                   RecordList::Pages().rows);
 }
 
 SoldLines::SoldLines(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent)

@@ -17,7 +17,7 @@ public:
 
     SoldLines(Database& db, Dialogs& dialogs, QString managerPassword, QObject* parent = nullptr);
     // The first page of a span of days' lines, read through the date's index.
-    static QString linesSql();
+    static QString linesSql(Page page = Page::First);
 
     View view() const { return m_view; }
     // The grid a list belongs in, and for the sums their query's own columns.

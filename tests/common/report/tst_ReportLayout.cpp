@@ -81,6 +81,39 @@ public:
     mutable QList<QRect> rects;
     mutable QStringList texts;
 };
+// Customers as above that remember the furthest record read.
+class WatchedCustomers : public ReportData {
+public:
+    explicit WatchedCustomers(int n) : m_data(customers(n)) {}
+    int count() const override { return m_data.count(); }
+    QVariant value(int record, const QString& column) const override
+    {
+        furthest = std::max(furthest, record);
+        return m_data.value(record, column);
+    }
+    mutable int furthest = -1;
+
+private:
+    VariantRecords m_data;
+};
+
+// What a page holds, element by element, for comparing two layouts of it.
+QStringList described(const LaidOutPage& page)
+{
+    QStringList out{QString::number(page.number)};
+    for (const PlacedBand& b : page.bands)
+        out << u"band %1 %2 %3,%4"_s.arg(int(b.kind)).arg(b.record).arg(b.rect.top()).arg(b.rect.height());
+    for (const PlacedElement& e : page.elements)
+        out << u"%1 %2 %3 %4,%5 %6 %7"_s.arg(int(e.kind))
+                   .arg(int(e.band))
+                   .arg(e.record)
+                   .arg(e.box.left())
+                   .arg(e.box.top())
+                   .arg(e.text)
+                   .arg(e.textRect.left());
+    return out;
+}
+
 } // namespace
 
 class tst_ReportLayout : public QObject {
@@ -405,6 +438,67 @@ private slots:
         QCOMPARE(nextRecord, 201);
         QCOMPARE(valueAt(doc.pages.constLast(), 141.8, BandKind::PageFooter), ReportFormat::money(total));
         QVERIFY(ReportFormat::money(total).contains(QLatin1Char(',')));
+    }
+
+    // Laid out as the pages are asked for: the first page reads no record
+    // beyond its own, and page by page the layout is the same as at once,
+    // the summary's own page and the running sums too.
+    void pagesLaidOutAsAskedFor_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("a long list") << 500;
+    }
+    void pagesLaidOutAsAskedFor()
+    {
+        QFETCH(int, records);
+        Report r = customerList();
+        r.band(BandKind::Summary)
+            .setHeight(40)
+            .add(ReportElement::value(0, 0, Values::runningSum(u"BAKIYE"_s)));
+        const ReportDocument whole = layoutReport(r, customers(records), printed);
+
+        auto data = std::make_shared<WatchedCustomers>(records);
+        ReportPages pages(r, data, printed);
+        const LaidOutPage* first = pages.page(0);
+        QVERIFY(first);
+        const int onFirst = first->bandCount(BandKind::Detail);
+        QCOMPARE(pages.laidOut(), 1);
+        QVERIFY2(data->furthest < onFirst, qPrintable(u"%1 of %2"_s.arg(data->furthest).arg(onFirst)));
+        QCOMPARE(pages.recordsPlaced(), onFirst);
+        QCOMPARE(pages.finished(), whole.pages.size() == 1);
+
+        const ReportDocument& late = pages.document();
+        QVERIFY(pages.finished());
+        QCOMPARE(pages.recordsPlaced(), records);
+        QCOMPARE(late.pages.size(), whole.pages.size());
+        for (int i = 0; i < whole.pages.size(); ++i)
+            QCOMPARE(described(late.pages.at(i)), described(whole.pages.at(i)));
+        QVERIFY(!pages.page(int(whole.pages.size())));
+        QVERIFY(pages.failure().isEmpty());
+    }
+
+    // A source that fails half-way (a database gone) keeps the pages before
+    // it and says why no more follow.
+    void failingSourceEndsTheLayout()
+    {
+        class Failing : public ReportData {
+        public:
+            int count() const override { return 500; }
+            QVariant value(int record, const QString&) const override
+            {
+                if (record >= 200)
+                    throw std::runtime_error("bağlantı koptu");
+                return record;
+            }
+        };
+        ReportPages pages(customerList(), std::make_shared<Failing>(), printed);
+        pages.document();
+        QVERIFY(pages.finished());
+        QCOMPARE(pages.failure(), u"bağlantı koptu"_s);
+        QVERIFY(pages.laidOut() >= 2);
+        QVERIFY(pages.recordsPlaced() <= 200);
     }
 
     void emptyListPrintsItsBands()

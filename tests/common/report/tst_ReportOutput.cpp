@@ -172,6 +172,46 @@ private slots:
         QVERIFY(printer.printed.isEmpty());
     }
 
+    // A long report laid out as it prints: with no printer that is said before
+    // its pages are laid out; to a PDF folder or a printer every page goes.
+    void pagesLaidOutAsTheyPrint_data()
+    {
+        QTest::addColumn<int>("printerState"); // 0 none, 1 present; 2 the PDF folder
+        QTest::newRow("no printer") << 0;
+        QTest::newRow("printer") << 1;
+        QTest::newRow("PDF folder") << 2;
+    }
+    void pagesLaidOutAsTheyPrint()
+    {
+        QFETCH(int, printerState);
+        Report r(QStringLiteral("Uzun Liste"), PageSetup::a4());
+        r.band(BandKind::Detail).setHeight(10).add(ReportElement::value(0, 0, Values::recordNumber()));
+        const QDateTime at(QDate(2026, 12, 20), QTime(8, 0));
+        const int pages = int(layoutReport(r, CountedRecords(2000), at).pages.size());
+        ScriptedDialogs dialogs;
+        FakePrinter printer;
+        ReportOutput output(dialogs, printerState == 1 ? &printer : nullptr);
+        if (printerState == 2)
+            output.setPdfFolderSetting(testdb::tempFolder());
+        ReportPages laid(r, std::make_shared<CountedRecords>(2000), at);
+        QCOMPARE(output.print(laid), printerState != 0);
+        if (printerState == 0) {
+            QCOMPARE(dialogs.errors().size(), 1);
+            QVERIFY(dialogs.errors().at(0).contains(QStringLiteral("Yazıcı bulunamadı")));
+            QCOMPARE(laid.laidOut(), 0);
+            return;
+        }
+        QVERIFY(dialogs.errors().isEmpty());
+        QCOMPARE(laid.laidOut(), pages);
+        if (printerState == 1) {
+            QCOMPARE(printer.printed, QStringList{QStringLiteral("Uzun Liste")});
+        } else {
+            const QString info = run(QStringLiteral("pdfinfo"), {output.lastPdf()});
+            QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(pages))),
+                     qPrintable(info));
+        }
+    }
+
     void printGoesToTheDefaultPrinterWithoutAFolder()
     {
         ScriptedDialogs dialogs;

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
 #include "WidgetChecks.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -47,6 +49,66 @@ private slots:
 
         QTest::mouseClick(preview.Btn_Kapat, Qt::LeftButton);
         QVERIFY(!preview.isVisible());
+    }
+
+    // A long report: its first page shows before any other is laid out; the
+    // rest follow in the background under a progress bar, and a print made
+    // before they all stand still holds every page.
+    void longReportShowsItsFirstPageAtOnce()
+    {
+        Report r(QStringLiteral("Stok Listesi"), PageSetup::a4());
+        r.band(BandKind::Detail).setHeight(10).add(ReportElement::value(0, 0, Values::recordNumber()));
+        const QDateTime at(QDate(2026, 12, 20), QTime(8, 0));
+        const int pages = int(layoutReport(r, CountedRecords(3000), at).pages.size());
+        QVERIFY(pages > 100);
+
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        const QString folder = testdb::tempFolder();
+        output.setPdfFolderSetting(folder);
+        ReportPreview preview(std::make_shared<ReportPages>(r, std::make_shared<CountedRecords>(3000), at),
+                              output);
+        QCOMPARE(preview.pages().laidOut(), 1);
+        QCOMPARE(preview.Lbl_Sayfa->text(), QStringLiteral("Sayfa 1 / 1+"));
+        QVERIFY(!preview.Img_Sayfa->pixmap().isNull());
+        QVERIFY(preview.Btn_Sonraki->isEnabled());
+        QVERIFY(!preview.Prg_Sayfalar->isHidden());
+
+        // Printed at once, before the background has laid the pages out.
+        QTest::mouseClick(preview.Btn_Yazdir, Qt::LeftButton);
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString pdf = QDir(folder).filePath(files.at(0));
+        QVERIFY(testpdf::text(pdf, pages).contains(QString::number(3000)));
+        QVERIFY(testpdf::text(pdf, pages + 1).isEmpty());
+        QVERIFY(preview.pages().finished());
+        QCOMPARE(preview.Lbl_Sayfa->text(), QStringLiteral("Sayfa 1 / %1").arg(pages));
+        QVERIFY(preview.Prg_Sayfalar->isHidden());
+        QVERIFY(dialogs.errors().isEmpty());
+    }
+
+    void backgroundLayoutAndLastPage()
+    {
+        Report r(QStringLiteral("Stok Listesi"), PageSetup::a4());
+        r.band(BandKind::Detail).setHeight(10).add(ReportElement::value(0, 0, Values::recordNumber()));
+        const QDateTime at(QDate(2026, 12, 20), QTime(8, 0));
+        ScriptedDialogs dialogs;
+        ReportOutput output(dialogs);
+        {
+            ReportPreview preview(
+                std::make_shared<ReportPages>(r, std::make_shared<CountedRecords>(3000), at), output);
+            preview.show();
+            QTRY_VERIFY(preview.pages().finished());
+            QCOMPARE(preview.Lbl_Sayfa->text(),
+                     QStringLiteral("Sayfa 1 / %1").arg(preview.pages().laidOut()));
+            QVERIFY(preview.Prg_Sayfalar->isHidden());
+        }
+        ReportPreview preview(std::make_shared<ReportPages>(r, std::make_shared<CountedRecords>(3000), at),
+                              output);
+        QTest::mouseClick(preview.Btn_Son, Qt::LeftButton);
+        QVERIFY(preview.pages().finished());
+        QCOMPARE(preview.currentPage(), preview.pages().laidOut() - 1);
+        QVERIFY(!preview.Btn_Sonraki->isEnabled());
     }
 
     void captionsWholeAndControlsNamed()

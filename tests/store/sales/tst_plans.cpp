@@ -34,9 +34,19 @@ private slots:
             << LineStore::journalPairingSql() << u"IX_GUNLUKSATIS_SATISNO_BARKODNO"_qs << true;
         QTest::newRow("item by barcode")
             << StockStore::barcodeLookupSql() << u"IX_STOK_STOK_BARKOD"_qs << true;
-        QTest::newRow("sales of some days") << SalesRecords::byDateSql() << u"IX_SATIS_TARIH"_qs << true;
+        // A week's page is read in the order of (date, key), as many rows as it shows: no sort of
+        // the week, whose rows grow with the trade; the next page walks on from its anchor
+        // without gathering the keys of other days.
+        QTest::newRow("sales of some days")
+            << SalesRecords::byDateSql() << u"IX_SATIS_TARIH_SATIS_ID"_qs << false;
+        QTest::newRow("sales of some days, the next page")
+            << SalesRecords::byDateSql(RecordBrowser::Page::After)
+            << u"(SATIS ORDER IX_SATIS_TARIH_SATIS_ID)"_qs << false;
         QTest::newRow("sold lines of some days")
-            << SoldLines::linesSql() << u"IX_GUNLUKSATIS_TARIH"_qs << true;
+            << SoldLines::linesSql() << u"IX_GUNLUKSATIS_TARIH_KAY_IDN"_qs << false;
+        QTest::newRow("sold lines of some days, the next page")
+            << SoldLines::linesSql(RecordBrowser::Page::After)
+            << u"(GUNLUKSATIS ORDER IX_GUNLUKSATIS_TARIH_KAY_IDN)"_qs << false;
         QTest::newRow("VAT by rate of some days")
             << VatByRate::daysSql() << u"IX_GUNLUKSATIS_TARIH"_qs << true;
         QTest::newRow("rate of a sold line") << VatByRate::daysSql() << u"IX_STOK_STOK_BARKOD"_qs << true;

@@ -99,6 +99,46 @@ private slots:
         QCOMPARE(storeContents(restored, testdb::password()), storeContents(store, testdb::password()));
     }
 
+    // The engine writes a local store's backup itself and says table by
+    // table how far it has come: every table of the store once, in step, the
+    // last word the whole file.
+    void progressTableByTable()
+    {
+        const QString store = largeStore(50000);
+        const QString folder = testdb::tempFolder() + u"/yedek"_s;
+        QList<backup::Progress> said;
+        AutoBackup backup(
+            dialogs, clock, [] { return true; }, [](int) {});
+        backup.setProgress([&said](const backup::Progress& p) { said << p; });
+        const std::optional<QString> written = backup.run({store, folder, 2, testdb::password()});
+        QVERIFY2(written, qPrintable(dialogs.messages().join(u"|"_s)));
+        QVERIFY(said.size() > 1);
+        QStringList tables;
+        for (const TableDef& t : storeSchema().tables)
+            tables << t.name;
+        QStringList named;
+        for (int i = 0; i < said.size(); ++i) {
+            const backup::Progress& p = said.at(i);
+            QCOMPARE(p.tables, int(tables.size()));
+            if (i > 0) {
+                QVERIFY(p.tablesDone >= said.at(i - 1).tablesDone);
+                QVERIFY(p.bytes >= said.at(i - 1).bytes);
+            }
+            if (i < said.size() - 1) {
+                QVERIFY2(tables.contains(p.table), qPrintable(p.table));
+                named << p.table;
+            }
+        }
+        named.removeDuplicates();
+        std::sort(named.begin(), named.end());
+        std::sort(tables.begin(), tables.end());
+        QCOMPARE(named, tables);
+        QCOMPARE(said.last().tablesDone, int(tables.size()));
+        QCOMPARE(said.last().bytes, QFileInfo(*written).size());
+        QCOMPARE(QFileInfo(*written).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     // A backup killed the evening before counts for nothing: the rotation
     // keeps the whole backups and clears what the killed one left.
     void killedBackupIsNoBackup()

@@ -138,6 +138,33 @@ private slots:
         QCOMPARE(v(s, 1, 0).toString(), items[0].text(u"STOK_BARKOD"_s));
     }
 
+    // A store of many items: the window reads one page of the opening list
+    // and the rest as the person moves; the export still writes every item.
+    void openingListReadsAPage()
+    {
+        const int items = 250;
+        for (int i = 0; i < items; ++i)
+            stockItem(u"869%1"_s.arg(i, 10, 10, QChar(u'0')), u"URUN %1"_s.arg(i)).prices(1, 2).add(db);
+        db.commit();
+        StockExport ex(db, dialogs, opener, clock, folder);
+        ex.open();
+        QVERIFY2(ex.list().count() < items, qPrintable(QString::number(ex.list().count())));
+        QCOMPARE(ex.list().current().text(u"STK_ADI"_s), u"URUN 0"_s);
+        ex.list().last();
+        QCOMPARE(ex.list().current().text(u"STK_ADI"_s), u"URUN %1"_s.arg(items - 1));
+        ex.list().first();
+        for (int i = 1; i < items; ++i)
+            ex.list().next();
+        QCOMPARE(ex.list().current().text(u"STK_ADI"_s), u"URUN %1"_s.arg(items - 1));
+
+        const std::optional<QString> path = ex.exportList();
+        QVERIFY(path);
+        const sheetreader::Sheet s = sheetreader::read(*path);
+        QCOMPARE(s.rows.size(), items + 1);
+        QCOMPARE(v(s, 1, 1).toString(), u"URUN 0"_s);
+        QCOMPARE(v(s, items, 1).toString(), u"URUN %1"_s.arg(items - 1));
+    }
+
     void emptyStockGivesTheHeaderOnly()
     {
         StockExport ex(db, dialogs, opener, clock, folder);

@@ -93,7 +93,8 @@ private slots:
 
         QList<int> all;
         for (const Row& r :
-             f->db.query(u"SELECT %1 FROM %2 WHERE TARIH >= ? AND TARIH < ? %3 ORDER BY %1"_s.arg(
+             // In the order of the days, and of the keys within a day.
+             f->db.query(u"SELECT %1 FROM %2 WHERE TARIH >= ? AND TARIH < ? %3 ORDER BY TARIH, %1"_s.arg(
                              key, browser == u"sales" ? u"SATIS"_s : u"GUNLUKSATIS"_s,
                              action == u"kind" ? u"AND SAT_SEKLI = 'cari'"_s : QString()),
                          {QDateTime(action == u"date" ? f->day(0) : f->day(-6), QTime(0, 0)),
