@@ -110,8 +110,10 @@ Schema build()
               {I("SATIS_ID", true), I("FIS_NO"), T("TARIH"), D("TUTAR"), T("SATZAMANI"), S("KIME", 40, true),
                S("SAT_SEKLI", 30), D("SATIS_TKDV"), S("KASIYER", 20)},
               keys({"SATIS_ID"}), "GEN_SATIS_ID",
-              // the second gives a week's sales a page at a time in the order of their days and keys
-              {index("SATIS", "TARIH"), {QStringLiteral("IX_SATIS_TARIH_SATIS_ID"), keys({"TARIH", "SATIS_ID"})}}),
+              // the second gives a week's sales a page at a time in the order of their days and keys;
+              // the third the newest sale's day at once, which every day end asks
+              {index("SATIS", "TARIH"), {QStringLiteral("IX_SATIS_TARIH_SATIS_ID"), keys({"TARIH", "SATIS_ID"})},
+               {QStringLiteral("IX_SATIS_TARIH_DESC"), keys({"TARIH"}), true}}),
         table("GUNLUKSATIS",
               {I("KAY_IDN", true), T("TARIH"), I("SATISNO"), S("BARKODNO", 25), S("ADI", 40),
                D("SATIS_FIYATI"), D("ALISFIYATI"), D("SATISTUTARI"), SI("ISKORANI"), SI("KAR_ORANI"),

@@ -21,8 +21,9 @@ QString dateText(const QDate& d)
 QDate newestBooked(Database& db)
 {
     QDate newest;
-    for (const char* sql : {"SELECT MAX(TARIH) FROM SATIS", "SELECT MAX(TARIH) FROM GUNGUNSATIS"}) {
-        const auto row = db.queryOne(QString::fromLatin1(sql));
+    for (const QString& sql :
+         {DayEnd::newestSaleSql(), QStringLiteral("SELECT MAX(TARIH) FROM GUNGUNSATIS")}) {
+        const auto row = db.queryOne(sql);
         if (row && !row->at(0).isNull())
             newest = std::max(newest, row->at(0).toDateTime().date());
     }
@@ -43,6 +44,11 @@ DayEnd::DayEnd(Database& db, const Clock& clock, Dialogs& dialogs, CashDesk& des
     : m_db(db), m_receipts(receipts), m_clock(clock), m_dialogs(dialogs), m_desk(desk),
       m_cashier(std::move(cashier))
 {
+}
+
+QString DayEnd::newestSaleSql()
+{
+    return QStringLiteral("SELECT MAX(TARIH) FROM SATIS");
 }
 
 bool DayEnd::mayStart(Dialogs& dialogs, bool saleOpen, bool quickSaleOpen)

@@ -50,6 +50,8 @@ public:
     // The machine's date lies before the newest receipt or day end of the
     // store: the warning, with what to do; nullopt while the date is sound.
     static std::optional<QString> clockBehind(Database& db, const Clock& clock);
+    // The day of the newest sale, asked before every day end: it must not read every sale.
+    static QString newestSaleSql();
 
 private:
     Database& m_db;

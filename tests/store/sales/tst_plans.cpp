@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
 #include "store/cash/CashBook.h"
+#include "store/cash/DayEnd.h"
 #include "store/cash/VatByRate.h"
 #include "store/cash/records/SalesRecords.h"
 #include "store/cash/records/SoldLines.h"
@@ -30,6 +31,8 @@ private slots:
         QTest::addColumn<bool>("mayFinishWithASort");
 
         QTest::newRow("newest cash-book row") << CashBook::newestSql() << u"IX_KASA_KASID_DESC"_qs << false;
+        QTest::newRow("newest sale's day, before a day end")
+            << DayEnd::newestSaleSql() << u"IX_SATIS_TARIH_DESC"_qs << false;
         QTest::newRow("journal row of a reopened line")
             << LineStore::journalPairingSql() << u"IX_GUNLUKSATIS_SATISNO_BARKODNO"_qs << true;
         QTest::newRow("item by barcode")
