@@ -5,6 +5,7 @@
 #include "store/cash/records/SalesRecords.h"
 #include "store/cash/records/SoldLines.h"
 #include "store/sales/LineStore.h"
+#include "store/stock/StockCatalog.h"
 #include "store/stock/StockStore.h"
 
 #include <QTest>
@@ -40,6 +41,18 @@ private slots:
         QTest::newRow("VAT by rate of some days")
             << VatByRate::daysSql() << u"IX_GUNLUKSATIS_TARIH"_qs << true;
         QTest::newRow("rate of a sold line") << VatByRate::daysSql() << u"IX_STOK_STOK_BARKOD"_qs << true;
+        // The stock list in the Turkish alphabet's order, a page at a time, either way.
+        const StockCatalog catalog(db);
+        const NamePages& stock = catalog.pages();
+        QTest::newRow("stock list, first page")
+            << stock.firstPageSql(60) << u"IX_STOK_STK_ADI_TR"_qs << false;
+        QTest::newRow("stock list, next page") << stock.afterSql(60) << u"IX_STOK_STK_ADI_TR"_qs << false;
+        QTest::newRow("stock list, page before")
+            << stock.beforeSql(60) << u"IX_STOK_STK_ADI_TR_DESC"_qs << false;
+        QTest::newRow("stock list, the items of one name")
+            << stock.namedSql() << u"IX_STOK_STK_ADI_TR"_qs << false;
+        QTest::newRow("stock list, from the start of a name")
+            << stock.fromNameSql(1) << u"IX_STOK_STK_ADI_TR"_qs << false;
     }
     void growingTablesAreReachedByIndex()
     {
