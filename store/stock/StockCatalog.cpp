@@ -241,13 +241,17 @@ std::optional<StockCatalog::ListKey> StockCatalog::firstWithNamePrefix(const QSt
     return std::nullopt;
 }
 
+QString StockCatalog::barcodePrefixSql()
+{
+    return u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STOK_BARKOD STARTING WITH ? ORDER BY STOK_BARKOD"_s;
+}
+
 std::optional<StockCatalog::ListKey> StockCatalog::firstWithBarcodePrefix(const QString& prefix)
 {
-    // Through the code index; the few matches are sorted by name.
-    const auto row =
-        m_db.queryOne(u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STOK_BARKOD STARTING WITH ? "
-                      "ORDER BY STK_ADI || '', STK_IDN"_s,
-                      {prefix});
+    // The code's index is walked from the typed beginning and one item is read: the
+    // matches taken in name order would all be read and sorted, and the first digits
+    // of a code ("869") are those of nearly every item.
+    const auto row = m_db.queryOne(barcodePrefixSql(), {prefix});
     if (!row)
         return std::nullopt;
     return keyOf(*row);

@@ -71,9 +71,12 @@ public:
 
     // Where an item stands in the list: STK_ADI in the Turkish alphabet's order, then STK_IDN.
     using ListKey = NamePages::Key;
-    // The first item in list order whose name / code begins with the text.
+    // The first item in list order whose name begins with the text, in either of the
+    // spellings a store holds.
     std::optional<ListKey> firstWithNamePrefix(const QString& prefix);
+    // The item with the lowest code that begins with the text.
     std::optional<ListKey> firstWithBarcodePrefix(const QString& prefix);
+    static QString barcodePrefixSql();
     // Up to `rows` rows of the list (listColumns) from `start` on, itself included;
     // from the first item without one. Each page is read through the index of the
     // list's order, whatever the size of the stock.

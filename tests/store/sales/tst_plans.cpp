@@ -53,6 +53,8 @@ private slots:
             << stock.namedSql() << u"IX_STOK_STK_ADI_TR"_qs << false;
         QTest::newRow("stock list, from the start of a name")
             << stock.fromNameSql(1) << u"IX_STOK_STK_ADI_TR"_qs << false;
+        QTest::newRow("stock list, by the start of a code")
+            << StockCatalog::barcodePrefixSql() << u"IX_STOK_STOK_BARKOD"_qs << false;
     }
     void growingTablesAreReachedByIndex()
     {

@@ -256,6 +256,36 @@ private slots:
             QCOMPARE(moved.first().at(0).value<StockCatalog::ListKey>().name, found);
     }
 
+    // A keystroke of the code search moves to the item with the lowest code that begins so.
+    void barcodeSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found"); // empty: no move
+        QTest::newRow("the first digits of every code") << u"869"_s << u"ZEYTİN"_s;
+        QTest::newRow("a digit more") << u"8691"_s << u"ARMUT"_s;
+        QTest::newRow("a whole code") << u"8690002"_s << u"ÇAY"_s;
+        QTest::newRow("letters, as typed") << u"AB"_s << u"KAHVE"_s;
+        QTest::newRow("no code begins so") << u"7"_s << QString();
+    }
+    void barcodeSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        for (const auto& [code, name] : {std::pair{u"8690002"_s, u"ÇAY"_s},
+                                         {u"8690001"_s, u"ZEYTİN"_s},
+                                         {u"8691"_s, u"ARMUT"_s},
+                                         {u"AB12"_s, u"KAHVE"_s}})
+            stockItem(code, name).add(*db);
+        db->commit();
+        FixedCapsLock caps;
+        StockListSearch search(*db, dialogs, caps);
+        QSignalSpy moved(&search, &StockListSearch::found);
+        QCOMPARE(search.barcodeChanged(typed), typed);
+        QCOMPARE(moved.size(), found.isEmpty() ? 0 : 1);
+        if (!found.isEmpty())
+            QCOMPARE(moved.first().at(0).value<StockCatalog::ListKey>().name, found);
+    }
+
     void searchWithCapsLockOff()
     {
         stockItem(u"1"_s, u"KAHVE"_s).add(*db);
