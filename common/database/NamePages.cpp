@@ -3,6 +3,8 @@
 #include "Database.h"
 #include "Schema.h"
 
+#include "common/ui/TurkishText.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -150,4 +152,17 @@ QList<Row> NamePages::fromName(const QString& name, int rows)
     if (out.size() == rows)
         completeRun(out, true);
     return out;
+}
+
+std::optional<NamePages::Key> NamePages::firstWithPrefix(const QString& typed)
+{
+    // The list's order puts small letters before capitals and a name after every beginning
+    // of it, so the first name from the small-letter form on is the first that begins with
+    // the text, if any does.
+    for (const QString& spelling : storedSpellings(typed)) {
+        const QList<Row> rows = fromName(lowerTurkish(spelling), 1);
+        if (!rows.isEmpty() && startsFolded(rows.first().text(m_name), spelling))
+            return keyOf(rows.first());
+    }
+    return std::nullopt;
 }

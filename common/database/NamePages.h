@@ -40,6 +40,10 @@ public:
     QList<Row> before(const std::optional<Key>& end, int rows);
     // The first rows in list order from where `name` stands on, `name` itself included.
     QList<Row> fromName(const QString& name, int rows);
+    // Where the first row stands whose name begins with the text as a person typed it,
+    // in either spelling a store holds: upper-cased by the Turkish rules first, then for
+    // a-z only.
+    std::optional<Key> firstWithPrefix(const QString& typed);
 
 private:
     QList<Row> named(const QString& name);

@@ -229,16 +229,7 @@ StockCatalog::ListKey StockCatalog::keyOf(const Row& row)
 
 std::optional<StockCatalog::ListKey> StockCatalog::firstWithNamePrefix(const QString& prefix)
 {
-    // Through the index of the list's order, once for each spelling the store may hold:
-    // upper-cased by the Turkish rules first, then for a-z only. That order puts small
-    // letters before capitals and a name after every beginning of it, so the first name
-    // from the small-letter form on is the first that begins with the text, if any does.
-    for (const QString& spelling : storedSpellings(prefix)) {
-        const QList<Row> rows = m_pages.fromName(lowerTurkish(spelling), 1);
-        if (!rows.isEmpty() && startsFolded(rows.first().text(u"STK_ADI"_s), spelling))
-            return keyOf(rows.first());
-    }
-    return std::nullopt;
+    return m_pages.firstWithPrefix(prefix);
 }
 
 QString StockCatalog::barcodePrefixSql()

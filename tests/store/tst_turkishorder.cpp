@@ -2,7 +2,7 @@
 #include "accounts/suppliers/SupplierFixture.h"
 #include "common/platform/Clock.h"
 #include "common/report/ReportOutput.h"
-#include "store/accounts/customers/CustomerAccounts.h"
+#include "store/accounts/customers/CustomerBook.h"
 #include "store/cash/export/FileOpener.h"
 #include "store/cash/export/StockExport.h"
 #include "store/cash/lists/ListReports.h"
@@ -89,7 +89,11 @@ private slots:
         FixedClock clock;
         QStringList names;
         if (list == u"customers window"_s) {
-            for (const Row& r : CustomerAccounts(db, clock).customers())
+            CustomerBook book(db, dialogs, clock, output, u"KASIYER"_s);
+            book.reload();
+            while (book.fetchMore()) {
+            }
+            for (const Row& r : book.customers())
                 names << r.text(u"MUS_ADI"_s);
         } else if (list == u"stock list, paging forward"_s) {
             StockCatalog stock(db);

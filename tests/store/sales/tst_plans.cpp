@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
+#include "common/platform/Clock.h"
+#include "store/accounts/customers/CustomerBook.h"
 #include "store/cash/CashBook.h"
 #include "store/cash/VatByRate.h"
 #include "store/cash/records/SalesRecords.h"
@@ -55,6 +57,20 @@ private slots:
             << stock.fromNameSql(1) << u"IX_STOK_STK_ADI_TR"_qs << false;
         QTest::newRow("stock list, by the start of a code")
             << StockCatalog::barcodePrefixSql() << u"IX_STOK_STOK_BARKOD"_qs << false;
+        // The customers window the same way.
+        const FixedClock clock(QDateTime(QDate(2026, 12, 20), QTime(12, 0)));
+        CustomerAccounts accounts(db, clock);
+        const NamePages& customers = accounts.pages();
+        QTest::newRow("customers window, first page")
+            << customers.firstPageSql(CustomerBook::pageRows) << u"IX_CARILER_MUS_ADI_TR"_qs << false;
+        QTest::newRow("customers window, next page")
+            << customers.afterSql(CustomerBook::pageRows) << u"IX_CARILER_MUS_ADI_TR"_qs << false;
+        QTest::newRow("customers window, page before")
+            << customers.beforeSql(CustomerBook::pageRows) << u"IX_CARILER_MUS_ADI_TR_DESC"_qs << false;
+        QTest::newRow("customers window, the customers of one name")
+            << customers.namedSql() << u"IX_CARILER_MUS_ADI_TR"_qs << false;
+        QTest::newRow("customers window, from the start of a name")
+            << customers.fromNameSql(1) << u"IX_CARILER_MUS_ADI_TR"_qs << false;
     }
     void growingTablesAreReachedByIndex()
     {
