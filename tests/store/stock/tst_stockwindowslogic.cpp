@@ -345,24 +345,42 @@ private slots:
         QCOMPARE(dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
     }
 
-    // Pages of the name-ordered list, also across items that share a name.
+    // Pages of the name-ordered list, also across items that share a name, either way. The
+    // engine's index holds the rows of one name in the order they were stored, which the
+    // first B no longer follows once its key is the highest.
+    void listPages_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("rows"); // 2: a name's rows cross pages; 5: they lie inside one
+        for (int rows : {2, 5}) {
+            QTest::addRow("forward, %d a page", rows) << false << rows;
+            QTest::addRow("back, %d a page", rows) << true << rows;
+        }
+    }
     void listPages()
     {
+        QFETCH(bool, back);
+        QFETCH(int, rows);
         QList<int> ids;
         for (const QString& name : {u"A"_s, u"B"_s, u"B"_s, u"B"_s, u"C"_s, u"D"_s})
             ids << stockItem(QString::number(ids.size()), name).add(*db);
+        db->execute(u"UPDATE STOK SET STK_IDN = ? WHERE STK_IDN = ?"_s, {ids.last() + 1, ids.at(1)});
         db->commit();
+        ids.move(1, 3);
+        ids[3] = ids.last() + 1;
         StockCatalog c(*db);
         QList<int> walked;
         std::optional<StockCatalog::ListKey> at;
         for (;;) {
-            const QList<Row> page = c.rowsFrom(at, 2);
-            const qsizetype skip = at ? 1 : 0; // a page starts at the last row of the one before
-            for (qsizetype i = skip; i < page.size(); ++i)
-                walked << page[i].integer(u"STK_IDN"_s);
-            if (page.size() < 2)
+            // Forward a page starts at the last row of the one before; back it ends before the first.
+            const QList<Row> page = back ? c.rowsBefore(at, rows) : c.rowsFrom(at, rows);
+            QList<int> read;
+            for (qsizetype i = back || !at ? 0 : 1; i < page.size(); ++i)
+                read << page[i].integer(u"STK_IDN"_s);
+            walked = back ? read + walked : walked + read;
+            if (page.size() < rows)
                 break;
-            at = StockCatalog::keyOf(page.last());
+            at = StockCatalog::keyOf(back ? page.first() : page.last());
         }
         QCOMPARE(walked, ids);
     }
