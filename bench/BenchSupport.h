@@ -204,7 +204,7 @@ inline QString layoutKey(const QString& folder)
     QByteArray layout;
     for (const Row& r : db.query(QStringLiteral(
              "SELECT i.RDB$INDEX_NAME, i.RDB$RELATION_NAME, COALESCE(i.RDB$INDEX_TYPE, 0), s.RDB$FIELD_NAME "
-             "FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+             "FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
              "WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, s.RDB$FIELD_POSITION")))
         for (int c = 0; c < 4; ++c)
             layout += r.at(c).toString().trimmed().toUtf8() + ' ';

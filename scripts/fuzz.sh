@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers on) and runs
-# each for SECONDS (default 60) over its corpus in fuzz/corpus. New inputs go to a scratch folder,
-# not into the repository; a crash leaves its input in the build folder and fails the script (keep
-# such an input in fuzz/corpus/<target>/ once the fault is mended).
+# Builds the libFuzzer targets in the sanitizer tree (scripts/sanitizer-tree.sh: clang, address
+# and undefined-behaviour sanitizers on; after scripts/test-sanitized.sh only the targets' own
+# files are left to build) and runs each for SECONDS (default 60) over its corpus in fuzz/corpus.
+# New inputs go to a scratch folder, not into the repository; a crash leaves its input in the build
+# folder and fails the script (keep such an input in fuzz/corpus/<target>/ once the fault is mended).
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,12 +11,10 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=(fuzz_numbers fuzz_weight fuzz_barcode fuzz_lineentry)
-build=${TEZVAN_FUZZ_BUILD_DIR:-$root/build-fuzz}
 
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTEZVAN_FUZZ=ON -DTEZVAN_TESTS=OFF -DTEZVAN_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+build=$(bash "$root/scripts/sanitizer-tree.sh")
+cmake --build "$build" -j"${TEZVAN_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 export ASAN_OPTIONS=abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0

@@ -2,6 +2,8 @@
 
 #include "Database.h"
 
+#include <QRegularExpression>
+
 QString ColumnDef::sqlType() const
 {
     switch (type) {
@@ -67,10 +69,19 @@ void createTable(Database& db, const TableDef& t)
 
 void createIndex(Database& db, const TableDef& t, const IndexDef& ix)
 {
-    db.execute(QStringLiteral("CREATE %1%2INDEX %3 ON %4 (%5)")
+    db.execute(QStringLiteral("CREATE %1%2INDEX %3 ON %4 %5")
                    .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(),
                         ix.descending ? QStringLiteral("DESCENDING ") : QString(), ix.name, t.name,
-                        ix.columns.join(QLatin1String(", "))));
+                        ix.expression.isEmpty()
+                            ? QStringLiteral("(%1)").arg(ix.columns.join(QLatin1String(", ")))
+                            : QStringLiteral("COMPUTED BY (%1)").arg(ix.expression)));
+}
+
+// An expression as the engine keeps its source, compared without its spacing, case and brackets.
+QString plainExpression(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("[\\s()]")));
+    return text.toUpper();
 }
 
 bool exists(Database& db, const char* sql, const QString& name)
@@ -94,6 +105,17 @@ bool indexExists(Database& db, const QString& name)
 }
 
 } // namespace
+
+QString turkishOrder(const QString& column)
+{
+    return column + QStringLiteral(" COLLATE PXW_TURK");
+}
+
+QString IndexDef::describe() const
+{
+    return expression.isEmpty() ? columns.join(QLatin1String(", "))
+                                : QStringLiteral("COMPUTED BY %1").arg(expression);
+}
 
 QString tooLongForColumn(const QString& text, const QString& table, const QString& column,
                          const QString& caption)
@@ -147,8 +169,7 @@ QStringList upgradeSchema(Database& db, const Schema& schema)
         for (const IndexDef& ix : t.indexes)
             if (!indexExists(db, ix.name)) {
                 createIndex(db, t, ix);
-                added << QStringLiteral("dizin eklendi: %1 (%2 %3)")
-                             .arg(ix.name, t.name, ix.columns.join(QLatin1String(", ")));
+                added << QStringLiteral("dizin eklendi: %1 (%2 %3)").arg(ix.name, t.name, ix.describe());
             }
     }
     db.commit();
@@ -270,20 +291,24 @@ QStringList compareSchema(Database& db, const Schema& schema)
         for (const IndexDef& ix : t.indexes) {
             const QList<Row> segs = db.query(
                 QStringLiteral("SELECT i.RDB$RELATION_NAME REL, i.RDB$INDEX_TYPE DIR, i.RDB$UNIQUE_FLAG "
-                               "UNIQ, s.RDB$FIELD_NAME NAME "
+                               "UNIQ, s.RDB$FIELD_NAME NAME, "
+                               "CAST(i.RDB$EXPRESSION_SOURCE AS VARCHAR(200) CHARACTER SET WIN1254) EXPR "
                                "FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
                                "i.RDB$INDEX_NAME WHERE i.RDB$INDEX_NAME = ? ORDER BY s.RDB$FIELD_POSITION"),
                 {ix.name});
             QStringList columns;
             for (const Row& r : segs)
-                columns << r.text(QStringLiteral("NAME")).trimmed();
-            const QString wanted = QStringLiteral("%1 (%2)%3%4")
-                                       .arg(t.name, ix.columns.join(QLatin1String(", ")),
-                                            ix.descending ? QStringLiteral(" azalan") : QString(),
-                                            ix.unique ? QStringLiteral(" tekil") : QString());
+                if (!r.isNull(QStringLiteral("NAME")))
+                    columns << r.text(QStringLiteral("NAME")).trimmed();
+            const QString wanted =
+                QStringLiteral("%1 (%2)%3%4")
+                    .arg(t.name, ix.describe(), ix.descending ? QStringLiteral(" azalan") : QString(),
+                         ix.unique ? QStringLiteral(" tekil") : QString());
             if (segs.isEmpty())
                 diffs << QStringLiteral("eksik dizin: %1 %2").arg(ix.name, wanted);
             else if (segs.first().text(QStringLiteral("REL")).trimmed() != t.name || columns != ix.columns ||
+                     plainExpression(segs.first().text(QStringLiteral("EXPR"))) !=
+                         plainExpression(ix.expression) ||
                      (segs.first().integer(QStringLiteral("DIR")) == 1) != ix.descending ||
                      (segs.first().integer(QStringLiteral("UNIQ")) == 1) != ix.unique)
                 diffs << QStringLiteral("farklı dizin: %1, beklenen %2").arg(ix.name, wanted);

@@ -19,11 +19,15 @@ struct ColumnDef {
 };
 
 // A secondary index; a descending one lets the engine walk a key from its newest end.
+// With an expression the index holds its value (COMPUTED BY) and has no columns: a name
+// in the Turkish alphabet's order is such a value.
 struct IndexDef {
     QString name;
     QStringList columns;
     bool descending = false;
     bool unique = false;
+    QString expression{};
+    QString describe() const; // what it indexes, as the store tool prints it
 };
 
 struct TableDef {
@@ -44,6 +48,10 @@ struct Schema {
 };
 
 const Schema& storeSchema();
+
+// A text column as lists order it, the Turkish alphabet's order; the store indexes this
+// expression for the names that lists are read by pages of.
+QString turkishOrder(const QString& column);
 
 // Writing cuts a text to its column without a word: a text asked for in a box is
 // checked first. The refusal to show, naming the box by its caption; empty: it fits.

@@ -46,6 +46,16 @@ IndexDef uniqueIndex(const char* table, const char* column)
     return ix;
 }
 
+// Lists walk these in the Turkish alphabet's order (Ç after C, I before İ), either way.
+QList<IndexDef> turkishOrderIndexes(const char* table, const char* column)
+{
+    const QString name =
+        QStringLiteral("IX_%1_%2_TR").arg(QString::fromLatin1(table), QString::fromLatin1(column));
+    const QString expression = turkishOrder(QString::fromLatin1(column));
+    return {{name, {}, false, false, expression},
+            {name + QStringLiteral("_DESC"), {}, true, false, expression}};
+}
+
 TableDef table(const char* name, QList<ColumnDef> cols, QStringList key, const char* generator = "",
                QList<IndexDef> indexes = {})
 {
@@ -100,7 +110,9 @@ Schema build()
                S("MENSEI", 30),
                D("NETMIKTAR"),
                S("NETBIRIM", 4)},
-              keys({"STK_IDN"}), "STOK_STK_IDN_GEN", {uniqueIndex("STOK", "STOK_BARKOD"), index("STOK", "STK_ADI")}),
+              keys({"STK_IDN"}), "STOK_STK_IDN_GEN",
+              QList<IndexDef>{uniqueIndex("STOK", "STOK_BARKOD"), index("STOK", "STK_ADI")} +
+                  turkishOrderIndexes("STOK", "STK_ADI")),
         table("GRUB", {I("GRUBIDN", true), I("GRUP_NO"), S("GRUP_ADI", 41)}, keys({"GRUBIDN"}),
               "GRUB_GRUBIDN_GEN"),
         table("GECICI", saleLineColumns(), keys({"GSC_IDN"}), "GECICI_GSC_IDN_GEN"),
@@ -147,7 +159,8 @@ Schema build()
                D("ALINAN"),      D("ODENEN"),         D("BAKIYE"),    D("TUTAR"),         D("LIMIT"),
                S("KASIYER", 40), S("MUS_SOYADI", 42), D("KALAN"),     T("TARIH"),         D("CARIBAK"),
                D("YODEME"),      S("VERDARE", 40),    S("VERNO", 40), S("VERIYOLU", 20),  D("GNLIMIT")},
-              keys({"MUSNO"}), "CARILER_MUSNO_GEN2", {index("CARILER", "MUS_ADI")}),
+              keys({"MUSNO"}), "CARILER_MUSNO_GEN2",
+              QList<IndexDef>{index("CARILER", "MUS_ADI")} + turkishOrderIndexes("CARILER", "MUS_ADI")),
         table("CARIDETAY",
               {I("CARIID", true), I("MUSNO"),    I("SATNO"),          T("TARIH"),     D("TUTARI"),
                S("KASIYER", 40),  T("SAAT"),     S("BARKOD", 20),     S("ADI", 40),   D("ADEDI"),

@@ -3,6 +3,7 @@
 #include "Logging.h"
 
 #include "common/database/Database.h"
+#include "common/database/Schema.h"
 #include "common/ui/Numbers.h"
 #include "common/ui/TurkishText.h"
 
@@ -176,15 +177,17 @@ std::optional<int> StockCatalog::resetNegativesUntilBelowCost()
 {
     std::optional<int> stop;
     inTransaction([&] {
+        const QString name = turkishOrder(u"STK_ADI"_s);
         const auto first = m_db.queryOne(
-            u"SELECT FIRST 1 STK_IDN, STK_ADI FROM STOK WHERE STK_SATIS < STK_ALIS ORDER BY STK_ADI, STK_IDN"_s);
+            u"SELECT FIRST 1 STK_IDN, STK_ADI FROM STOK WHERE STK_SATIS < STK_ALIS ORDER BY %1, STK_IDN"_s
+                .arg(name));
         if (!first) {
             m_db.execute(u"UPDATE STOK SET STOK_MEVCUTU = 0 WHERE STOK_MEVCUTU < 0"_s);
             return;
         }
         stop = first->integer(u"STK_IDN"_s);
         m_db.execute(u"UPDATE STOK SET STOK_MEVCUTU = 0 WHERE STOK_MEVCUTU < 0 AND "
-                     "(STK_ADI < ? OR (STK_ADI = ? AND STK_IDN <= ?))"_s,
+                     "(%1 < ? OR (%1 = ? AND STK_IDN <= ?))"_s.arg(name),
                      {first->text(u"STK_ADI"_s), first->text(u"STK_ADI"_s), *stop});
     });
     return stop;
@@ -231,25 +234,20 @@ StockCatalog::ListKey StockCatalog::keyOf(const Row& row)
 
 std::optional<StockCatalog::ListKey> StockCatalog::firstWithNamePrefix(const QString& prefix)
 {
-    // Through the name index, once for each spelling the store may hold:
-    // upper-cased by the Turkish rules first, then for a-z only.
-    for (const QString& spelling : storedSpellings(prefix)) {
-        const auto row = m_db.queryOne(
-            u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STK_ADI STARTING WITH ? ORDER BY STK_ADI"_s,
-            {spelling});
-        if (row)
-            return keyOf(*row);
-    }
-    return std::nullopt;
+    return m_pages.firstWithPrefix(prefix);
+}
+
+QString StockCatalog::barcodePrefixSql()
+{
+    return u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STOK_BARKOD STARTING WITH ? ORDER BY STOK_BARKOD"_s;
 }
 
 std::optional<StockCatalog::ListKey> StockCatalog::firstWithBarcodePrefix(const QString& prefix)
 {
-    // Through the code index; the few matches are sorted by name.
-    const auto row =
-        m_db.queryOne(u"SELECT FIRST 1 STK_ADI, STK_IDN FROM STOK WHERE STOK_BARKOD STARTING WITH ? "
-                      "ORDER BY STK_ADI || '', STK_IDN"_s,
-                      {prefix});
+    // The code's index is walked from the typed beginning and one item is read: the
+    // matches taken in name order would all be read and sorted, and the first digits
+    // of a code ("869") are those of nearly every item.
+    const auto row = m_db.queryOne(barcodePrefixSql(), {prefix});
     if (!row)
         return std::nullopt;
     return keyOf(*row);
@@ -267,24 +265,21 @@ QList<Row> StockCatalog::rowsBefore(const std::optional<ListKey>& end, int rows)
 
 std::optional<int> StockCatalog::step(Step step, const std::optional<ListKey>& at)
 {
-    std::optional<Row> row;
+    QList<Row> rows;
     if (step == Step::First || !at)
-        row = m_db.queryOne(u"SELECT FIRST 1 STK_IDN FROM STOK ORDER BY STK_ADI, STK_IDN"_s);
+        rows = m_pages.from(std::nullopt, 1);
     else if (step == Step::Last)
-        row = m_db.queryOne(u"SELECT FIRST 1 STK_IDN FROM STOK ORDER BY STK_ADI DESC, STK_IDN DESC"_s);
-    else if (step == Step::Next)
-        row = m_db.queryOne(
-            u"SELECT FIRST 1 STK_IDN FROM STOK WHERE STK_ADI > ? OR (STK_ADI = ? AND STK_IDN > ?) "
-            "ORDER BY STK_ADI, STK_IDN"_s,
-            {at->name, at->name, at->id});
-    else
-        row = m_db.queryOne(
-            u"SELECT FIRST 1 STK_IDN FROM STOK WHERE STK_ADI < ? OR (STK_ADI = ? AND STK_IDN < ?) "
-            "ORDER BY STK_ADI DESC, STK_IDN DESC"_s,
-            {at->name, at->name, at->id});
-    if (!row)
+        rows = m_pages.before(std::nullopt, 1);
+    else if (step == Step::Prior)
+        rows = m_pages.before(at, 1);
+    else {
+        rows = m_pages.from(at, 2);
+        if (!rows.isEmpty() && rows.first().integer(u"STK_IDN"_s) == at->id)
+            rows.removeFirst();
+    }
+    if (rows.isEmpty())
         return std::nullopt;
-    return row->integer(u"STK_IDN"_s);
+    return rows.first().integer(u"STK_IDN"_s);
 }
 
 QString formatStockValue(double value)

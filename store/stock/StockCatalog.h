@@ -60,7 +60,7 @@ public:
     void removeAll(const Progress& progress = {});
 
     void resetLevels(const Progress& progress = {});
-    // In name order: negative levels become 0 up to and including the first item
+    // In list order: negative levels become 0 up to and including the first item
     // sold below cost, which is returned; the items after it are left alone.
     std::optional<int> resetNegativesUntilBelowCost();
 
@@ -72,14 +72,17 @@ public:
     std::optional<double> moveLevel(int id, int delta);
     void zeroLevel(int id);
 
-    // Where an item stands in the name-ordered list: STK_ADI, then STK_IDN.
+    // Where an item stands in the list: STK_ADI in the Turkish alphabet's order, then STK_IDN.
     using ListKey = NamePages::Key;
-    // The first item in list order whose name / code begins with the text.
+    // The first item in list order whose name begins with the text, in either of the
+    // spellings a store holds.
     std::optional<ListKey> firstWithNamePrefix(const QString& prefix);
+    // The item with the lowest code that begins with the text.
     std::optional<ListKey> firstWithBarcodePrefix(const QString& prefix);
+    static QString barcodePrefixSql();
     // Up to `rows` rows of the list (listColumns) from `start` on, itself included;
-    // from the first item without one. Each page is one indexed read, whatever
-    // the size of the stock.
+    // from the first item without one. Each page is read through the index of the
+    // list's order, whatever the size of the stock.
     QList<Row> rowsFrom(const std::optional<ListKey>& start, int rows);
     // Up to `rows` rows of the list just before `end`, in list order; the last
     // rows of the list without one.
@@ -90,6 +93,7 @@ public:
     std::optional<int> step(Step step, const std::optional<ListKey>& at);
 
     static QString listColumns();
+    const NamePages& pages() const { return m_pages; }
 
 private:
     void sliced(const QString& sql, const Progress& progress);

@@ -370,14 +370,20 @@ private slots:
             db.execute(QStringLiteral("DROP TABLE TERAZI"));
             db.execute(QStringLiteral("DROP GENERATOR GEN_SATIS_ID"));
             db.execute(QStringLiteral("DROP INDEX IX_STOK_STOK_BARKOD"));
+            // Names indexed in byte order where the list walks them in the Turkish one.
+            db.execute(QStringLiteral("DROP INDEX IX_STOK_STK_ADI_TR"));
+            db.execute(QStringLiteral("CREATE INDEX IX_STOK_STK_ADI_TR ON STOK COMPUTED BY (STK_ADI)"));
+            db.execute(QStringLiteral("DROP INDEX IX_CARILER_MUS_ADI_TR_DESC"));
             db.commit();
         }
         const Run r = tool({QStringLiteral("check"), path});
         QCOMPARE(r.exitCode, 3);
         for (const char* expected :
-             {"STOK.NETF", "GRUB.GRUP_ADI VARCHAR(20)", "TERAZI", "GEN_SATIS_ID", "IX_STOK_STOK_BARKOD"})
-            QVERIFY2(r.out.contains(QString::fromLatin1(expected)), qPrintable(r.out));
-        QVERIFY2(!r.out.contains(QLatin1String("STOK.STK_ADI")), qPrintable(r.out));
+             {"STOK.NETF", "GRUB.GRUP_ADI VARCHAR(20)", "TERAZI", "GEN_SATIS_ID", "IX_STOK_STOK_BARKOD",
+              "farklı dizin: IX_STOK_STK_ADI_TR,", "eksik dizin: IX_CARILER_MUS_ADI_TR_DESC"})
+            QVERIFY2(r.out.contains(QString::fromUtf8(expected)), qPrintable(r.out));
+        for (const char* same : {"STOK.STK_ADI", "IX_STOK_STK_ADI_TR_DESC", "IX_CARILER_MUS_ADI_TR "})
+            QVERIFY2(!r.out.contains(QString::fromLatin1(same)), qPrintable(r.out));
     }
 
     // A store made before a table, column, generator or index was added is brought up to date:
@@ -393,6 +399,8 @@ private slots:
                                "VALUES (7, 3, CAST('2026-12-20' AS DATE), 12.5, 'Perakende Müşteri')"));
             db.execute(QStringLiteral("DROP INDEX IX_SATIS_TARIH"));
             db.execute(QStringLiteral("DROP INDEX IX_CARIDETAY_TARIH"));
+            db.execute(QStringLiteral("DROP INDEX IX_STOK_STK_ADI_TR"));
+            db.execute(QStringLiteral("DROP INDEX IX_STOK_STK_ADI_TR_DESC"));
             db.execute(QStringLiteral("ALTER TABLE SATIS DROP SATIS_TKDV"));
             db.execute(QStringLiteral("DROP TABLE TERAZI"));
             db.execute(QStringLiteral("DROP GENERATOR GEN_SATIS_ID"));
@@ -404,9 +412,11 @@ private slots:
         QCOMPARE(tool({QStringLiteral("check"), path}).exitCode, 3);
         const Run r = tool({QStringLiteral("upgrade"), path});
         QCOMPARE(r.exitCode, 0);
-        for (const char* said : {"tablo eklendi: TERAZI", "sütun eklendi: SATIS.SATIS_TKDV",
-                                 "üreteç eklendi: GEN_SATIS_ID", "dizin eklendi: IX_SATIS_TARIH",
-                                 "dizin eklendi: IX_CARIDETAY_TARIH", "tablo eklendi: AYAR", "6 ekleme"})
+        for (const char* said :
+             {"tablo eklendi: TERAZI", "sütun eklendi: SATIS.SATIS_TKDV", "üreteç eklendi: GEN_SATIS_ID",
+              "dizin eklendi: IX_SATIS_TARIH", "dizin eklendi: IX_CARIDETAY_TARIH", "tablo eklendi: AYAR",
+              "dizin eklendi: IX_STOK_STK_ADI_TR (STOK COMPUTED BY STK_ADI COLLATE PXW_TURK)",
+              "dizin eklendi: IX_STOK_STK_ADI_TR_DESC", "8 ekleme"})
             QVERIFY2(r.out.contains(QString::fromUtf8(said)), qPrintable(r.out));
         const Run checked = tool({QStringLiteral("check"), path});
         QVERIFY2(checked.exitCode == 0, qPrintable(checked.out));

@@ -1,6 +1,7 @@
 #include "CustomerAccounts.h"
 
 #include "common/database/Database.h"
+#include "common/database/Schema.h"
 #include "common/platform/Clock.h"
 #include "common/ui/TurkishText.h"
 #include "store/cash/InPlaceChange.h"
@@ -29,6 +30,35 @@ QString CustomerAccounts::status(double balance)
     if (balance > 0)
         return QStringLiteral("ALACAGIMIZ VAR");
     return QStringLiteral("HESAP NÖTR");
+}
+
+CustomerAccounts::CustomerAccounts(Database& db, const Clock& clock)
+    : m_db(db), m_clock(clock), m_cash(db, clock),
+      m_pages(db, QStringLiteral("CARILER"), QStringLiteral("MUS_ADI"), QStringLiteral("MUSNO"),
+              QStringLiteral("*"))
+{
+}
+
+std::optional<NamePages::Key> CustomerAccounts::firstWithNamePrefix(const QString& prefix)
+{
+    return m_pages.firstWithPrefix(prefix);
+}
+
+std::optional<NamePages::Key> CustomerAccounts::keyByPhone(const QString& phone)
+{
+    // There is no index on the phone: this one is read on Enter, never on a keystroke.
+    const auto row = m_db.queryOne(
+        QStringLiteral("SELECT FIRST 1 MUS_ADI, MUSNO FROM CARILER WHERE %1 = ? ORDER BY %2, MUSNO")
+            .arg(foldedColumnSql(u"MUS_TEL"_qs), turkishOrder(u"MUS_ADI"_qs)),
+        {foldTurkish(phone)});
+    return row ? std::optional(m_pages.keyOf(*row)) : std::nullopt;
+}
+
+std::optional<NamePages::Key> CustomerAccounts::keyOf(int musno)
+{
+    const auto row =
+        m_db.queryOne(QStringLiteral("SELECT MUS_ADI, MUSNO FROM CARILER WHERE MUSNO = ?"), {musno});
+    return row ? std::optional(m_pages.keyOf(*row)) : std::nullopt;
 }
 
 QList<Row> CustomerAccounts::customers()

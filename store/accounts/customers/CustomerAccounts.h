@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/database/NamePages.h"
 #include "common/database/Row.h"
 #include "store/cash/CashBook.h"
 
@@ -44,12 +45,20 @@ struct AccountLine {
 // leaves nothing of it behind.
 class CustomerAccounts {
 public:
-    CustomerAccounts(Database& db, const Clock& clock) : m_db(db), m_clock(clock), m_cash(db, clock) {}
+    CustomerAccounts(Database& db, const Clock& clock);
 
     // "ALACAGIMIZ VAR" above 0, "BORCUMUZ VAR" below, "HESAP NÖTR" at 0.
     static QString status(double balance);
 
     QList<Row> customers(); // every CARILER row by MUS_ADI
+    // The same list a page at a time (MUS_ADI in the Turkish alphabet's order, then
+    // MUSNO), through the index of that order.
+    NamePages& pages() { return m_pages; }
+    // Where in that list the first customer stands whose name starts with the
+    // text, whose phone equals it (both in any letter case), or who has the number.
+    std::optional<NamePages::Key> firstWithNamePrefix(const QString& prefix);
+    std::optional<NamePages::Key> keyByPhone(const QString& phone);
+    std::optional<NamePages::Key> keyOf(int musno);
     std::optional<Customer> customer(int musno);
     // The first customer whose name equals the text, ignoring case.
     std::optional<Customer> byName(const QString& name);
@@ -90,4 +99,5 @@ private:
     Database& m_db;
     const Clock& m_clock;
     CashBook m_cash;
+    NamePages m_pages;
 };

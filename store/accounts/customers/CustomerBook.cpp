@@ -31,17 +31,114 @@ const QStringList& CustomerBook::fields()
 
 void CustomerBook::reload()
 {
-    const int keep = m_current >= 0 && m_current < m_customers.size()
-                         ? m_customers.at(m_current).integer(QStringLiteral("MUSNO"))
-                         : 0;
-    guarded(m_dialogs, lcAccounts, "reading the customers", [&] { m_customers = m_accounts.customers(); });
+    const auto keep = m_current >= 0 && m_current < m_customers.size()
+                          ? std::optional(m_accounts.pages().keyOf(m_customers.at(m_current)))
+                          : std::nullopt;
+    bool shown = false;
+    guarded(m_dialogs, lcAccounts, "reading the customers", [&] { shown = showAround(keep); });
+    if (shown)
+        return;
+    guarded(m_dialogs, lcAccounts, "reading the customers", [&] {
+        m_customers = m_accounts.pages().from(std::nullopt, pageRows);
+        m_atStart = true;
+        m_atEnd = m_customers.size() < pageRows;
+    });
     emit customersChanged();
-    int row = m_customers.isEmpty() ? -1 : 0;
-    for (qsizetype i = 0; i < m_customers.size(); ++i)
-        if (m_customers.at(i).integer(QStringLiteral("MUSNO")) == keep)
-            row = int(i);
     m_current = -2;
-    setCurrent(row);
+    setCurrent(m_customers.isEmpty() ? -1 : 0);
+}
+
+bool CustomerBook::showAround(const std::optional<NamePages::Key>& key)
+{
+    if (!key)
+        return false;
+    NamePages& pages = m_accounts.pages();
+    const QList<Row> before = pages.before(key, pageRows);
+    const QList<Row> after = pages.from(key, pageRows);
+    if (after.isEmpty() || after.first().integer(QStringLiteral("MUSNO")) != key->id)
+        return false;
+    m_customers = before + after;
+    m_atStart = before.size() < pageRows;
+    m_atEnd = after.size() < pageRows;
+    emit customersChanged();
+    m_current = -2;
+    setCurrent(int(before.size()));
+    return true;
+}
+
+bool CustomerBook::fetchMore()
+{
+    if (m_atEnd || m_customers.isEmpty())
+        return false;
+    QList<Row> more;
+    if (!guarded(m_dialogs, lcAccounts, "reading the customers", [&] {
+            more = m_accounts.pages().from(m_accounts.pages().keyOf(m_customers.last()), pageRows + 1);
+        }))
+        return false;
+    more = more.mid(1);
+    m_atEnd = more.size() < pageRows;
+    if (more.isEmpty())
+        return false;
+    m_customers += more;
+    emit customersChanged();
+    return true;
+}
+
+bool CustomerBook::fetchEarlier()
+{
+    if (m_atStart || m_customers.isEmpty())
+        return false;
+    QList<Row> earlier;
+    if (!guarded(m_dialogs, lcAccounts, "reading the customers", [&] {
+            earlier = m_accounts.pages().before(m_accounts.pages().keyOf(m_customers.first()), pageRows);
+        }))
+        return false;
+    m_atStart = earlier.size() < pageRows;
+    if (earlier.isEmpty())
+        return false;
+    m_customers = earlier + m_customers;
+    if (m_current >= 0)
+        m_current += int(earlier.size());
+    emit customersChanged();
+    emit currentChanged(m_current);
+    return true;
+}
+
+void CustomerBook::step(Step step)
+{
+    switch (step) {
+    case Step::First:
+        if (!m_atStart) {
+            m_current = -1;
+            reload();
+        }
+        setCurrent(m_customers.isEmpty() ? -1 : 0);
+        break;
+    case Step::Prior:
+        if (m_current == 0)
+            fetchEarlier();
+        if (m_current > 0)
+            setCurrent(m_current - 1);
+        break;
+    case Step::Next:
+        if (m_current == m_customers.size() - 1)
+            fetchMore();
+        if (m_current >= 0 && m_current < m_customers.size() - 1)
+            setCurrent(m_current + 1);
+        break;
+    case Step::Last:
+        if (!m_atEnd) {
+            guarded(m_dialogs, lcAccounts, "reading the customers", [&] {
+                m_customers = m_accounts.pages().before(std::nullopt, pageRows);
+                m_atStart = m_customers.size() < pageRows;
+                m_atEnd = true;
+            });
+            emit customersChanged();
+            m_current = -2;
+        }
+        setCurrent(int(m_customers.size()) - 1);
+        break;
+    }
 }
 
 void CustomerBook::setCurrent(int row)
@@ -86,22 +183,31 @@ void CustomerBook::loadMovements(const std::optional<QDateTime>& after)
     emit movementsChanged();
 }
 
+bool CustomerBook::moveToRead(const std::optional<NamePages::Key>& key)
+{
+    if (!key)
+        return false;
+    for (qsizetype i = 0; i < m_customers.size(); ++i)
+        if (m_customers.at(i).integer(QStringLiteral("MUSNO")) == key->id) {
+            setCurrent(int(i));
+            return true;
+        }
+    return showAround(key);
+}
+
 void CustomerBook::searchByName(const QString& text)
 {
-    for (qsizetype i = 0; i < m_customers.size(); ++i)
-        if (startsFolded(m_customers.at(i).text(QStringLiteral("MUS_ADI")), text)) {
-            setCurrent(int(i));
-            return;
-        }
+    guarded(m_dialogs, lcAccounts, "reading the customers",
+            [&] { moveToRead(m_accounts.firstWithNamePrefix(text)); });
 }
 
 bool CustomerBook::searchByPhone(const QString& text)
 {
-    for (qsizetype i = 0; i < m_customers.size(); ++i)
-        if (sameFolded(m_customers.at(i).text(QStringLiteral("MUS_TEL")), text)) {
-            setCurrent(int(i));
-            return true;
-        }
+    bool found = false;
+    guarded(m_dialogs, lcAccounts, "reading the customers",
+            [&] { found = moveToRead(m_accounts.keyByPhone(text)); });
+    if (found)
+        return true;
     m_dialogs.message(QStringLiteral("Müşteri Bulunamadı"));
     return false;
 }
@@ -123,13 +229,16 @@ QString CustomerBook::newCustomer()
         return {};
     }
     m_fields.clear();
-    for (qsizetype i = 0; i < m_customers.size(); ++i) {
-        if (sameFolded(m_customers.at(i).text(QStringLiteral("MUS_ADI")), name)) {
-            m_dialogs.message(QStringLiteral("Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"));
-            setCurrent(int(i));
-            editCurrent();
-            return QStringLiteral("MUS_ADI");
-        }
+    // Names a-z-upper-cased by an older store are the same customer.
+    bool same = false;
+    guarded(m_dialogs, lcAccounts, "reading the customers", [&] {
+        const auto stored = m_accounts.byName(name);
+        same = stored && showAround(m_accounts.keyOf(stored->musno));
+    });
+    if (same) {
+        m_dialogs.message(QStringLiteral("Bu Kayıt Zaten Var Yanlızca Düzeltme Yapabilirsiniz"));
+        editCurrent();
+        return QStringLiteral("MUS_ADI");
     }
     m_fields.insert(QStringLiteral("MUS_ADI"), name);
     m_editedNo = 0;
@@ -212,10 +321,11 @@ bool CustomerBook::save()
         return false;
     m_editing = false;
     emit editingChanged(false);
-    reload();
-    for (qsizetype i = 0; i < m_customers.size(); ++i)
-        if (m_customers.at(i).integer(QStringLiteral("MUSNO")) == saved)
-            setCurrent(int(i));
+    bool shown = false;
+    guarded(m_dialogs, lcAccounts, "reading the customers",
+            [&] { shown = showAround(m_accounts.keyOf(saved)); });
+    if (!shown)
+        reload();
     return true;
 }
 
@@ -224,7 +334,7 @@ void CustomerBook::deleteCurrent()
     const auto c = currentCustomer();
     if (!c)
         return;
-    if (m_customers.size() == 1) {
+    if (m_customers.size() == 1 && m_atStart && m_atEnd) {
         m_dialogs.message(QStringLiteral("Son Kaydı Silemezsiniz"));
         return;
     }

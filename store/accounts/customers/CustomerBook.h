@@ -23,10 +23,22 @@ public:
     // The edited columns in the order Enter walks them.
     static const QStringList& fields();
 
+    // The list is read a page at a time in name order: customers() holds the
+    // pages read so far, and rows are counted within them.
+    static constexpr int pageRows = 60;
+
     void reload(); // customers re-read, the current one kept where it still exists
     const QList<Row>& customers() const { return m_customers; }
     int current() const { return m_current; }
     void setCurrent(int row);
+    // The record buttons over the whole list, reading the page they reach.
+    enum class Step { First, Prior, Next, Last };
+    void step(Step step);
+    // The page after the last row read, or before the first; false when there is none.
+    bool fetchMore();
+    bool fetchEarlier();
+    bool hasMore() const { return !m_atEnd; }
+    bool hasEarlier() const { return !m_atStart; }
     std::optional<Customer> currentCustomer() const;
     QString statusText() const;
     // "... ADLI Müsterinin CARİ HESAP HAREKETLERİ" on activation, upper case after a move.
@@ -64,6 +76,10 @@ signals:
 private:
     std::optional<double> askAmount(const QString& caption, const QString& prompt);
     void afterMoney();
+    // The pages around the customer, who becomes the current one; false when gone.
+    bool showAround(const std::optional<NamePages::Key>& key);
+    // The same without reading where the customer is among the rows read.
+    bool moveToRead(const std::optional<NamePages::Key>& key);
 
     Database& m_db;
     Dialogs& m_dialogs;
@@ -74,6 +90,8 @@ private:
     QList<Row> m_customers;
     QList<Row> m_movements;
     int m_current = -1;
+    bool m_atStart = true;
+    bool m_atEnd = true;
     bool m_editing = false;
     int m_editedNo = 0; // 0: a new customer
     QHash<QString, QString> m_fields;

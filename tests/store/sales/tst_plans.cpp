@@ -1,11 +1,14 @@
 #include "TestDatabase.h"
 #include "common/database/Database.h"
+#include "common/platform/Clock.h"
+#include "store/accounts/customers/CustomerBook.h"
 #include "store/cash/CashBook.h"
 #include "store/cash/DayEnd.h"
 #include "store/cash/VatByRate.h"
 #include "store/cash/records/SalesRecords.h"
 #include "store/cash/records/SoldLines.h"
 #include "store/sales/LineStore.h"
+#include "store/stock/StockCatalog.h"
 #include "store/stock/StockStore.h"
 
 #include <QTest>
@@ -53,6 +56,34 @@ private slots:
         QTest::newRow("VAT by rate of some days")
             << VatByRate::daysSql() << u"IX_GUNLUKSATIS_TARIH"_qs << true;
         QTest::newRow("rate of a sold line") << VatByRate::daysSql() << u"IX_STOK_STOK_BARKOD"_qs << true;
+        // The stock list in the Turkish alphabet's order, a page at a time, either way.
+        const StockCatalog catalog(db);
+        const NamePages& stock = catalog.pages();
+        QTest::newRow("stock list, first page")
+            << stock.firstPageSql(60) << u"IX_STOK_STK_ADI_TR"_qs << false;
+        QTest::newRow("stock list, next page") << stock.afterSql(60) << u"IX_STOK_STK_ADI_TR"_qs << false;
+        QTest::newRow("stock list, page before")
+            << stock.beforeSql(60) << u"IX_STOK_STK_ADI_TR_DESC"_qs << false;
+        QTest::newRow("stock list, the items of one name")
+            << stock.namedSql() << u"IX_STOK_STK_ADI_TR"_qs << false;
+        QTest::newRow("stock list, from the start of a name")
+            << stock.fromNameSql(1) << u"IX_STOK_STK_ADI_TR"_qs << false;
+        QTest::newRow("stock list, by the start of a code")
+            << StockCatalog::barcodePrefixSql() << u"IX_STOK_STOK_BARKOD"_qs << false;
+        // The customers window the same way.
+        const FixedClock clock(QDateTime(QDate(2026, 12, 20), QTime(12, 0)));
+        CustomerAccounts accounts(db, clock);
+        const NamePages& customers = accounts.pages();
+        QTest::newRow("customers window, first page")
+            << customers.firstPageSql(CustomerBook::pageRows) << u"IX_CARILER_MUS_ADI_TR"_qs << false;
+        QTest::newRow("customers window, next page")
+            << customers.afterSql(CustomerBook::pageRows) << u"IX_CARILER_MUS_ADI_TR"_qs << false;
+        QTest::newRow("customers window, page before")
+            << customers.beforeSql(CustomerBook::pageRows) << u"IX_CARILER_MUS_ADI_TR_DESC"_qs << false;
+        QTest::newRow("customers window, the customers of one name")
+            << customers.namedSql() << u"IX_CARILER_MUS_ADI_TR"_qs << false;
+        QTest::newRow("customers window, from the start of a name")
+            << customers.fromNameSql(1) << u"IX_CARILER_MUS_ADI_TR"_qs << false;
     }
     void growingTablesAreReachedByIndex()
     {

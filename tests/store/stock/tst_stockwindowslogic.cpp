@@ -256,6 +256,36 @@ private slots:
             QCOMPARE(moved.first().at(0).value<StockCatalog::ListKey>().name, found);
     }
 
+    // A keystroke of the code search moves to the item with the lowest code that begins so.
+    void barcodeSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found"); // empty: no move
+        QTest::newRow("the first digits of every code") << u"869"_s << u"ZEYTİN"_s;
+        QTest::newRow("a digit more") << u"8691"_s << u"ARMUT"_s;
+        QTest::newRow("a whole code") << u"8690002"_s << u"ÇAY"_s;
+        QTest::newRow("letters, as typed") << u"AB"_s << u"KAHVE"_s;
+        QTest::newRow("no code begins so") << u"7"_s << QString();
+    }
+    void barcodeSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        for (const auto& [code, name] : {std::pair{u"8690002"_s, u"ÇAY"_s},
+                                         {u"8690001"_s, u"ZEYTİN"_s},
+                                         {u"8691"_s, u"ARMUT"_s},
+                                         {u"AB12"_s, u"KAHVE"_s}})
+            stockItem(code, name).add(*db);
+        db->commit();
+        FixedCapsLock caps;
+        StockListSearch search(*db, dialogs, caps);
+        QSignalSpy moved(&search, &StockListSearch::found);
+        QCOMPARE(search.barcodeChanged(typed), typed);
+        QCOMPARE(moved.size(), found.isEmpty() ? 0 : 1);
+        if (!found.isEmpty())
+            QCOMPARE(moved.first().at(0).value<StockCatalog::ListKey>().name, found);
+    }
+
     void searchWithCapsLockOff()
     {
         stockItem(u"1"_s, u"KAHVE"_s).add(*db);
@@ -315,24 +345,42 @@ private slots:
         QCOMPARE(dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
     }
 
-    // Pages of the name-ordered list, also across items that share a name.
+    // Pages of the name-ordered list, also across items that share a name, either way. The
+    // engine's index holds the rows of one name in the order they were stored, which the
+    // first B no longer follows once its key is the highest.
+    void listPages_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("rows"); // 2: a name's rows cross pages; 5: they lie inside one
+        for (int rows : {2, 5}) {
+            QTest::addRow("forward, %d a page", rows) << false << rows;
+            QTest::addRow("back, %d a page", rows) << true << rows;
+        }
+    }
     void listPages()
     {
+        QFETCH(bool, back);
+        QFETCH(int, rows);
         QList<int> ids;
         for (const QString& name : {u"A"_s, u"B"_s, u"B"_s, u"B"_s, u"C"_s, u"D"_s})
             ids << stockItem(QString::number(ids.size()), name).add(*db);
+        db->execute(u"UPDATE STOK SET STK_IDN = ? WHERE STK_IDN = ?"_s, {ids.last() + 1, ids.at(1)});
         db->commit();
+        ids.move(1, 3);
+        ids[3] = ids.last() + 1;
         StockCatalog c(*db);
         QList<int> walked;
         std::optional<StockCatalog::ListKey> at;
         for (;;) {
-            const QList<Row> page = c.rowsFrom(at, 2);
-            const qsizetype skip = at ? 1 : 0; // a page starts at the last row of the one before
-            for (qsizetype i = skip; i < page.size(); ++i)
-                walked << page[i].integer(u"STK_IDN"_s);
-            if (page.size() < 2)
+            // Forward a page starts at the last row of the one before; back it ends before the first.
+            const QList<Row> page = back ? c.rowsBefore(at, rows) : c.rowsFrom(at, rows);
+            QList<int> read;
+            for (qsizetype i = back || !at ? 0 : 1; i < page.size(); ++i)
+                read << page[i].integer(u"STK_IDN"_s);
+            walked = back ? read + walked : walked + read;
+            if (page.size() < rows)
                 break;
-            at = StockCatalog::keyOf(page.last());
+            at = StockCatalog::keyOf(back ? page.first() : page.last());
         }
         QCOMPARE(walked, ids);
     }

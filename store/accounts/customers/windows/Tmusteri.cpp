@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -280,10 +281,16 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
                 if (now.row() != m_book->current())
                     m_book->setCurrent(now.row());
             });
-    connect(Btn_Onceki, &QPushButton::clicked, this, [this] { moveBy(-1); });
-    connect(Btn_Sonraki, &QPushButton::clicked, this, [this] { moveBy(1); });
-    connect(Btn_SonKayit, &QPushButton::clicked, this,
-            [this] { m_book->setCurrent(int(m_book->customers().size()) - 1); });
+    // The grid holds the pages read so far: scrolling to either end reads the next.
+    connect(Grd_Musteri->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == Grd_Musteri->verticalScrollBar()->maximum())
+            m_book->fetchMore();
+        else if (value == Grd_Musteri->verticalScrollBar()->minimum())
+            m_book->fetchEarlier();
+    });
+    connect(Btn_Onceki, &QPushButton::clicked, this, [this] { moveBy(CustomerBook::Step::Prior); });
+    connect(Btn_Sonraki, &QPushButton::clicked, this, [this] { moveBy(CustomerBook::Step::Next); });
+    connect(Btn_SonKayit, &QPushButton::clicked, this, [this] { m_book->step(CustomerBook::Step::Last); });
     connect(Btn_Guncelle, &QPushButton::clicked, m_book, &CustomerBook::reload);
     connect(Btn_MusteriGir, &QPushButton::clicked, this, [this] {
         const QString focus = m_book->newCustomer();
@@ -364,16 +371,11 @@ Tmusteri::Tmusteri(Database& db, Dialogs& dialogs, const Clock& clock, ReportOut
         m_book->setCurrent(0);
 }
 
-void Tmusteri::moveBy(int step)
+void Tmusteri::moveBy(CustomerBook::Step step)
 {
-    moveTo(m_book->current() + step);
-}
-
-void Tmusteri::moveTo(int row)
-{
-    if (row >= 0 && row < m_book->customers().size()) {
+    if (m_book->current() >= 0) {
         m_moved = true;
-        m_book->setCurrent(row);
+        m_book->step(step);
     }
 }
 
@@ -384,10 +386,22 @@ RecordNavigator* Tmusteri::customerNavigator(Dialogs& dialogs, QWidget* parent, 
     nav->setObjectName(QLatin1String(name));
     nav->setVisibleButtons(refresh ? RecordNavigator::moveButtons() | RecordNavigator::Refresh
                                    : RecordNavigator::moveButtons());
-    nav->setRows({[this] { return int(m_book->customers().size()); }, [this] { return m_book->current(); },
-                  [this](int row) { moveTo(row); }, [this] { m_book->reload(); }});
+    const auto step = [this](RecordNavigator::Button b) {
+        moveBy(b == RecordNavigator::First   ? CustomerBook::Step::First
+               : b == RecordNavigator::Prior ? CustomerBook::Step::Prior
+               : b == RecordNavigator::Next  ? CustomerBook::Step::Next
+                                             : CustomerBook::Step::Last);
+    };
+    nav->setSteps(
+        {step,
+         {},
+         [this] { m_book->reload(); },
+         [this] { return m_book->isEditing(); },
+         [this] { return m_book->current() < 0 || (m_book->current() == 0 && !m_book->hasEarlier()); },
+         [this] { return m_book->current() == int(m_book->customers().size()) - 1 && !m_book->hasMore(); }});
     connect(m_book, &CustomerBook::customersChanged, nav, &RecordNavigator::rowsChanged);
     connect(m_book, &CustomerBook::currentChanged, nav, &RecordNavigator::rowsChanged);
+    connect(m_book, &CustomerBook::editingChanged, nav, &RecordNavigator::rowsChanged);
     return nav;
 }
 

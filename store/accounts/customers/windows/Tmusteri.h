@@ -1,10 +1,11 @@
 #pragma once
 
+#include "store/accounts/customers/CustomerBook.h"
+
 #include <QDialog>
 #include <QHash>
 
 class Clock;
-class CustomerBook;
 class Database;
 class Dialogs;
 class FieldBinding;
@@ -85,8 +86,7 @@ private:
     void fillCustomers();
     void showCustomer();
     void fillMovements();
-    void moveBy(int step);
-    void moveTo(int row);
+    void moveBy(CustomerBook::Step step);
     void focusField(const QString& column);
     RecordNavigator* customerNavigator(Dialogs& dialogs, QWidget* parent, const char* name, bool refresh);
 

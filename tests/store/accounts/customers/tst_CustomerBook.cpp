@@ -34,11 +34,91 @@ class tst_CustomerBook : public SalesTest {
         return testpdf::text(QDir(folder).filePath(files.at(0))).simplified();
     }
 
+    // Customers in shuffled name order, two to a name, so that the list's ties show.
+    void addManyCustomers(int n)
+    {
+        f->db.execute(
+            u"EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 0; BEGIN WHILE (I < N) DO BEGIN "
+            "INSERT INTO CARILER (MUSNO, MUS_ADI, MUS_TEL, BAKIYE) VALUES (GEN_ID(CARILER_MUSNO_GEN2, 1), "
+            "'MUSTERI ' || LPAD(CAST(FLOOR(MOD(:I * 7919, :N) / 2e0) AS INTEGER), 6, '0'), '0532 ' || "
+            "LPAD(:I, 7, '0'), 0); "
+            "I = I + 1; END END"_qs,
+            {n});
+        f->db.commit();
+    }
+    QList<int> musnos(const QString& sql)
+    {
+        QList<int> out;
+        for (const Row& r : f->db.query(sql))
+            out << r.integer(u"MUSNO"_qs);
+        return out;
+    }
+    int currentNo() const { return book->currentCustomer() ? book->currentCustomer()->musno : 0; }
+
 private slots:
     void cleanup()
     {
         book.reset();
         output.reset();
+    }
+
+    void aLongListIsReadAPageAtATime_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("record buttons forward") << u"next"_qs;
+        QTest::newRow("record buttons back from the last") << u"prior"_qs;
+        QTest::newRow("scrolling down") << u"scroll"_qs;
+    }
+    void aLongListIsReadAPageAtATime()
+    {
+        QFETCH(QString, how);
+        addManyCustomers(2500);
+        QList<int> all = musnos(u"SELECT MUSNO FROM CARILER ORDER BY MUS_ADI, MUSNO"_qs);
+        makeBook();
+        QCOMPARE(book->customers().size(), CustomerBook::pageRows);
+        QCOMPARE(currentNo(), all.first());
+
+        QList<int> seen;
+        if (how == u"scroll") {
+            while (book->fetchMore()) {
+            }
+            for (const Row& r : book->customers())
+                seen << r.integer(u"MUSNO"_qs);
+            QCOMPARE(book->current(), 0);
+        } else {
+            const auto step = how == u"next" ? CustomerBook::Step::Next : CustomerBook::Step::Prior;
+            if (how == u"prior") {
+                book->step(CustomerBook::Step::Last);
+                QVERIFY(book->customers().size() <= CustomerBook::pageRows);
+                std::reverse(all.begin(), all.end());
+            }
+            for (int n = currentNo(); n != 0; n = currentNo()) {
+                seen << n;
+                book->step(step);
+                if (currentNo() == seen.last())
+                    break;
+            }
+            book->step(how == u"next" ? CustomerBook::Step::First : CustomerBook::Step::Last);
+            QCOMPARE(currentNo(), all.first()); // the far end again
+        }
+        QCOMPARE(seen, all);
+    }
+
+    void searchesReachCustomersNotYetRead()
+    {
+        addManyCustomers(2500);
+        const QList<int> all = musnos(u"SELECT MUSNO FROM CARILER ORDER BY MUS_ADI, MUSNO"_qs);
+        makeBook();
+        book->searchByName(u"musteri 001000"_qs); // small letters, stored upper-cased for a-z
+        QCOMPARE(currentNo(), all.at(2000));
+        QCOMPARE(book->customers().size(), 2 * CustomerBook::pageRows);
+        book->step(CustomerBook::Step::Prior);
+        QCOMPARE(currentNo(), all.at(1999));
+        QVERIFY(book->searchByPhone(u"0532 0000007"_qs));
+        QCOMPARE(book->currentCustomer()->phone, u"0532 0000007"_qs);
+        book->step(CustomerBook::Step::First);
+        QCOMPARE(currentNo(), all.first());
+        QCOMPARE(book->customers().size(), CustomerBook::pageRows);
     }
 
     void newCustomer_data()
@@ -304,6 +384,17 @@ private slots:
         QCOMPARE(book->currentCustomer()->name, u"AHMET"_qs);
         book->searchByName(u"XY"_qs); // no name begins so: stays
         QCOMPARE(book->currentCustomer()->name, u"AHMET"_qs);
+        // Either form of a Turkish name, however it is typed.
+        addCustomer(f->db, u"şüKRü LOKUM"_qs, 0, 0);
+        addCustomer(f->db, u"İNCİR"_qs, 0, 0);
+        addCustomer(f->db, u"ISPANAK"_qs, 0, 0);
+        book->reload();
+        for (const auto& [typed, name] : {std::pair{u"ŞÜKRÜ L"_qs, u"şüKRü LOKUM"_qs},
+                                          {u"inc"_qs, u"İNCİR"_qs},
+                                          {u"ıs"_qs, u"ISPANAK"_qs}}) {
+            book->searchByName(typed);
+            QCOMPARE(book->currentCustomer()->name, name);
+        }
         book->setCurrent(0);
         QVERIFY(book->searchByPhone(u"tel abc"_qs));
         QCOMPARE(book->currentCustomer()->musno, b);

@@ -246,7 +246,9 @@ private slots:
         QCOMPARE(window.model().rowCount(), StockListModel::pageRows);
         QCOMPARE(window.model().headerData(0, Qt::Horizontal).toString(), u"Adı"_s);
         QTRY_VERIFY(window.Edt_AdaGore->hasFocus());
-        QCOMPARE(window.Edt_UrunAdi->text(), u"URUN 0000"_s);
+        // İ before U, as the Turkish alphabet has them (bytes put it after Z).
+        QCOMPARE(window.Edt_UrunAdi->text(), u"İNCİR"_s);
+        QCOMPARE(window.model().rowAt(1)->text(u"STK_ADI"_s), u"URUN 0000"_s);
         QTest::keyClicks(window.Edt_AdaGore, u"urun 02"_s);
         QCOMPARE(window.Edt_AdaGore->text(), u"URUN 02"_s);
         QCOMPARE(window.Edt_UrunAdi->text(), u"URUN 0200"_s);

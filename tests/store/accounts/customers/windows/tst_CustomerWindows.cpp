@@ -163,6 +163,33 @@ private slots:
         QCOMPARE(nav->button(RecordNavigator::Prior)->isEnabled(), customer != u"AHMET"_qs);
     }
 
+    // A long list opens on one page in the Turkish alphabet's order; the last record
+    // and a name search reach customers on pages not yet read.
+    void aLongListOpensOnAPage()
+    {
+        f->db.execute(u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 150) DO BEGIN "
+                      "INSERT INTO CARILER (MUSNO, MUS_ADI, BAKIYE) VALUES (GEN_ID(CARILER_MUSNO_GEN2, 1), "
+                      "'MUSTERI ' || LPAD(:I, 4, '0'), 0); I = I + 1; END END"_qs);
+        f->db.commit();
+        addCustomer(f->db, u"ÜMİT"_qs, 0, 0); // bytes put Ü after Z
+        addCustomer(f->db, u"ZEKİ"_qs, 0, 0);
+        ReportOutput output(f->dialogs);
+        Tmusteri w(f->db, f->dialogs, f->clock, output, u"AYSE"_qs);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.Grd_Musteri->model()->rowCount(), CustomerBook::pageRows);
+        QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"MUSTERI 0000"_qs);
+        QTest::mouseClick(w.Btn_SonKayit, Qt::LeftButton);
+        QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"ZEKİ"_qs);
+        QTest::mouseClick(w.Nav_Musteri->button(RecordNavigator::Prior), Qt::LeftButton);
+        QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"ÜMİT"_qs);
+        QTest::mouseClick(w.Nav_Musteri->button(RecordNavigator::First), Qt::LeftButton);
+        QTest::keyClicks(w.Edt_AdaGoreAra, u"musteri 012"_qs);
+        QCOMPARE(w.edits.value(u"MUS_ADI"_qs)->text(), u"MUSTERI 0120"_qs);
+        QCOMPARE(w.Grd_Musteri->currentIndex().siblingAtColumn(1).data().toString(), u"MUSTERI 0120"_qs);
+        QVERIFY(w.Grd_Musteri->model()->rowCount() < 152);
+    }
+
     // Refresh reads the customers again and stays on the current one.
     void customerNavigatorRefreshReadsNewCustomers()
     {
