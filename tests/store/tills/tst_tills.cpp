@@ -200,6 +200,46 @@ private slots:
                  items[1].stock - (b ? 1 : 0) - (merged ? 2 : 0));
     }
 
+    // A journal row an older program wrote has no till. On a single till's own file it is the
+    // till's and goes with its line; on a shared data path any till may have written it, so a
+    // till that starts again leaves it as it is.
+    void untaggedJournalRowsAfterRestart_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("single") << u"single"_s << false;
+        QTest::newRow("embedded") << u"embedded"_s << true;
+        QTest::newRow("server") << u"server"_s << true;
+    }
+    void untaggedJournalRowsAfterRestart()
+    {
+        QFETCH(QString, location);
+        QFETCH(bool, kept);
+        if (location == u"server")
+            TEZVAN_REQUIRE_SERVER();
+        const QString path = location == u"server" ? testdb::freshServerCopy() : testdb::freshCopy();
+        {
+            Database setup;
+            setup.open(path, testdb::password());
+            addItems(setup);
+        }
+        const QString bread = QString::fromUtf16(items[1].barcode);
+        Till a(path, u"AYSE"_s, DatabaseLogin(testdb::password()), location != u"single");
+        a.scan(bread);
+        a.data.execute(u"UPDATE GUNLUKSATIS SET KASANO = NULL"_s);
+        a.data.commit();
+        a.restart();
+        a.dialogs.answerYes();
+        a.screen->letterButton(u'S');
+        QVERIFY2(a.dialogs.errors().isEmpty(), qPrintable(a.dialogs.errors().join(u'|')));
+        QCOMPARE(a.openLines(), 0);
+        Database reader;
+        reader.open(path, testdb::password());
+        QCOMPARE(number(reader, u"SELECT COUNT(*) FROM GUNLUKSATIS"_s), kept ? 1.0 : 0.0);
+        QCOMPARE(number(reader, u"SELECT STOK_MEVCUTU FROM STOK WHERE STOK_BARKOD = ?"_s, {bread}),
+                 items[1].stock);
+    }
+
     // A till signed in as the store user the server's set-up makes (not as the administrator)
     // sells and ends the day; a till whose data path is a local file opens it whatever user its
     // settings name.
