@@ -240,6 +240,39 @@ private slots:
                  items[1].stock);
     }
 
+    // A store the new program meets before "tezvan-db upgrade" gave it the till numbers: a scan is
+    // refused with what to do, and nothing of it is written.
+    void storeNotUpgradedIsTold_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("journal column") << u"ALTER TABLE GUNLUKSATIS DROP KASANO"_s;
+        QTest::newRow("till register") << u"DROP GENERATOR KASALAR_KASANO_GEN"_s;
+    }
+    void storeNotUpgradedIsTold()
+    {
+        QFETCH(QString, missing);
+        const QString path = testdb::freshCopy();
+        {
+            Database setup;
+            setup.open(path, testdb::password());
+            addItems(setup);
+            setup.execute(missing);
+            setup.commit();
+        }
+        Till a(path);
+        a.scan(QString::fromUtf16(items[1].barcode));
+        QCOMPARE(a.openLines(), 0);
+        QVERIFY(!a.dialogs.errors().isEmpty());
+        for (const QString& error : a.dialogs.errors())
+            QVERIFY2(error.startsWith(u"Veritabanı bu programın sürümünden eski"_s), qPrintable(error));
+        Database reader;
+        reader.open(path, testdb::password());
+        QCOMPARE(number(reader, u"SELECT COUNT(*) FROM GUNLUKSATIS"_s), 0.0);
+        QCOMPARE(number(reader, u"SELECT STOK_MEVCUTU FROM STOK WHERE STOK_BARKOD = ?"_s,
+                        {QString::fromUtf16(items[1].barcode)}),
+                 items[1].stock);
+    }
+
     // A till signed in as the store user the server's set-up makes (not as the administrator)
     // sells and ends the day; a till whose data path is a local file opens it whatever user its
     // settings name.
