@@ -133,7 +133,8 @@ QString LineStore::sql(const char* text) const
 QString LineStore::journalPairingSql()
 {
     return QStringLiteral(
-        "SELECT KAY_IDN, KASIYER FROM GUNLUKSATIS WHERE SATISNO = ? AND BARKODNO = ? AND SATIS_ADEDI = ? "
+        "SELECT KAY_IDN, KASIYER FROM GUNLUKSATIS WHERE SATISNO = ? AND BARKODNO IS NOT DISTINCT FROM ? "
+        "AND SATIS_ADEDI = ? "
         "AND SATISTUTARI = ? AND COALESCE(KASANO, ?) = ? ORDER BY KAY_IDN DESC");
 }
 
@@ -178,10 +179,12 @@ void LineStore::open()
     for (const Row& r :
          m_lines.query(sql("SELECT GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI FROM {lines} "
                            "ORDER BY GSC_IDN DESC"))) {
-        const QList<Row> matches = m_db.query(
-            journalPairingSql(),
-            {r.value(QStringLiteral("GCC_FIS")), r.value(QStringLiteral("GCC_BARKOD")),
-             r.value(QStringLiteral("GCC_ADEDI")), r.value(QStringLiteral("GCC_TUTARI")), untaggedAs, till});
+        const QString barcode = r.text(QStringLiteral("GCC_BARKOD"));
+        const QVariant journalBarcode = barcode == undefinedItemBarcode ? QVariant() : QVariant(barcode);
+        const QList<Row> matches =
+            m_db.query(journalPairingSql(), {r.value(QStringLiteral("GCC_FIS")), journalBarcode,
+                                             r.value(QStringLiteral("GCC_ADEDI")),
+                                             r.value(QStringLiteral("GCC_TUTARI")), untaggedAs, till});
         for (const Row& m : matches) {
             const int kay = m.integer(QStringLiteral("KAY_IDN"));
             if (!taken.contains(kay)) {

@@ -29,6 +29,9 @@ struct SaleLine {
     QVariant profit;     // KAR and TKAR
 };
 
+// GCC_BARKOD of an undefined item's line ("T"); its journal row names no barcode.
+inline const QString undefinedItemBarcode = QStringLiteral("Tanımlanmamıs");
+
 // The journal (GUNLUKSATIS) row written with a line.
 struct JournalLine {
     QDateTime date;

@@ -200,6 +200,43 @@ private slots:
                  items[1].stock - (b ? 1 : 0) - (merged ? 2 : 0));
     }
 
+    // An undefined item's journal row names no barcode; after a restart its line still finds
+    // it, and only its own till's.
+    void undefinedItemFindsItsJournalRow_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::newRow("single") << u"single"_s;
+        QTest::newRow("embedded") << u"embedded"_s;
+    }
+    void undefinedItemFindsItsJournalRow()
+    {
+        QFETCH(QString, location);
+        const QString path = testdb::freshCopy();
+        const auto undefinedItem = [](Till& till) {
+            till.dialogs.answerText(u"7"_s);
+            till.screen->letterButton(u'T');
+        };
+        Till a(path, u"AYSE"_s, DatabaseLogin(testdb::password()), location != u"single");
+        undefinedItem(a);
+        std::unique_ptr<Till> b;
+        if (location != u"single") {
+            b = std::make_unique<Till>(path, u"MEHMET"_s);
+            undefinedItem(*b);
+        }
+        a.restart();
+        a.dialogs.answerYes();
+        a.screen->letterButton(u'S');
+        QVERIFY2(a.dialogs.errors().isEmpty(), qPrintable(a.dialogs.errors().join(u'|')));
+        QCOMPARE(a.openLines(), 0);
+        Database reader;
+        reader.open(path, testdb::password());
+        QCOMPARE(number(reader, u"SELECT COUNT(*) FROM GUNLUKSATIS"_s), b ? 1.0 : 0.0);
+        if (b)
+            QCOMPARE(number(reader, u"SELECT MAX(KAY_IDN) FROM GUNLUKSATIS"_s),
+                     number(reader, u"SELECT MAX(KAY_IDN) FROM GUNLUKSATIS WHERE KASANO = ?"_s,
+                            {b->screen->openReceipt().lines().tillNumber()}));
+    }
+
     // A journal row an older program wrote has no till. On a single till's own file it is the
     // till's and goes with its line; on a shared data path any till may have written it, so a
     // till that starts again leaves it as it is.
