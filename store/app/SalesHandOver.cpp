@@ -166,10 +166,12 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         m_window->dialogs = &m_dialogs;
         m_window->addSidePanel(
             new DevicePanels(m_devices, [w = m_window.get()] { w->Edt_Barkod->setFocus(); }));
-        // Their boxes answer a name typed into the panel, not a scan: Enter closes them.
-        m_window->addSidePanel(new SupplierPanel(m_db, m_dialogs, m_clock, *m_screen));
+        // The panels' boxes answer a name typed into the panel: Enter closes them. A scan made
+        // while one of their questions is open must not answer it.
+        Dialogs& panelDialogs = m_screenDialogs->questionsOnly();
+        m_window->addSidePanel(new SupplierPanel(m_db, panelDialogs, m_clock, *m_screen));
         attachSalePanels(
-            *m_screen, m_db, m_dialogs, m_clock, [w = m_window.get()](QWidget* p) { w->addSidePanel(p); },
+            *m_screen, m_db, panelDialogs, m_clock, [w = m_window.get()](QWidget* p) { w->addSidePanel(p); },
             [w = m_window.get()] { w->Edt_Barkod->setFocus(); });
         m_keys.addScreen(m_screen.get(), m_window.get());
         qApp->installEventFilter(&m_keys);

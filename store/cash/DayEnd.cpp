@@ -72,8 +72,9 @@ bool DayEnd::mayStart(TillReceipts& receipts, Dialogs& dialogs)
 
 DayEnd::Outcome DayEnd::run()
 {
-    if (!m_dialogs.confirm(QStringLiteral(" Gun Sonu Onaylama"), QStringLiteral("Gun bası yabılsınmı"),
-                           Dialogs::Icon::Question))
+    // Opens on "Hayır": a scan made while it stands open must not close the day, which cannot be undone.
+    if (!m_dialogs.confirmDelete(QStringLiteral(" Gun Sonu Onaylama"), QStringLiteral("Gun bası yabılsınmı"),
+                                 Dialogs::Icon::Question))
         return Outcome::Declined;
 
     const QDateTime day = m_clock.workingDate();

@@ -41,6 +41,38 @@ std::optional<QString> ScanSafeDialogs::openFile(const QString& title, const QSt
     return m_inner.openFile(title, folder, filter);
 }
 
+void ScanSafeDialogs::QuestionsOnly::message(const QString& text, const QString& caption)
+{
+    m_safe.m_inner.message(text, caption);
+}
+
+void ScanSafeDialogs::QuestionsOnly::error(const QString& text)
+{
+    m_safe.m_inner.error(text);
+}
+
+bool ScanSafeDialogs::QuestionsOnly::confirm(const QString& text, const QString& caption, Icon icon)
+{
+    return m_safe.confirm(text, caption, icon);
+}
+
+bool ScanSafeDialogs::QuestionsOnly::confirmDelete(const QString& text, const QString& caption, Icon icon)
+{
+    return m_safe.confirmDelete(text, caption, icon);
+}
+
+std::optional<QString> ScanSafeDialogs::QuestionsOnly::input(const QString& caption, const QString& prompt,
+                                                             const QString& initial, Echo echo)
+{
+    return m_safe.m_inner.input(caption, prompt, initial, echo);
+}
+
+std::optional<QString> ScanSafeDialogs::QuestionsOnly::openFile(const QString& title, const QString& folder,
+                                                                const QString& filter)
+{
+    return m_safe.m_inner.openFile(title, folder, filter);
+}
+
 void ScanSafeDialogs::guarded(const std::function<void()>& show)
 {
     if (m_depth++ == 0)

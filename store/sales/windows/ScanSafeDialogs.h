@@ -24,6 +24,10 @@ public:
     // Where held keys go: the barcode box.
     void setTarget(QWidget* target) { m_target = target; }
 
+    // For the screen's panels: their information boxes answer a name typed into the panel and close
+    // with Enter; their questions ("Borc Olarak Kayit Et") hold a scan like the screen's own.
+    Dialogs& questionsOnly() { return m_questionsOnly; }
+
     void message(const QString& text, const QString& caption = {}) override;
     void error(const QString& text) override;
     bool confirm(const QString& text, const QString& caption, Icon icon = Icon::Question) override;
@@ -45,7 +49,24 @@ private:
         Qt::KeyboardModifiers modifiers;
         QString text;
     };
+    class QuestionsOnly : public Dialogs {
+    public:
+        explicit QuestionsOnly(ScanSafeDialogs& safe) : m_safe(safe) {}
+        void message(const QString& text, const QString& caption = {}) override;
+        void error(const QString& text) override;
+        bool confirm(const QString& text, const QString& caption, Icon icon = Icon::Question) override;
+        bool confirmDelete(const QString& text, const QString& caption, Icon icon = Icon::Warning) override;
+        std::optional<QString> input(const QString& caption, const QString& prompt,
+                                     const QString& initial = {}, Echo echo = Echo::Normal) override;
+        std::optional<QString> openFile(const QString& title, const QString& folder,
+                                        const QString& filter) override;
+
+    private:
+        ScanSafeDialogs& m_safe;
+    };
+
     Dialogs& m_inner;
+    QuestionsOnly m_questionsOnly{*this};
     QPointer<QWidget> m_target;
     int m_depth = 0;
     QList<HeldKey> m_held;

@@ -4,9 +4,11 @@
 #include "store/sales/windows/ScanSafeDialogs.h"
 #include "store/sales/windows/Unit21.h"
 #include "store/sales/windows/UntAnapas.h"
+#include "tests/store/accounts/customers/CustomerFixture.h"
 #include "tests/store/sales/SalesFixture.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -229,6 +231,61 @@ private slots:
         QTRY_VERIFY(quickWindow->isActiveWindow());
         QCOMPARE(quickWindow->Edt_Barkod->text(), QString());
         QVERIFY(!QApplication::activeModalWidget());
+    }
+    // Mended: the customer panel's and the supplier panel's boxes took the plain boxes, so a scan
+    // made while "Borc Olarak Kayit Et" was open answered it with its Enter and its digits were
+    // lost: the next customer's first item never reached the receipt.
+    void scanDoesNotAnswerAPanelsQuestion()
+    {
+        w.reset();
+        screen.reset();
+        Installation installation(testdb::tempFolder());
+        SalesHandOver sales(*boxes, installation, testdb::password(), [] {});
+        SignedInUser user;
+        user.id = 1;
+        user.userName = u"AYSE"_qs;
+        QVERIFY(sales.open(testdb::freshCopyTo(installation.localDatabase()), user));
+        Database& db = sales.database();
+        stockItem(u"55555"_qs, u"YUMURTA"_qs).type(u"ADET"_qs).prices(1, 2).stock(300).add(db);
+        stockItem(u"8690000000028"_qs, u"EKMEK"_qs).type(u"ADET"_qs).prices(3, 5).stock(50).add(db);
+        addCustomer(db, u"AHMET"_qs, 0, 0);
+        db.commit();
+        const auto count = [&db](const QString& sql) { return db.queryOne(sql)->at(0).toInt(); };
+        TAnaform* salesWindow = sales.window();
+        QTRY_VERIFY(salesWindow->Edt_Barkod->hasFocus());
+        QTest::keyClicks(salesWindow->Edt_Barkod, u"55555"_qs);
+        QTest::keyClick(salesWindow->Edt_Barkod, Qt::Key_Return);
+        QTest::keyClick(salesWindow->Edt_Barkod, Qt::Key_F6);
+        auto* panel = salesWindow->findChild<QFrame*>(u"Pnl_MusteriListesi"_qs);
+        QVERIFY(panel);
+        auto* search = panel->findChild<QLineEdit*>(u"Edt_Ara"_qs);
+        QTRY_VERIFY(search->hasFocus());
+
+        QStringList shown;
+        QTimer cashier;
+        connect(&cashier, &QTimer::timeout, this, [&] {
+            QPointer<QMessageBox> open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!open || !open->isActiveWindow() || !open->focusWidget() ||
+                (!shown.isEmpty() && shown.constLast() == open->text()))
+                return;
+            shown << open->text();
+            if (open->text().startsWith(u"Borc"_qs)) {
+                cashier.stop();
+                // The next customer's first item, scanned without looking up.
+                QTest::keyClicks(open->focusWidget(), u"8690000000028"_qs);
+                QTest::keyClick(open->focusWidget(), Qt::Key_Return);
+                QVERIFY2(open && open->isVisible(), "the scan answered the question");
+            }
+            QTest::keyClick(open->focusWidget(), Qt::Key_Space);
+        });
+        cashier.start(10);
+        QTest::keyClicks(search, u"AHMET"_qs);
+        QTest::keyClick(search, Qt::Key_Return);
+        QTRY_VERIFY(!cashier.isActive());
+        QVERIFY2(shown.size() == 2 && shown.at(1).startsWith(u"Borc"_qs), qPrintable(shown.join(u" | "_qs)));
+        QTRY_COMPARE(count(u"SELECT COUNT(*) FROM SATIS"_qs), 1);
+        QTRY_COMPARE(count(u"SELECT COUNT(*) FROM GECICI WHERE GCC_BARKOD = '8690000000028'"_qs), 1);
+        QCOMPARE(salesWindow->Edt_Barkod->text(), QString());
     }
 };
 

@@ -5,18 +5,22 @@
 #include "WindowPrintCases.h"
 #include "common/report/ReportOutput.h"
 #include "common/report/windows/PrinterSetup.h"
+#include "common/ui/windows/QtDialogs.h"
 #include "common/ui/windows/RecordNavigator.h"
 #include "store/cash/windows/SalesCashButtons.h"
 #include "store/cash/windows/Tfrmkasa.h"
 #include "store/cash/windows/Tgungunsatis.h"
 #include "store/sales/StoredReceipts.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 // The cash window and the day-by-day window driven through their buttons.
@@ -113,6 +117,44 @@ private slots:
                  qPrintable(texts[2]));
         QCOMPARE(f->running(), (QList<double>{100, 0, 0, 0, 0, 100, 0, 100, 0, 100}));
         QCOMPARE(f->db.queryOne(u"SELECT TUTAR FROM GUNGUNSATIS"_qs)->number(u"TUTAR"_qs), 130.0);
+    }
+
+    // Mended: the day end's question opened on "Evet", so a scan made while it stood open closed
+    // the day with its Enter. With the real boxes: the scan answers "Hayır" and nothing changes.
+    void scanDoesNotCloseTheDay()
+    {
+        f->seedNewest({100, 50, 20, 0, 0, 0, 0, 0, 5});
+        QtDialogs boxes;
+        ReportOutput output(boxes);
+        output.setPdfFolderSetting(testdb::tempFolder());
+        StoredReceipts receipts(f->db);
+        Tfrmkasa window(f->db, f->clock, boxes, CashFixture::cashier(), testdb::managerPassword, output,
+                        receipts);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QStringList shown;
+        QTimer scanner;
+        connect(&scanner, &QTimer::timeout, this, [&] {
+            QWidget* open = QApplication::activeModalWidget();
+            if (!open || !open->isActiveWindow() || !open->focusWidget())
+                return;
+            const auto* box = qobject_cast<QMessageBox*>(open);
+            shown << (box ? box->text() : open->windowTitle());
+            if (shown.size() == 1) {
+                QTest::keyClicks(open->focusWidget(), u"8690000000028"_qs);
+                QTest::keyClick(open->focusWidget(), Qt::Key_Return);
+            } else {
+                QTest::keyClick(open->focusWidget(), Qt::Key_Escape);
+            }
+        });
+        scanner.start(10);
+        click(window, "Btn_GunSonu");
+        scanner.stop();
+        QCOMPARE(shown.value(0), u" Gun Sonu Onaylama"_qs);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(f->db.queryOne(u"SELECT COUNT(*) FROM GUNGUNSATIS"_qs)->at(0).toInt(), 0);
+        QCOMPARE(f->newestRow().number(u"BAKIYE"_qs), 100.0); // the cash book not zeroed
     }
 
     // Money moved at another till shows when the window becomes active again.

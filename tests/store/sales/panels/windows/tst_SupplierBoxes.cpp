@@ -56,11 +56,12 @@ class TestSupplierBoxes : public QObject {
                     answered << box->text();
                 else if (auto* input = qobject_cast<QInputDialog*>(open))
                     answered << input->labelText();
-                // The sales screen's own questions hold what a scanner sends, Enter
-                // with it: there the cashier answers with Space.
+                // The sales screen's questions, the panel's among them, hold what a scanner
+                // sends, Enter with it: there the cashier answers with Space.
                 const auto* question = qobject_cast<QMessageBox*>(open);
                 const bool salesQuestion =
-                    question && question->text() == u"Yeni FiS Acılacak, Eminmisiniz"_qs;
+                    question && (question->text() == u"Yeni FiS Acılacak, Eminmisiniz"_qs ||
+                                 question->text() == u"Borc Olarak Kayit Et"_qs);
                 QTest::keyClick(open->focusWidget(), salesQuestion ? Qt::Key_Space : Qt::Key_Return);
             } else if (ticks == 20) {
                 if (auto* box = qobject_cast<QMessageBox*>(open))
