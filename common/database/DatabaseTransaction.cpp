@@ -98,8 +98,7 @@ DatabaseError Database::Impl::connectionLost(const DatabaseError& cause)
         qCWarning(lcDatabase, "connection lost: %s", qPrintable(cause.engineText()));
     }
     const bool first = !std::exchange(r->lostTold, true);
-    return DatabaseError(first ? lostFirst + QLatin1Char('\n') + cause.engineText() : lostStill,
-                         {isc_conn_lost});
+    return cause.withLead(first ? lostFirst : lostStill);
 }
 
 void Database::Impl::revive()
