@@ -222,6 +222,9 @@ void Database::commit()
     // the next statement.
     try {
         d->run([&] {
+            if (Impl* r = d->remote();
+                r && r->partner && r->first && std::chrono::steady_clock::now() < r->settleUntil)
+                r->settlePair(*r->partner, true);
             if (d->partner)
                 d->partner->ready();
             d->ready();

@@ -44,6 +44,10 @@ struct Database::Impl {
     bool lost = false;
     bool lostTold = false;
     int actionDepth = 0;
+    // A prepare the broken link held back can still reach the server after
+    // the attachment is made again: the pair is settled at every commit
+    // point until then.
+    std::chrono::steady_clock::time_point settleUntil{};
     bool wrote = false; // the open transaction has written (cleared when it ends)
     std::chrono::milliseconds actionLimit{3000};
 

@@ -112,8 +112,10 @@ void Database::Impl::revive()
     lost = false;
     link->watch(att);
     qCInfo(lcDatabase, "connection made again");
-    if (partner && first)
+    if (partner && first) {
         settlePair(*partner, true);
+        settleUntil = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    }
 }
 
 IXpbBuilder* Database::Impl::connectionParams(const QString& user, const QString& password, bool creating,
