@@ -71,15 +71,21 @@ void Database::connect(const QString& path, const DatabaseLogin& login, bool cre
         try {
             const unsigned length = dpb->getBufferLength(&d->st);
             const unsigned char* buffer = dpb->getBuffer(&d->st);
+            if (DatabasePath::isServerPath(path) && !creating)
+                d->link =
+                    std::make_unique<ServerLink>(target, std::vector<unsigned char>(buffer, buffer + length));
             d->att = creating ? provider->createDatabase(&d->st, target.constData(), length, buffer)
                               : provider->attachDatabase(&d->st, target.constData(), length, buffer);
         } catch (...) {
             dpb->dispose();
             provider->release();
+            d->link.reset();
             throw;
         }
         dpb->dispose();
         provider->release();
+        if (d->link)
+            d->link->watch(d->att);
         d->startTransaction();
     });
     m_path = path;
@@ -97,12 +103,22 @@ void Database::create(const QString& path, const DatabaseLogin& login, int pageS
 
 bool Database::isOpen() const
 {
-    return d->att != nullptr;
+    return d->att != nullptr || d->lost;
+}
+
+bool Database::connectionLost() const
+{
+    return d->lost;
+}
+
+void Database::setActionTimeout(std::chrono::milliseconds limit)
+{
+    d->actionLimit = limit;
 }
 
 void Database::close()
 {
-    if (!d->att)
+    if (!isOpen())
         return;
     std::optional<DatabaseError> shared;
     try {
@@ -114,7 +130,7 @@ void Database::close()
     m_savepoints = 0;
     std::optional<DatabaseError> failure;
     try {
-        engineCall([&] {
+        d->run([&] {
             if (d->tra) {
                 d->tra->commit(&d->st);
                 d->tra = nullptr;
@@ -124,7 +140,7 @@ void Database::close()
         failure = e;
     }
     try {
-        engineCall([&] {
+        d->run([&] {
             if (d->tra) {
                 d->tra->rollback(&d->st);
                 d->tra = nullptr;
@@ -136,18 +152,26 @@ void Database::close()
                     d->doomed->rollback(&d->st);
                 d->doomed = nullptr;
             }
-            d->att->detach(&d->st);
-            d->att = nullptr;
+            if (d->att) {
+                d->att->detach(&d->st);
+                d->att = nullptr;
+            }
         });
     } catch (const DatabaseError&) {
         for (ITransaction* t : {d->tra, d->doomed})
             if (t)
                 t->release();
-        d->att->release();
+        if (d->att)
+            d->att->release();
         d->tra = nullptr;
         d->doomed = nullptr;
         d->att = nullptr;
     }
+    if (d->link) {
+        d->link->watch(nullptr);
+        d->link.reset();
+    }
+    d->lost = false;
     m_path.clear();
     if (shared)
         throw *shared;
@@ -157,16 +181,29 @@ void Database::close()
 
 void Database::commit()
 {
-    if (!d->att)
+    if (!isOpen())
         throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
-    engineCall([&] {
-        d->ready();
+    // While the link is being made again a commit point with nothing written
+    // has nothing to lose: a screen that reads its lines again after a
+    // refused action is not refused a second time.
+    if (const Impl* r = d->remote(); r && r->lost && !d->wrote && !(d->partner && d->partner->wrote))
+        return;
+    try {
+        d->run([&] {
+            d->ready();
+            if (d->partner)
+                d->partner->ready();
+        });
+    } catch (const DatabaseError&) {
+        // A side that cannot go on: what the other holds of the unit goes too.
+        d->undo();
         if (d->partner)
-            d->partner->ready();
-    });
+            d->partner->undo();
+        throw;
+    }
     m_savepoints = 0;
     try {
-        engineCall([&] {
+        d->run([&] {
             m_engineCalls += 2;
             if (d->partner) {
                 d->commitBoth();
@@ -184,7 +221,10 @@ void Database::commit()
     // The work stands; a new transaction that cannot start yet is started by
     // the next statement.
     try {
-        engineCall([&] {
+        d->run([&] {
+            if (Impl* r = d->remote();
+                r && r->partner && r->first && std::chrono::steady_clock::now() < r->settleUntil)
+                r->settlePair(*r->partner, true);
             if (d->partner)
                 d->partner->ready();
             d->ready();
@@ -201,19 +241,19 @@ quint64 Database::undoneUnits() const
 
 Statement& Database::statement(const QString& sql)
 {
-    if (!d->att)
+    if (!isOpen())
         throw DatabaseError(QStringLiteral("Veritabanı bağlantısı açık değil."));
-    engineCall([&] { d->ready(); });
+    d->run([&] { d->ready(); });
     if (Statement* known = d->statements.find(sql))
         return *known;
     ++m_engineCalls;
-    return d->statements.add(engineCall([&] { return Statement::prepare(d->st, d->att, d->tra, sql); }));
+    return d->statements.add(d->run([&] { return Statement::prepare(d->st, d->att, d->tra, sql); }));
 }
 
 QList<Row> Database::query(const QString& sql, const QVariantList& params)
 {
     Statement& s = statement(sql);
-    return engineCall([&] {
+    return d->run([&] {
         QList<Row> rows;
         InputMessage in;
         in.build(s, params);
@@ -237,6 +277,7 @@ QList<Row> Database::query(const QString& sql, const QVariantList& params)
                             s.outFields.empty() ? nullptr : out.data());
             if (!s.outFields.empty())
                 rows << readRow(s, out.data());
+            d->wrote = true;
         }
         return rows;
     });
@@ -253,11 +294,12 @@ std::optional<Row> Database::queryOne(const QString& sql, const QVariantList& pa
 int Database::execute(const QString& sql, const QVariantList& params)
 {
     Statement& s = statement(sql);
-    return engineCall([&] {
+    return d->run([&] {
         InputMessage in;
         in.build(s, params);
         std::vector<unsigned char> out(s.outLength);
         m_engineCalls += 2;
+        d->wrote = true;
         s.stmt->execute(&d->st, d->tra, in.meta, in.buffer.data(), s.outFields.empty() ? nullptr : s.outMeta,
                         s.outFields.empty() ? nullptr : out.data());
         return int(s.stmt->getAffectedRecords(&d->st));
@@ -267,11 +309,12 @@ int Database::execute(const QString& sql, const QVariantList& params)
 std::optional<Row> Database::executeReturning(const QString& sql, const QVariantList& params)
 {
     Statement& s = statement(sql);
-    return engineCall([&]() -> std::optional<Row> {
+    return d->run([&]() -> std::optional<Row> {
         InputMessage in;
         in.build(s, params);
         std::vector<unsigned char> out(s.outLength);
         m_engineCalls += 2;
+        d->wrote = true;
         s.stmt->execute(&d->st, d->tra, in.meta, in.buffer.data(), s.outMeta, out.data());
         if (s.stmt->getAffectedRecords(&d->st) == 0)
             return std::nullopt;
@@ -287,7 +330,7 @@ QSharedPointer<const Row::Columns> Database::columns(const QString& sql)
 QString Database::plan(const QString& sql)
 {
     Statement& s = statement(sql);
-    return engineCall([&] { return fromEngineText(s.stmt->getPlan(&d->st, false)).trimmed(); });
+    return d->run([&] { return fromEngineText(s.stmt->getPlan(&d->st, false)).trimmed(); });
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -28,7 +29,16 @@ public:
 
     void open(const QString& path, const DatabaseLogin& login);
     void close(); // commits what is open
+    // Open also while the link to a server is lost: the attachment is then
+    // made again in the background (after 0.5 s, 1 s, 2 s ... then every 4 s)
+    // and taken up by the next action. Until then every action is refused
+    // with a DatabaseError whose isConnectionLost() holds; the first one says
+    // the link broke, the unit it was part of is undone on both sides.
     bool isOpen() const;
+    bool connectionLost() const;
+    // Through a server, an action (a statement with its fetches, a commit)
+    // that takes longer is aborted and counts as a lost link. 3 s unless set.
+    void setActionTimeout(std::chrono::milliseconds limit);
     const QString& path() const { return m_path; }
 
     // The commit point: the work so far is committed for good and a fresh

@@ -20,6 +20,14 @@ DatabaseError DatabaseError::fromEngine(const QString& engineText, QList<long> g
     return e;
 }
 
+DatabaseError DatabaseError::withLead(const QString& lead) const
+{
+    DatabaseError e(*this);
+    e.m_text = m_engineText.isEmpty() ? lead : lead + QLatin1Char('\n') + m_engineText;
+    static_cast<std::runtime_error&>(e) = std::runtime_error(e.m_text.toStdString());
+    return e;
+}
+
 QString DatabaseError::lead() const
 {
     // The first that applies: a full disk is also an I/O error, a lost

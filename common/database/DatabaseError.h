@@ -15,6 +15,9 @@ public:
     static DatabaseError fromEngine(const QString& engineText, QList<long> gdsCodes, QString sqlState,
                                     long systemError = 0);
 
+    // The same error told with another Turkish lead before the engine's text.
+    DatabaseError withLead(const QString& lead) const;
+
     // What a person reads: for an engine error the Turkish lead, a line break
     // and the engine's text.
     const QString& text() const { return m_text; }

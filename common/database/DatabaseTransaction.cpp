@@ -1,5 +1,9 @@
 #include "DatabaseImpl.h"
 
+#include "Logging.h"
+
+#include <utility>
+
 using namespace Firebird;
 
 void Database::Impl::startTransaction()
@@ -7,10 +11,12 @@ void Database::Impl::startTransaction()
     static constexpr unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                             isc_tpb_rec_version, isc_tpb_nowait};
     tra = att->startTransaction(&st, sizeof tpb, tpb);
+    wrote = false;
 }
 
 void Database::Impl::undo()
 {
+    wrote = false;
     if (!tra)
         return;
     ++undone;
@@ -29,6 +35,8 @@ void Database::Impl::undo()
 
 void Database::Impl::ready()
 {
+    if (lost)
+        revive();
     if (doomed) {
         try {
             if (doomedCommits)
@@ -47,6 +55,69 @@ void Database::Impl::ready()
         startTransaction();
 }
 
+Database::Impl* Database::Impl::remote()
+{
+    if (link)
+        return this;
+    return partner && partner->link ? partner : nullptr;
+}
+
+namespace {
+
+const QString lostFirst = QStringLiteral(
+    "Sunucu bağlantısı koptu; son işlem kaydedilmedi. Program bağlantıyı kendisi yeniden kuruyor: birkaç "
+    "saniye bekleyip işlemi (okutmayı ya da F8'i) yeniden yapın, programı kapatmanız gerekmez. Sürerse ağ "
+    "kablosunu ve sunucunun çalıştığını denetleyin.");
+const QString lostStill = QStringLiteral(
+    "Sunucu bağlantısı henüz geri gelmedi; işlem kaydedilmedi. Program yeniden bağlanmayı sürdürüyor: "
+    "birkaç saniye sonra yeniden deneyin. Sürerse ağ kablosunu ve sunucunun çalıştığını denetleyin.");
+
+} // namespace
+
+DatabaseError Database::Impl::connectionLost(const DatabaseError& cause)
+{
+    Impl* r = remote();
+    if (!r)
+        return cause;
+    if (!r->lost) {
+        // Nothing of the attachment can be used again: its transaction ended
+        // with it on the server, and the partner's part of the unit goes too.
+        r->statements.clear();
+        for (ITransaction** t : {&r->tra, &r->doomed})
+            if (*t)
+                std::exchange(*t, nullptr)->release();
+        r->doomedCommits = false;
+        ++r->undone;
+        if (r->att)
+            r->link->discard(std::exchange(r->att, nullptr));
+        r->lost = true;
+        r->lostTold = false;
+        r->link->reconnect();
+        if (r->partner)
+            r->partner->undo();
+        qCWarning(lcDatabase, "connection lost: %s", qPrintable(cause.engineText()));
+    }
+    const bool first = !std::exchange(r->lostTold, true);
+    return cause.withLead(first ? lostFirst : lostStill);
+}
+
+void Database::Impl::revive()
+{
+    IAttachment* made = link ? link->takeReconnected() : nullptr;
+    if (!made) {
+        lostTold = true;
+        throw DatabaseError(lostStill, {isc_conn_lost});
+    }
+    att = made;
+    lost = false;
+    link->watch(att);
+    qCInfo(lcDatabase, "connection made again");
+    if (partner && first) {
+        settlePair(*partner, true);
+        settleUntil = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    }
+}
+
 IXpbBuilder* Database::Impl::connectionParams(const QString& user, const QString& password, bool creating,
                                               int pageSize)
 {
@@ -58,6 +129,8 @@ IXpbBuilder* Database::Impl::connectionParams(const QString& user, const QString
     dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
     dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1254");
     dpb->insertInt(&st, isc_dpb_sql_dialect, 1);
+    // Seconds: a server that does not answer is not waited for longer.
+    dpb->insertInt(&st, isc_dpb_connect_timeout, 3);
     if (creating) {
         dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1254");
         dpb->insertInt(&st, isc_dpb_page_size, pageSize);

@@ -31,8 +31,15 @@ void Database::Impl::commitBoth()
     }
     try {
         shared->tra->commit(&shared->st);
-    } catch (...) {
-        own->undo();
+    } catch (const FbException& e) {
+        if (isConnectionLoss(e.getStatus()) || (shared->link && shared->link->fired())) {
+            // Whether the server committed is not known: the own side stays
+            // prepared and follows the server's outcome once the link is back.
+            ++own->undone;
+            std::exchange(own->tra, nullptr)->release();
+        } else {
+            own->undo();
+        }
         shared->undo();
         throw;
     }
@@ -129,6 +136,31 @@ void Database::Impl::settle(ISC_UINT64 id, bool commit)
         t->rollback(&st);
 }
 
+// What a crash inside a commit left behind. The own file is prepared only
+// once the shared side is, and committed only after it: an own transaction in
+// limbo was committed on the shared side unless that side still has one of
+// this till's in limbo too.
+//
+// A server keeps the description of a prepare it has carried out, so there
+// only this till's marked transactions are touched: one without a description
+// is another program's. A file the engine opens in this process is this
+// till's alone, and a crash in the middle of a prepare can leave it without
+// the description.
+void Database::Impl::settlePair(Impl& own, bool server)
+{
+    const Limbo sharedLimbo = limbo(commitMark);
+    const Limbo ownLimbo = own.limbo(commitMark);
+    std::vector<ISC_UINT64> ours = sharedLimbo.marked;
+    if (!server)
+        ours.insert(ours.end(), sharedLimbo.undescribed.begin(), sharedLimbo.undescribed.end());
+    const bool committed = ours.empty();
+    for (const auto* ids : {&ownLimbo.marked, &ownLimbo.undescribed})
+        for (const ISC_UINT64 id : *ids)
+            own.settle(id, committed);
+    for (const ISC_UINT64 id : ours)
+        settle(id, false);
+}
+
 namespace {
 
 // Names the pair of a till's two files among the transactions of a shared server.
@@ -151,36 +183,13 @@ void Database::shareTransactionWith(Database& own)
         throw DatabaseError(QStringLiteral("Bağlantı zaten başka bir bağlantıyla ortak çalışıyor."));
     commit();
     own.commit();
-    const QByteArray mark = markFor(m_path, own.m_path);
-    engineCall([&] {
-        // What a crash inside a commit left behind. The own file is prepared
-        // only once the shared side is, and committed only after it: an own
-        // transaction in limbo was committed on the shared side unless that
-        // side still has one of this till's in limbo too.
-        //
-        // A server keeps the description of a prepare it has carried out, so
-        // there only this till's marked transactions are touched: one without
-        // a description is another program's. A file the engine opens in this
-        // process is this till's alone, and a crash in the middle of a prepare
-        // can leave it without the description.
-        const Impl::Limbo shared = d->limbo(mark);
-        const Impl::Limbo ownLimbo = own.d->limbo(mark);
-        std::vector<ISC_UINT64> ours = shared.marked;
-        if (!DatabasePath::isServerPath(m_path))
-            ours.insert(ours.end(), shared.undescribed.begin(), shared.undescribed.end());
-        const bool committed = ours.empty();
-        for (const auto* ids : {&ownLimbo.marked, &ownLimbo.undescribed})
-            for (const ISC_UINT64 id : *ids)
-                own.d->settle(id, committed);
-        for (const ISC_UINT64 id : ours)
-            d->settle(id, false);
-    });
+    d->commitMark = markFor(m_path, own.m_path);
+    d->run([&] { d->settlePair(*own.d, DatabasePath::isServerPath(m_path)); });
     d->partner = own.d.get();
     own.d->partner = d.get();
     d->first = true;
     own.d->first = false;
-    d->commitMark = mark;
-    own.d->commitMark = mark;
+    own.d->commitMark = d->commitMark;
 }
 
 bool Database::sharesTransaction() const
@@ -196,7 +205,7 @@ void Database::endSharing()
         return;
     std::optional<DatabaseError> failure;
     try {
-        engineCall([&] {
+        d->run([&] {
             d->ready();
             other->ready();
             d->commitBoth();
@@ -206,10 +215,10 @@ void Database::endSharing()
     }
     other->partner = nullptr;
     d->partner = nullptr;
-    engineCall([&] {
+    if (failure)
+        throw *failure;
+    d->run([&] {
         other->ready();
         d->ready();
     });
-    if (failure)
-        throw *failure;
 }

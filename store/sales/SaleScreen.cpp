@@ -481,7 +481,9 @@ void SaleScreen::functionKey(int key)
         refuseAway();
         return;
     }
-    guarded([&] { m_db.commit(); });
+    // A key whose commit point fails (a lost link) does nothing more: one message, not one per step.
+    if (!guarded([&] { m_db.commit(); }))
+        return;
     const SaleKey* rule = m_profile.key(key);
     if (!rule)
         return;

@@ -671,7 +671,7 @@ private slots:
         QTest::newRow("missing parent") << u"foreign"_s << u"Kayıt veritabanının kurallarına uymuyor"_s;
         QTest::newRow("text too long") << u"truncation"_s << u"Yazılan metin alanına sığmıyor"_s;
         QTest::newRow("row held by another till") << u"conflict"_s << u"Bu kayıt şu anda başka bir kasada"_s;
-        QTest::newRow("server lost the connection") << u"lost"_s << u"Veritabanı sunucusuyla bağlantı"_s;
+        QTest::newRow("server lost the connection") << u"lost"_s << u"Sunucu bağlantısı koptu"_s;
         QTest::newRow("row stuck in limbo") << u"limbo"_s << u"Yarım kalmış bir kayıt işlemi"_s;
     }
     void engineErrorsLeadInTurkish()

@@ -216,6 +216,8 @@ private slots:
         const QString path = testdb::freshServerCopy();
         Database reader;
         reader.open(path, testdb::password());
+        // Its first reads after the run clean up eight hundred versions of the shared rows.
+        reader.setActionTimeout(std::chrono::seconds(60));
         addItems(reader);
 
         std::vector<QStringList> seen(tills);
