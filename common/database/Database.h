@@ -20,6 +20,9 @@ class Statement;
 // Statements are prepared once per SQL text and kept for the life of the
 // attachment. Text parameters are cut to the width of the column they are
 // written to; in a comparison a longer text keeps its full length.
+// How long a till's sales connection lets one server action run.
+inline constexpr std::chrono::milliseconds tillActionLimit{3000};
+
 class Database {
 public:
     Database();
@@ -37,7 +40,9 @@ public:
     bool isOpen() const;
     bool connectionLost() const;
     // Through a server, an action (a statement with its fetches, a commit)
-    // that takes longer is aborted and counts as a lost link. 3 s unless set.
+    // that takes longer is aborted and counts as a lost link. 30 s unless set,
+    // so that a long report or an upgrade's index is not cut off; the till's
+    // sales connection sets 3 s (tillActionLimit), so a scan never waits long.
     void setActionTimeout(std::chrono::milliseconds limit);
     const QString& path() const { return m_path; }
 

@@ -49,7 +49,7 @@ struct Database::Impl {
     // point until then.
     std::chrono::steady_clock::time_point settleUntil{};
     bool wrote = false; // the open transaction has written (cleared when it ends)
-    std::chrono::milliseconds actionLimit{3000};
+    std::chrono::milliseconds actionLimit{30000};
 
     // The side of this attachment or of its partner that goes through a server.
     Impl* remote();

@@ -143,6 +143,7 @@ bool SalesHandOver::open(const QString& dataPath, const SignedInUser& user)
         // Stored paths may name the original installation folder ("C:\Tezvan\...").
         resolved = m_installation.resolvePath(dataPath);
         m_db.open(resolved, m_login);
+        m_db.setActionTimeout(tillActionLimit);
         if (!openLocal(resolved)) {
             m_db.close();
             return false;

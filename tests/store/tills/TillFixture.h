@@ -23,6 +23,7 @@ struct Till {
         user = SalesFixture::cashier();
         user.userName = cashier;
         data.open(dataPath, login);
+        data.setActionTimeout(tillActionLimit); // as the till's own wiring sets it
         local.open(testdb::freshCopy(), testdb::password());
         data.shareTransactionWith(local);
         restart();
