@@ -44,7 +44,7 @@ public:
 
 class NoReceipts : public ReceiptPort {
 public:
-    PrintJob readReceipt(const ReceiptSource&, int, int) override { return {}; }
+    PrintJob readReceipt(OpenReceipt&, int, int) override { return {}; }
 };
 
 struct World {
