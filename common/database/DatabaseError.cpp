@@ -54,6 +54,13 @@ QString DatabaseError::lead() const
     if (isInLimbo())
         return QStringLiteral("Yarım kalmış bir kayıt işlemi bu kaydı tutuyor; işlem yapılamadı. Programı "
                               "kapatıp yeniden açın: yarım işlem açılışta tamamlanır.");
+    // A store this version added to and "tezvan-db upgrade" has not yet met.
+    if (m_sqlState == QLatin1String("42S22") || m_sqlState == QLatin1String("42S02") ||
+        hasCode(isc_gennotdef))
+        return QStringLiteral(
+            "Veritabanı bu programın sürümünden eski (bir tablo, sütun ya da üreteç "
+            "eksik); işlem kaydedilmedi. Kasaları kapatıp veritabanını \"tezvan-db upgrade\" "
+            "ile güncelleyin, sonra yeniden deneyin.");
     if (hasCode(isc_bad_db_format) || hasCode(isc_wrong_ods) || hasCode(isc_badodsver) ||
         m_engineText.contains(QLatin1String("File size is less than expected")))
         return QStringLiteral("Veritabanı açılamadı: dosya bozuk ya da bu programın veritabanı değil. Veri "

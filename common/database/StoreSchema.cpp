@@ -130,7 +130,9 @@ Schema build()
               {I("KAY_IDN", true), T("TARIH"), I("SATISNO"), S("BARKODNO", 25), S("ADI", 40),
                D("SATIS_FIYATI"), D("ALISFIYATI"), D("SATISTUTARI"), SI("ISKORANI"), SI("KAR_ORANI"),
                S("GRUBU", 40), S("KASIYER", 40), D("SATIS_ADEDI"), D("STOKMEVCUTU"), D("KDV"), D("NETF"),
-               S("STK_GRUBU", 50), S("KAYSE", 5)},
+               S("STK_GRUBU", 50), S("KAYSE", 5),
+               // the till that wrote the row (KASALAR); empty on rows written before tills had one
+               I("KASANO")},
               keys({"KAY_IDN"}), "GUNLUKSATIS_KAY_IDN_GEN",
               // the second finds the journal row of a line an earlier run left open
               {index("GUNLUKSATIS", "TARIH"),
@@ -225,6 +227,9 @@ Schema build()
         // The last shelf label the label program printed for an item: the newest price
         // change it covered (FGID), the price it showed and when.
         table("ETIKETBASIM", {I("STK_IDN", true), I("FGID"), D("FIYAT"), T("TARIH")}, keys({"STK_IDN"})),
+        // The tills that have written to the store, each numbered once from the generator; a
+        // till keeps its number in its own file (AYAR, KASA_NO).
+        table("KASALAR", {I("KASANO", true), T("TARIH")}, keys({"KASANO"}), "KASALAR_KASANO_GEN"),
         // the store's own settings (StoreSettings)
         table("AYAR", {S("ADI", 30, true), S("DEGER", 60)}, keys({"ADI"})),
     };

@@ -169,7 +169,7 @@ void LetterCommands::undefinedItem()
     SaleLine line;
     line.date = m_ctx.clock.workingDate();
     line.receiptNo = m_state.receiptNo;
-    line.barcode = QStringLiteral("Tanımlanmamıs");
+    line.barcode = undefinedItemBarcode;
     line.name = typed + QStringLiteral(" ") + QStringLiteral("TL lik ürün");
     line.price = price;
     line.quantity = parseInteger(m_state.quantity).value_or(1);

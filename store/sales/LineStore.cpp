@@ -2,6 +2,7 @@
 
 #include "common/database/ConflictRetry.h"
 #include "common/database/Schema.h"
+#include "common/database/StoreSettings.h"
 #include "store/stock/StockStore.h"
 
 #include <QSet>
@@ -25,7 +26,7 @@ constexpr Column journalWrites[] = {
     {"J_TARIH", "TARIH"},        {"J_SATISNO", "SATISNO"},  {"J_BARKOD", "BARKODNO"},   {"J_ADI", "ADI"},
     {"J_FIYAT", "SATIS_FIYATI"}, {"J_ADET", "SATIS_ADEDI"}, {"J_TUTAR", "SATISTUTARI"}, {"J_KDV", "KDV"},
     {"J_NETF", "NETF"},          {"J_KASIYER", "KASIYER"},  {"J_GRUP", "STK_GRUBU"},    {"J_USER", "GRUBU"},
-    {"J_KAYSE", "KAYSE"}};
+    {"J_KAYSE", "KAYSE"},        {"J_KASA", "KASANO"}};
 
 template <std::size_t N> QString joined(const Column (&columns)[N], const QString& format)
 {
@@ -75,8 +76,14 @@ const QString sums =
                    "FROM {lines} INTO :TUTAR, :ADEDI, :TKDV, :KAR, :KALEM; ");
 const QString dropOldLine =
     QStringLiteral("IF (P_OLD_LINE IS NOT NULL) THEN DELETE FROM {lines} WHERE GSC_IDN = :P_OLD_LINE; ");
+// Only a row of this till: P_UNTAGGED is what a row without a till counts as.
 const QString dropOldJournal =
-    QStringLiteral("IF (P_OLD_KAY IS NOT NULL) THEN DELETE FROM GUNLUKSATIS WHERE KAY_IDN = :P_OLD_KAY; ");
+    QStringLiteral("IF (P_OLD_KAY IS NOT NULL) THEN DELETE FROM GUNLUKSATIS WHERE KAY_IDN = :P_OLD_KAY "
+                   "AND COALESCE(KASANO, :P_UNTAGGED) = :J_KASA; ");
+const QString untaggedParam = QStringLiteral("P_UNTAGGED INTEGER = ?, ");
+
+// Where the till keeps its number, in its own file.
+const QString tillNumberSetting = QStringLiteral("KASA_NO");
 
 } // namespace
 
@@ -98,7 +105,7 @@ LineStore::LineStore(Database& db, Database& lines, SaleProfile profile)
     // and the server is asked once.
     m_addLineSql =
         filled(QStringLiteral("EXECUTE BLOCK (P_OLD_LINE INTEGER = ?, P_OLD_KAY INTEGER = ?, ") + lineParams +
-               QStringLiteral(", ") + stockParams + journalParams +
+               QStringLiteral(", ") + untaggedParam + stockParams + journalParams +
                QStringLiteral(") RETURNS (LINE_ID INTEGER, KAY INTEGER, STOCK DOUBLE PRECISION, ") +
                sumsReturned + QStringLiteral(") AS BEGIN ") + dropOldJournal + dropOldLine + lineInsert() +
                stockMoves + journalInsert() + sums + QStringLiteral("SUSPEND; END"));
@@ -109,9 +116,9 @@ LineStore::LineStore(Database& db, Database& lines, SaleProfile profile)
                QStringLiteral(") RETURNS (LINE_ID INTEGER, ") + sumsReturned + QStringLiteral(") AS BEGIN ") +
                dropOldLine + lineInsert() + sums + QStringLiteral("SUSPEND; END"));
     m_bookSql =
-        filled(QStringLiteral("EXECUTE BLOCK (P_OLD_KAY INTEGER = ?, ") + stockParams + journalParams +
-               QStringLiteral(") RETURNS (KAY INTEGER, STOCK DOUBLE PRECISION) AS BEGIN ") + dropOldJournal +
-               stockMoves + journalInsert() + QStringLiteral("SUSPEND; END"));
+        filled(QStringLiteral("EXECUTE BLOCK (P_OLD_KAY INTEGER = ?, ") + untaggedParam + stockParams +
+               journalParams + QStringLiteral(") RETURNS (KAY INTEGER, STOCK DOUBLE PRECISION) AS BEGIN ") +
+               dropOldJournal + stockMoves + journalInsert() + QStringLiteral("SUSPEND; END"));
     m_journalSql = QStringLiteral("INSERT INTO GUNLUKSATIS (KAY_IDN, %1, STOKMEVCUTU) "
                                   "VALUES (GEN_ID(GUNLUKSATIS_KAY_IDN_GEN, 1), %2, ?) RETURNING KAY_IDN")
                        .arg(joined(journalWrites, QStringLiteral("{column}")),
@@ -126,24 +133,60 @@ QString LineStore::sql(const char* text) const
 QString LineStore::journalPairingSql()
 {
     return QStringLiteral(
-        "SELECT KAY_IDN, KASIYER FROM GUNLUKSATIS WHERE SATISNO = ? AND BARKODNO = ? AND SATIS_ADEDI = ? "
-        "AND SATISTUTARI = ? ORDER BY KAY_IDN DESC");
+        "SELECT KAY_IDN, KASIYER FROM GUNLUKSATIS WHERE SATISNO = ? AND BARKODNO IS NOT DISTINCT FROM ? "
+        "AND SATIS_ADEDI = ? "
+        "AND SATISTUTARI = ? AND COALESCE(KASANO, ?) = ? ORDER BY KAY_IDN DESC");
+}
+
+// Every till numbers its receipts from 1: its journal rows are told apart by
+// the till's number, drawn from the data path once and kept in the till's own
+// file, so that it stays the same over restarts and no other till has it.
+int LineStore::tillNumber()
+{
+    if (m_till > 0)
+        return m_till;
+    bool ok = false;
+    const int kept = StoreSettings::value(m_lines, tillNumberSetting).value_or(QString()).toInt(&ok);
+    if (ok && kept > 0)
+        return m_till = kept;
+    const int drawn = m_db.nextKey(QStringLiteral("KASALAR_KASANO_GEN"));
+    m_db.execute(QStringLiteral("INSERT INTO KASALAR (KASANO, TARIH) VALUES (?, CURRENT_TIMESTAMP)"),
+                 {drawn});
+    // Lands with the first row written under it, or not at all.
+    StoreSettings::set(m_lines, tillNumberSetting, QString::number(drawn));
+    return m_till = drawn;
+}
+
+// Rows written before tills had a number carry none. On the till's own file
+// they are the till's; on a shared data path any till may have written them,
+// so they are no till's and stay as they are.
+int LineStore::untagged()
+{
+    return &m_lines == &m_db ? tillNumber() : 0;
 }
 
 void LineStore::open()
 {
+    // Until the pairing is read whole, no line may be changed on a guess of it.
+    m_unpaired = true;
     m_written.reset();
     // Built aside: a read that fails keeps the pairing there was.
     QHash<int, int> pairing;
     QSet<int> taken;
     std::optional<SaleMode> mode;
+    // Read again: an undone unit may have taken a number just drawn with it.
+    m_till = 0;
+    const int till = tillNumber();
+    const int untaggedAs = untagged();
     for (const Row& r :
          m_lines.query(sql("SELECT GSC_IDN, GCC_FIS, GCC_BARKOD, GCC_ADEDI, GCC_TUTARI FROM {lines} "
                            "ORDER BY GSC_IDN DESC"))) {
+        const QString barcode = r.text(QStringLiteral("GCC_BARKOD"));
+        const QVariant journalBarcode = barcode == undefinedItemBarcode ? QVariant() : QVariant(barcode);
         const QList<Row> matches =
-            m_db.query(journalPairingSql(),
-                       {r.value(QStringLiteral("GCC_FIS")), r.value(QStringLiteral("GCC_BARKOD")),
-                        r.value(QStringLiteral("GCC_ADEDI")), r.value(QStringLiteral("GCC_TUTARI"))});
+            m_db.query(journalPairingSql(), {r.value(QStringLiteral("GCC_FIS")), journalBarcode,
+                                             r.value(QStringLiteral("GCC_ADEDI")),
+                                             r.value(QStringLiteral("GCC_TUTARI")), untaggedAs, till});
         for (const Row& m : matches) {
             const int kay = m.integer(QStringLiteral("KAY_IDN"));
             if (!taken.contains(kay)) {
@@ -158,6 +201,7 @@ void LineStore::open()
         }
     }
     m_journal = pairing;
+    m_unpaired = false;
     m_openedMode = mode;
     notify([this] { emit linesReset(); });
 }
@@ -234,7 +278,9 @@ AddedLine LineStore::addLine(const SaleLine& l, const JournalLine& j, std::optio
     const QString journal = QStringLiteral("GUNLUKSATIS");
     const QString barcode = cut(lines, "GCC_BARKOD", l.barcode).toString();
     const QString name = cut(lines, "GCC_STOKADI", l.name).toString();
+    pairIfUnpaired();
     const int replacedJournal = replacing ? m_journal.value(replacing) : 0;
+    const int till = tillNumber();
     int shown = 0;
     if (stock && j.stock == JournalLine::Stock::After)
         shown = 1;
@@ -247,13 +293,13 @@ AddedLine LineStore::addLine(const SaleLine& l, const JournalLine& j, std::optio
         l.date, l.receiptNo, barcode, l.stockNo, name, l.price, l.quantity, l.amount, l.vat, l.net,
         l.carriedVat, l.profit};
     const QVariantList bookParams = {
-        replacedJournal ? QVariant(replacedJournal) : none,
+        replacedJournal ? QVariant(replacedJournal) : none, untagged(),
         stock ? QVariant(stock->itemId) : none, stock ? QVariant(stock->delta) : none, shown,
         also ? QVariant(also->itemId) : none, also ? QVariant(also->delta) : none,
         j.date, j.receiptNo > 0 ? QVariant(j.receiptNo) : none, cut(journal, "BARKODNO", j.barcode),
         cut(journal, "ADI", j.name), j.price, j.quantity, j.amount, j.vat, j.net,
         cut(journal, "KASIYER", j.direction), cut(journal, "STK_GRUBU", j.group), cut(journal, "GRUBU", j.user),
-        cut(journal, "KAYSE", j.mode)};
+        cut(journal, "KAYSE", j.mode), till};
     // clang-format on
 
     AddedLine added;
@@ -312,15 +358,26 @@ int LineStore::addJournal(const JournalLine& j, const QVariant& stockOnHand)
     const auto row =
         m_db.queryOne(m_journalSql, {j.date, j.receiptNo > 0 ? QVariant(j.receiptNo) : QVariant(), j.barcode,
                                      j.name, j.price, j.quantity, j.amount, j.vat, j.net, j.direction,
-                                     j.group, j.user, j.mode, stockOnHand});
+                                     j.group, j.user, j.mode, tillNumber(), stockOnHand});
     return row ? row->integer(QStringLiteral("KAY_IDN")) : 0;
+}
+
+// A reading of the pairing that failed (a full disk, a lost link) is made
+// again before a line is changed: changed on the old pairing, a line would
+// leave its journal row behind or take another's.
+void LineStore::pairIfUnpaired()
+{
+    if (m_unpaired)
+        open();
 }
 
 void LineStore::removeLine(int lineId)
 {
+    pairIfUnpaired();
     m_written.reset();
     if (const int kay = m_journal.value(lineId))
-        m_db.execute(QStringLiteral("DELETE FROM GUNLUKSATIS WHERE KAY_IDN = ?"), {kay});
+        m_db.execute(QStringLiteral("DELETE FROM GUNLUKSATIS WHERE KAY_IDN = ? AND COALESCE(KASANO, ?) = ?"),
+                     {kay, untagged(), tillNumber()});
     m_lines.execute(sql("DELETE FROM {lines} WHERE GSC_IDN = ?"), {lineId});
     m_journal.remove(lineId);
     notify([this, lineId] { emit lineRemoved(lineId); });
@@ -347,6 +404,7 @@ std::optional<LineFigures> LineStore::figures(int lineId)
 
 void LineStore::changeLine(int lineId, const LineFigures& f)
 {
+    pairIfUnpaired();
     m_written.reset();
     const auto row = m_lines.queryOne(
         sql("UPDATE {lines} SET GCC_ADEDI = ?, GCC_FIYATI = ?, GCC_TUTARI = ?, GCC_KDVS = ?, GCC_NETF = ?, "
@@ -360,8 +418,8 @@ void LineStore::changeLine(int lineId, const LineFigures& f)
     if (const int kay = m_journal.value(lineId))
         m_db.execute(
             QStringLiteral("UPDATE GUNLUKSATIS SET SATIS_FIYATI = ?, SATIS_ADEDI = ?, SATISTUTARI = ?, "
-                           "KDV = ?, NETF = ? WHERE KAY_IDN = ?"),
-            {f.price, f.quantity, f.amount, f.vat, f.net, kay});
+                           "KDV = ?, NETF = ? WHERE KAY_IDN = ? AND COALESCE(KASANO, ?) = ?"),
+            {f.price, f.quantity, f.amount, f.vat, f.net, kay, untagged(), tillNumber()});
     const OpenLine line = openLine(*row);
     notify([this, line] { emit lineChanged(line); });
 }

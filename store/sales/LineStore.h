@@ -29,6 +29,9 @@ struct SaleLine {
     QVariant profit;     // KAR and TKAR
 };
 
+// GCC_BARKOD of an undefined item's line ("T"); its journal row names no barcode.
+inline const QString undefinedItemBarcode = QStringLiteral("Tanımlanmamıs");
+
 // The journal (GUNLUKSATIS) row written with a line.
 struct JournalLine {
     QDateTime date;
@@ -88,7 +91,7 @@ struct LineFigures {
 //
 // GECICI has no column that names its journal row, so the pairing is kept
 // here by line key; lines left over from an earlier run are paired again on
-// open() with the newest unpaired journal row that matches them.
+// open() with the newest unpaired journal row of this till that matches them.
 //
 // Each change is announced once its rows have landed: inside atomically(),
 // when the whole operation stands.
@@ -108,6 +111,8 @@ public:
     void open();
     // The journal rows that may have been written with an open line, newest first.
     static QString journalPairingSql();
+    // The number of this till, which its journal rows carry (GUNLUKSATIS.KASANO).
+    int tillNumber();
     // The mode the lines found by open() were entered in, as the newest line's
     // journal row tells it; nullopt when none of them has one.
     std::optional<SaleMode> openedMode() const { return m_openedMode; }
@@ -136,6 +141,7 @@ public:
     template <class F> void atomically(F&& f)
     {
         const QHash<int, int> pairing = m_journal;
+        const bool unpaired = m_unpaired;
         const qsizetype announced = m_pending.size();
         ++m_depth;
         try {
@@ -150,6 +156,7 @@ public:
         } catch (...) {
             --m_depth;
             m_journal = pairing;
+            m_unpaired = unpaired;
             m_pending.resize(announced);
             m_written.reset();
             throw;
@@ -167,6 +174,7 @@ signals:
 
 private:
     QString sql(const char* text) const;
+    int untagged();
     void notify(std::function<void()> signal);
     void announce();
 
@@ -181,6 +189,9 @@ private:
     QString m_bookSql;         // and the journal's
     QString m_journalSql;      // a journal row of its own
     QHash<int, int> m_journal; // line key -> KAY_IDN
+    bool m_unpaired = false;   // the last reading of the pairing failed
+    void pairIfUnpaired();
+    int m_till = 0;
     std::optional<SaleMode> m_openedMode;
     int m_depth = 0;
     QList<std::function<void()>> m_pending;

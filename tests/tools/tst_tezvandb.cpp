@@ -592,6 +592,43 @@ private slots:
             QVERIFY(item->isNull(QString::fromLatin1(column)));
     }
 
+    // A store from before tills had numbers: "check" names what is missing, "upgrade" adds the
+    // register of tills and the journal's till column, and the journal rows already there keep
+    // their figures and have no till.
+    void upgradeAddsTheTillNumbers()
+    {
+        const QString path = testdb::freshCopy();
+        {
+            Database db;
+            db.open(path, testdb::password());
+            db.execute(QStringLiteral("DROP TABLE KASALAR"));
+            db.execute(QStringLiteral("DROP GENERATOR KASALAR_KASANO_GEN"));
+            db.execute(QStringLiteral("ALTER TABLE GUNLUKSATIS DROP KASANO"));
+            db.commit();
+            db.execute(QStringLiteral("INSERT INTO GUNLUKSATIS (KAY_IDN, SATISNO, BARKODNO, SATIS_ADEDI, "
+                                      "SATISTUTARI) VALUES (7, 1, '869', 2, 24)"));
+            db.commit();
+        }
+        const Run before = tool({QStringLiteral("check"), path});
+        QCOMPARE(before.exitCode, 3);
+        for (const char* missing :
+             {"eksik tablo: KASALAR", "eksik sütun: GUNLUKSATIS.KASANO", "eksik üreteç: KASALAR_KASANO_GEN"})
+            QVERIFY2(before.out.contains(QString::fromUtf8(missing)), qPrintable(before.out));
+        const Run r = tool({QStringLiteral("upgrade"), path});
+        QCOMPARE(r.exitCode, 0);
+        for (const char* said : {"tablo eklendi: KASALAR", "sütun eklendi: GUNLUKSATIS.KASANO",
+                                 "üreteç eklendi: KASALAR_KASANO_GEN"})
+            QVERIFY2(r.out.contains(QString::fromUtf8(said)), qPrintable(r.out));
+        const Run checked = tool({QStringLiteral("check"), path});
+        QVERIFY2(checked.exitCode == 0, qPrintable(checked.out));
+        Database db;
+        db.open(path, testdb::password());
+        const auto row = db.queryOne(
+            QStringLiteral("SELECT SATIS_ADEDI, SATISTUTARI, KASANO FROM GUNLUKSATIS WHERE KAY_IDN = 7"));
+        QCOMPARE(row->number(QStringLiteral("SATISTUTARI")), 24.0);
+        QVERIFY(row->isNull(QStringLiteral("KASANO")));
+    }
+
     // The store user reads, adds, changes and removes the rows of every table of the store and
     // draws every key; each is asked of the engine, which checks the rights as it prepares.
     void storeUserReachesEveryTableAndKey()

@@ -43,7 +43,7 @@ private slots:
         QTest::newRow("engine refuses a duplicate key")
             << u"duplicate"_s << u"Bu kayıt zaten var"_s << u"23000"_s;
         QTest::newRow("engine refuses an unknown table")
-            << u"table"_s << u"Veritabanı işlemi yapamadı"_s << u"42S02"_s;
+            << u"table"_s << u"Veritabanı bu programın sürümünden eski"_s << u"42S02"_s;
         QTest::newRow("layer refuses a number") << u"number"_s << u"Sayı değil: GRUB.GRUBIDN"_s << u"22018"_s;
     }
     void showsLogsAndStops()
@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(dialogs.errors().size(), 1);
         const QStringList lines = dialogs.errors().first().split(u'\n');
         QCOMPARE(lines.first(), u"Liste okunamadı."_s);
-        QVERIFY2(lines.at(1).startsWith(u"Veritabanı işlemi yapamadı"_s), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(1).startsWith(u"Veritabanı bu programın sürümünden eski"_s),
+                 qPrintable(lines.at(1)));
         QVERIFY2(dialogs.errors().first().contains(u"NO_SUCH_TABLE"_s), qPrintable(dialogs.errors().first()));
         QCOMPARE(logged.size(), 1);
         QVERIFY2(logged.first().second.contains(u"NO_SUCH_TABLE"_s), qPrintable(logged.first().second));

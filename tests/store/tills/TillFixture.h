@@ -15,17 +15,22 @@ struct Till {
     FixedClock clock{QDateTime(QDate(2026, 12, 21), QTime(14, 30, 5))};
     SignedInUser user;
     std::unique_ptr<SaleScreen> screen;
+    // Off: a single till, its data path its own file.
+    bool ownFile = true;
 
     // login: who the till signs in to the data path as.
     explicit Till(const QString& dataPath, const QString& cashier = QStringLiteral("AYSE"),
-                  const DatabaseLogin& login = DatabaseLogin(testdb::password()))
+                  const DatabaseLogin& login = DatabaseLogin(testdb::password()), bool apart = true)
+        : ownFile(apart)
     {
         user = SalesFixture::cashier();
         user.userName = cashier;
         data.open(dataPath, login);
         data.setActionTimeout(tillActionLimit); // as the till's own wiring sets it
-        local.open(testdb::freshCopy(), testdb::password());
-        data.shareTransactionWith(local);
+        if (ownFile) {
+            local.open(testdb::freshCopy(), testdb::password());
+            data.shareTransactionWith(local);
+        }
         restart();
     }
 
@@ -34,7 +39,8 @@ struct Till {
     {
         screen.reset();
         screen = std::make_unique<SaleScreen>(
-            SaleScreen::Services{data, dialogs, devices, sounds, receipts, clock, &local}, user);
+            SaleScreen::Services{data, dialogs, devices, sounds, receipts, clock, ownFile ? &local : nullptr},
+            user);
         screen->show();
     }
 
@@ -44,7 +50,13 @@ struct Till {
         screen->enter();
     }
     void cash() { screen->functionKey(Qt::Key_F8); }
-    int openLines() { return local.queryOne(QStringLiteral("SELECT COUNT(*) FROM GECICI"))->at(0).toInt(); }
+    int openLines()
+    {
+        return (ownFile ? local : data)
+            .queryOne(QStringLiteral("SELECT COUNT(*) FROM GECICI"))
+            ->at(0)
+            .toInt();
+    }
 };
 
 // A reader of the shared data path.

@@ -117,6 +117,199 @@ private slots:
         QVERIFY2(b.dialogs.messages().isEmpty(), qPrintable(b.dialogs.messages().join(u'|')));
     }
 
+    // Every till numbers its receipts from 1, so two open receipts hold lines alike. A till
+    // that starts again takes up its own journal rows with its lines: deleting, cancelling or
+    // adding to them leaves the other till's rows as they are. A single till on its own file
+    // does the same with its own.
+    void journalRowsStayWithTheirTill_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("command");
+        for (const QString& location : {u"single"_s, u"embedded"_s, u"server"_s})
+            for (const QString& command : {u"S"_s, u"Y"_s, u"repeat scan"_s, u"delete button"_s})
+                QTest::newRow(qPrintable(location + u' ' + command)) << location << command;
+    }
+    void journalRowsStayWithTheirTill()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, command);
+        if (location == u"server")
+            TEZVAN_REQUIRE_SERVER();
+        const QString path = location == u"server" ? testdb::freshServerCopy() : testdb::freshCopy();
+        {
+            Database setup;
+            setup.open(path, testdb::password());
+            addItems(setup);
+        }
+        const QString bread = QString::fromUtf16(items[1].barcode);
+        const auto newestKey = [&](Database& db) {
+            return int(number(db, u"SELECT MAX(KAY_IDN) FROM GUNLUKSATIS"_s));
+        };
+        Till a(path, u"AYSE"_s, DatabaseLogin(testdb::password()), location != u"single");
+        a.scan(bread);
+        const int ownKey = newestKey(a.data);
+        std::unique_ptr<Till> b;
+        int otherKey = 0;
+        if (location != u"single") {
+            b = std::make_unique<Till>(path, u"MEHMET"_s);
+            b->scan(bread); // the same receipt number, the same line
+            otherKey = newestKey(b->data);
+            QCOMPARE(a.screen->receiptNo(), b->screen->receiptNo());
+        }
+
+        a.restart();
+        QCOMPARE(a.screen->totals().lines, 1);
+        if (command == u"S") {
+            a.dialogs.answerYes();
+            a.screen->letterButton(u'S');
+        } else if (command == u"Y") {
+            a.dialogs.answerYes();
+            a.screen->letterButton(u'Y');
+        } else if (command == u"repeat scan") {
+            a.scan(bread);
+        } else {
+            a.dialogs.answerYes();
+            a.screen->deleteSelectedLine();
+        }
+        QVERIFY2(a.dialogs.errors().isEmpty(), qPrintable(a.dialogs.errors().join(u'|')));
+        QCOMPARE(a.dialogs.answersLeft(), 0);
+        const bool merged = command == u"repeat scan";
+        QCOMPARE(a.openLines(), merged ? 1 : 0);
+
+        Database reader;
+        reader.open(path, testdb::password());
+        if (b) {
+            const auto other = reader.queryOne(
+                u"SELECT SATISNO, SATIS_ADEDI, SATISTUTARI FROM GUNLUKSATIS WHERE KAY_IDN = ?"_s, {otherKey});
+            QVERIFY2(other.has_value(), "the other till's journal row is gone");
+            QCOMPARE(other->number(u"SATIS_ADEDI"_s), 1.0);
+            QCOMPARE(other->number(u"SATISTUTARI"_s), 5.0);
+        }
+        // The restarted till's rows: none left, or one for the merged line.
+        const QList<Row> own =
+            reader.query(u"SELECT KAY_IDN, SATIS_ADEDI, SATISTUTARI FROM GUNLUKSATIS WHERE KAY_IDN <> ? "
+                         "AND KASIYER = 'cikis' ORDER BY KAY_IDN"_s,
+                         {otherKey});
+        QCOMPARE(own.size(), merged ? 1 : 0);
+        if (merged) {
+            QVERIFY(own.first().integer(u"KAY_IDN"_s) != ownKey);
+            QCOMPARE(own.first().number(u"SATIS_ADEDI"_s), 2.0);
+            QCOMPARE(own.first().number(u"SATISTUTARI"_s), 10.0);
+        }
+        QCOMPARE(number(reader, u"SELECT STOK_MEVCUTU FROM STOK WHERE STOK_BARKOD = ?"_s, {bread}),
+                 items[1].stock - (b ? 1 : 0) - (merged ? 2 : 0));
+    }
+
+    // An undefined item's journal row names no barcode; after a restart its line still finds
+    // it, and only its own till's.
+    void undefinedItemFindsItsJournalRow_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::newRow("single") << u"single"_s;
+        QTest::newRow("embedded") << u"embedded"_s;
+    }
+    void undefinedItemFindsItsJournalRow()
+    {
+        QFETCH(QString, location);
+        const QString path = testdb::freshCopy();
+        const auto undefinedItem = [](Till& till) {
+            till.dialogs.answerText(u"7"_s);
+            till.screen->letterButton(u'T');
+        };
+        Till a(path, u"AYSE"_s, DatabaseLogin(testdb::password()), location != u"single");
+        undefinedItem(a);
+        std::unique_ptr<Till> b;
+        if (location != u"single") {
+            b = std::make_unique<Till>(path, u"MEHMET"_s);
+            undefinedItem(*b);
+        }
+        a.restart();
+        a.dialogs.answerYes();
+        a.screen->letterButton(u'S');
+        QVERIFY2(a.dialogs.errors().isEmpty(), qPrintable(a.dialogs.errors().join(u'|')));
+        QCOMPARE(a.openLines(), 0);
+        Database reader;
+        reader.open(path, testdb::password());
+        QCOMPARE(number(reader, u"SELECT COUNT(*) FROM GUNLUKSATIS"_s), b ? 1.0 : 0.0);
+        if (b)
+            QCOMPARE(number(reader, u"SELECT MAX(KAY_IDN) FROM GUNLUKSATIS"_s),
+                     number(reader, u"SELECT MAX(KAY_IDN) FROM GUNLUKSATIS WHERE KASANO = ?"_s,
+                            {b->screen->openReceipt().lines().tillNumber()}));
+    }
+
+    // A journal row an older program wrote has no till. On a single till's own file it is the
+    // till's and goes with its line; on a shared data path any till may have written it, so a
+    // till that starts again leaves it as it is.
+    void untaggedJournalRowsAfterRestart_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("single") << u"single"_s << false;
+        QTest::newRow("embedded") << u"embedded"_s << true;
+        QTest::newRow("server") << u"server"_s << true;
+    }
+    void untaggedJournalRowsAfterRestart()
+    {
+        QFETCH(QString, location);
+        QFETCH(bool, kept);
+        if (location == u"server")
+            TEZVAN_REQUIRE_SERVER();
+        const QString path = location == u"server" ? testdb::freshServerCopy() : testdb::freshCopy();
+        {
+            Database setup;
+            setup.open(path, testdb::password());
+            addItems(setup);
+        }
+        const QString bread = QString::fromUtf16(items[1].barcode);
+        Till a(path, u"AYSE"_s, DatabaseLogin(testdb::password()), location != u"single");
+        a.scan(bread);
+        a.data.execute(u"UPDATE GUNLUKSATIS SET KASANO = NULL"_s);
+        a.data.commit();
+        a.restart();
+        a.dialogs.answerYes();
+        a.screen->letterButton(u'S');
+        QVERIFY2(a.dialogs.errors().isEmpty(), qPrintable(a.dialogs.errors().join(u'|')));
+        QCOMPARE(a.openLines(), 0);
+        Database reader;
+        reader.open(path, testdb::password());
+        QCOMPARE(number(reader, u"SELECT COUNT(*) FROM GUNLUKSATIS"_s), kept ? 1.0 : 0.0);
+        QCOMPARE(number(reader, u"SELECT STOK_MEVCUTU FROM STOK WHERE STOK_BARKOD = ?"_s, {bread}),
+                 items[1].stock);
+    }
+
+    // A store the new program meets before "tezvan-db upgrade" gave it the till numbers: a scan is
+    // refused with what to do, and nothing of it is written.
+    void storeNotUpgradedIsTold_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("journal column") << u"ALTER TABLE GUNLUKSATIS DROP KASANO"_s;
+        QTest::newRow("till register") << u"DROP GENERATOR KASALAR_KASANO_GEN"_s;
+    }
+    void storeNotUpgradedIsTold()
+    {
+        QFETCH(QString, missing);
+        const QString path = testdb::freshCopy();
+        {
+            Database setup;
+            setup.open(path, testdb::password());
+            addItems(setup);
+            setup.execute(missing);
+            setup.commit();
+        }
+        Till a(path);
+        a.scan(QString::fromUtf16(items[1].barcode));
+        QCOMPARE(a.openLines(), 0);
+        QVERIFY(!a.dialogs.errors().isEmpty());
+        for (const QString& error : a.dialogs.errors())
+            QVERIFY2(error.startsWith(u"Veritabanı bu programın sürümünden eski"_s), qPrintable(error));
+        Database reader;
+        reader.open(path, testdb::password());
+        QCOMPARE(number(reader, u"SELECT COUNT(*) FROM GUNLUKSATIS"_s), 0.0);
+        QCOMPARE(number(reader, u"SELECT STOK_MEVCUTU FROM STOK WHERE STOK_BARKOD = ?"_s,
+                        {QString::fromUtf16(items[1].barcode)}),
+                 items[1].stock);
+    }
+
     // A till signed in as the store user the server's set-up makes (not as the administrator)
     // sells and ends the day; a till whose data path is a local file opens it whatever user its
     // settings name.
